@@ -1,0 +1,107 @@
+#include "engine/core/Jobs.h"
+
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct WorkerPool::Threads {
+  int count;
+  Threads* outer;
+  tbb::task_arena arena{count};
+
+  void RunOnEach(int workers, FunctionRef<void(int worker)> work) {
+#ifdef __SANITIZE_THREAD__
+    // The sanitizer cannot see oneTBB's synchronisation, and would report every job as a race.
+    std::vector<std::jthread> threads;
+    for (int worker = 1; worker < workers; ++worker) threads.emplace_back(work, worker);
+    work(0);
+#else
+    arena.execute([&] { tbb::parallel_for(0, workers, work, tbb::simple_partitioner()); });
+#endif
+  }
+};
+
+namespace {
+
+WorkerPool::Threads* currentThreads = nullptr;
+thread_local int workerIndex = 0;
+thread_local bool isInsideJob = false;
+
+/// One parallel loop. Workers draw batches until none is left, so that uneven work still spreads evenly.
+struct Loop {
+  int count;
+  int batchSize;
+  FunctionRef<void(int, int)> body;
+  std::atomic<int> next = 0;
+  std::atomic_flag hasFailed;
+  std::exception_ptr failure;
+
+  void Work() {
+    try {
+      for (int begin; (begin = next.fetch_add(batchSize, std::memory_order_relaxed)) < count;) {
+        body(begin, std::min(begin + batchSize, count));
+      }
+    } catch (...) {
+      if (!hasFailed.test_and_set()) failure = std::current_exception();
+    }
+  }
+};
+
+}  // namespace
+
+WorkerPool::WorkerPool() : WorkerPool(static_cast<int>(std::thread::hardware_concurrency())) {}
+
+WorkerPool::WorkerPool(int workerCount)
+    : threads_(new Threads{.count = std::clamp(workerCount, 1, kMaxWorkers), .outer = currentThreads}) {
+  currentThreads = threads_.get();
+}
+
+WorkerPool::~WorkerPool() { currentThreads = threads_->outer; }
+
+int WorkerCount() { return currentThreads ? currentThreads->count : 1; }
+
+int WorkerIndex() { return workerIndex; }
+
+void ParallelForRanges(int count, int batchSize, FunctionRef<void(int, int)> body) {
+  Loop loop{count, batchSize, body};
+  const int workers = std::min(WorkerCount(), (count + batchSize - 1) / batchSize);
+  if (workers <= 1 || isInsideJob) {
+    loop.Work();
+  } else {
+    currentThreads->RunOnEach(workers, [&loop](int worker) {
+      workerIndex = worker;
+      isInsideJob = true;
+      loop.Work();
+      workerIndex = 0;
+      isInsideJob = false;
+    });
+  }
+  if (loop.failure) std::rethrow_exception(loop.failure);
+}
+
+struct WorkerTask::State {
+  std::shared_future<void> end;
+};
+
+WorkerTask::WorkerTask(std::function<void()> work) {
+  const bool isInline = WorkerCount() == 1;
+  state_ = std::make_unique<State>(std::async(isInline ? std::launch::deferred : std::launch::async, std::move(work)));
+  if (isInline) state_->end.wait();
+}
+
+WorkerTask::WorkerTask(WorkerTask&&) noexcept = default;
+WorkerTask& WorkerTask::operator=(WorkerTask&&) noexcept = default;
+WorkerTask::~WorkerTask() = default;
+
+bool WorkerTask::isDone() const { return state_->end.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+void WorkerTask::Join() const { state_->end.get(); }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/FunctionRef.h"
+
+namespace engine {
+
+inline constexpr int kMaxWorkers = 16;
+
+/// While a pool lives, jobs run on its workers. Without one they run on the calling thread, in order.
+class WorkerPool {
+ public:
+  /// The count includes the thread that starts the jobs. By default there is one worker for each core.
+  WorkerPool();
+  explicit WorkerPool(int workerCount);
+  ~WorkerPool();
+
+  struct Threads;
+
+ private:
+  std::unique_ptr<Threads> threads_;
+};
+
+int WorkerCount();
+
+/// Below WorkerCount(), and different for all who work on one job at the same time; 0 outside jobs.
+int WorkerIndex();
+
+/// Hands [0, count) to the workers in ranges of at most `batchSize`, and returns when all are done. A single batch, or
+/// a job inside a job, runs inline. The first exception is rethrown here. Only the main thread starts jobs.
+void ParallelForRanges(int count, int batchSize, FunctionRef<void(int begin, int end)> body);
+
+/// Calls `body(index)` for each index below `count`; see ParallelForRanges.
+template <class Body>
+void ParallelFor(int count, int batchSize, const Body& body) {
+  ParallelForRanges(count, batchSize, [&body](int begin, int end) {
+    for (int index = begin; index < end; ++index) body(index);
+  });
+}
+
+/// Long work on a thread of its own, which the owner polls. With one worker it is done at once, so that runs repeat.
+class WorkerTask {
+ public:
+  explicit WorkerTask(std::function<void()> work);
+  WorkerTask(WorkerTask&&) noexcept;
+  WorkerTask& operator=(WorkerTask&&) noexcept;
+  /// Waits for the work to end.
+  ~WorkerTask();
+
+  bool isDone() const;
+  /// Waits for the work to end, and rethrows what it threw.
+  void Join() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
