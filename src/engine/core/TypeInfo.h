@@ -1,0 +1,116 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Argument.h"
+
+namespace engine {
+
+class Node;
+class Reader;
+class Remap;
+
+/// What can be done with a field's value without knowing its type.
+struct ValueOperations {
+  void (*read)(const Node& node, void* value, Reader& reader);
+  void (*copy)(const void* from, void* to, const Remap& remap);
+  /// `get` and `set` are null when this is `None`.
+  ArgumentKind kind;
+  Argument (*get)(const void* value);
+  void (*set)(void* value, const Argument& argument);
+};
+
+struct FieldInfo {
+  std::string_view name;
+  /// From the start of the described type.
+  std::ptrdiff_t offset;
+  const ValueOperations* value;
+  bool isRequired;
+};
+
+struct MethodInfo {
+  std::string_view name;
+  ArgumentKind parameter;
+  /// A method without a parameter ignores the argument.
+  std::function<void(Object& target, const Argument& argument)> invoke;
+  /// Null without a parameter.
+  Argument (*readConstant)(const Node& node, Reader& reader);
+  /// Null unless the parameter is an object.
+  bool (*acceptsObject)(Object& object);
+};
+
+/// The fields, methods and hooks of one type, inherited ones included. `Type<T>` fills it in.
+/// A `void*` instance points to the complete object.
+class TypeInfo {
+ public:
+  struct Hook {
+    std::ptrdiff_t offset;
+    std::function<void(void* instance)> run;
+  };
+
+  /// The record of a type, empty until `TypeOf` has described it.
+  static TypeInfo& Of(const std::type_info& type);
+
+  const FieldInfo* FindField(std::string_view fieldName) const;
+  /// The method that takes this kind of argument, else the one without a parameter.
+  const MethodInfo* FindMethod(std::string_view methodName, ArgumentKind kind) const;
+  /// The same, for an argument at hand: an object must also be of the parameter's type.
+  const MethodInfo* FindMethod(std::string_view methodName, const Argument& argument) const;
+
+  /// Reads fields from a map, leaving the others as they are, and runs the after-load hooks.
+  void Read(const Node& node, void* instance, Reader& reader) const;
+  /// The two halves of `Read`, for objects that refer to one another.
+  void ReadFields(const Node& node, void* instance, Reader& reader) const;
+  void FinishReading(const Node& node, void* instance) const;
+
+  /// Runs the before-save hooks on `from` and copies the fields. The caller then runs `AfterLoad` on `to`.
+  void CopyFields(const void* from, void* to, const Remap& remap) const;
+  void AfterLoad(void* instance) const;
+
+  void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
+
+  /// Without namespaces.
+  std::string name;
+  std::vector<FieldInfo> fields;
+  std::deque<MethodInfo> methods;
+  std::vector<Hook> beforeSave, afterLoad;
+  /// The field that a node which is no map goes to.
+  std::string_view shorthand;
+  std::function<void(const Node& node, void* instance, Reader& reader)> customRead;
+  /// Null unless the type is an `Object` that can be made without arguments.
+  std::unique_ptr<Object> (*create)() = nullptr;
+  bool hasBase = false;
+};
+
+template <class T>
+const TypeInfo& TypeOf();
+
+/// The behaviours and assets that content may name. Adding to it needs "engine/core/Type.h".
+class TypeRegistry {
+ public:
+  /// Under their own names, without namespaces.
+  template <class... Types>
+  void Add() {
+    (Add(TypeOf<Types>().name, TypeOf<Types>()), ...);
+  }
+
+  template <class T>
+  void Add(std::string name) {
+    Add(std::move(name), TypeOf<T>());
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+
+ private:
+  void Add(std::string name, const TypeInfo& type);
+
+  std::map<std::string, const TypeInfo*, std::less<>> types_;
+};
+
+}  // namespace engine
