@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -38,6 +39,12 @@ constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 /// Where `value` lies between the two ends, clamped to [0, 1]; 0 when they coincide.
 constexpr float InverseLerp(float from, float to, float value) {
   return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
+
+/// A wide sum or product as an int; a value out of range gives the nearest limit.
+constexpr int SaturateToInt(std::int64_t value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(value < Limits::min() ? Limits::min() : value > Limits::max() ? Limits::max() : value);
 }
 
 /// Cuts toward zero. A value out of range gives the nearest limit, and NaN gives 0.
