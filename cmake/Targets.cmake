@@ -6,7 +6,7 @@ include(GoogleTest)
 # Only other people's headers are precompiled, so that no edit of ours rebuilds everything.
 set(common_headers
     <algorithm> <array> <atomic> <bit> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
-    <mutex> <optional> <ranges> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <mutex> <optional> <ranges> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Empty.cpp CONTENT "")
 foreach(kind source test)
@@ -14,6 +14,7 @@ foreach(kind source test)
   target_link_libraries(${kind}_headers PRIVATE fmt::fmt)
   target_precompile_headers(${kind}_headers PRIVATE ${common_headers})
 endforeach()
+target_link_libraries(test_headers PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 
 # Adds every folder below the given ones that has a CMakeLists.txt.

@@ -60,7 +60,7 @@ class AssetLibrary {
   /// Loads the asset that content names. Null when no source has it.
   std::shared_ptr<Asset> Follow(const Node& reference);
   /// Makes an asset from its map, without sharing it. `fallback` is its type when the map names none.
-  std::shared_ptr<Asset> Read(std::string name, const Node& node, const TypeInfo* fallback = nullptr);
+  std::shared_ptr<Asset> Read(std::string name, Node node, const TypeInfo* fallback = nullptr);
 
   /// Lets the packer see every reference as it is read. `from` is the named asset being loaded, if any.
   std::function<void(std::string_view from, const AssetReference& reference)> onReference;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/Flags.h"
 #include "engine/core/Reader.h"
 #include "engine/core/TypeInfo.h"
 
@@ -86,12 +87,21 @@ struct Codec<T> {
   static void Read(const Node& node, T& value, Reader&) { value = static_cast<T>(detail::ReadReal(node)); }
 };
 
-/// A member's name, or a list of names for flags.
+/// A member's name.
 template <class E>
 requires std::is_enum_v<E>
 struct Codec<E> {
   static void Read(const Node& node, E& value, Reader&) {
     value = static_cast<E>(detail::ReadEnum(node, Enumerators<E>()));
+  }
+};
+
+/// A member's name, or a list of them.
+template <class E>
+struct Codec<Flags<E>> {
+  static void Read(const Node& node, Flags<E>& flags, Reader& reader) {
+    flags = {};
+    for (const Node& item : node.oneOrMore()) flags.Set(ReadAs<E>(item, reader));
   }
 };
 

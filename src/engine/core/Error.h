@@ -1,13 +1,19 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace engine {
 
-/// What the engine and the game throw; its text is fit for the log.
+/// Misuse or bad data. It ends the callback, task step or load that raised it, and never the frame.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& text) : std::runtime_error(text) {}
+
+  template <class First, class... Rest>
+  Error(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest)
+      : Error(fmt::vformat(format, fmt::make_format_args(first, rest...))) {}
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct SourceLocation {
 /// Content as a tree. Scalars stay text, or raw bytes, until a field of known type reads them.
 class Node {
  public:
-  enum class Kind { Null, Text, List, Map };
+  enum class Kind : std::uint8_t { Null, Text, List, Map };
 
   Node() = default;
   explicit Node(Kind kind, SourceLocation where = {}) : location(std::move(where)), kind_(kind) {}
@@ -36,6 +36,8 @@ class Node {
   const std::string& text() const;
   /// The items of a list, none for null. Throws `ContentError` otherwise.
   std::span<const Node> items() const;
+  /// The items of a list, or this node alone where content may leave out the brackets.
+  std::span<const Node> oneOrMore() const { return isList() || isNull() ? items() : std::span(this, 1); }
   /// The entries of a map in their order, none for null. Throws `ContentError` otherwise.
   std::span<const Node> entries() const;
   /// Items or entries alike, for code that rewrites trees.

@@ -51,14 +51,13 @@ Owner* DescriberOf(void (*)(Type<Owner>&));
 template <class T>
 class Type {
  public:
-  explicit Type(TypeInfo& info) : info_(info) {}
-
   /// Takes over the fields, methods and hooks of a base class. `Behaviour` itself needs no mention.
   template <class B>
   Type& Base() {
     // A pointer to a member is its offset, and converting one to the derived class adds the offset of the base.
     const char T::*start = std::bit_cast<const char B::*>(std::ptrdiff_t{0});
     info_.Inherit(TypeOf<B>(), std::bit_cast<std::ptrdiff_t>(start));
+    hasObjectBase_ |= std::derived_from<B, Object>;
     return *this;
   }
 
@@ -113,6 +112,22 @@ class Type {
   }
 
  private:
+  friend const TypeInfo& TypeOf<T>();
+
+  void Complete() {
+    if constexpr (requires { T::Describe(*this); }) {
+      T::Describe(*this);
+    } else if constexpr (requires { detail::DescriberOf(&T::Describe); }) {
+      Base<std::remove_pointer_t<decltype(detail::DescriberOf(&T::Describe))>>();
+    }
+    if constexpr (requires { requires !std::same_as<T, typename T::DescribedBase>; }) {
+      if (!hasObjectBase_) Base<typename T::DescribedBase>();
+    }
+    if constexpr (std::derived_from<T, Object> && std::default_initializable<T>) {
+      info_.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+    }
+  }
+
   template <class V>
   Type& AddField(std::string_view name, V T::*member, bool isRequired) {
     info_.fields.push_back({name, std::bit_cast<std::ptrdiff_t>(member), &detail::kValueOperations<V>, isRequired});
@@ -139,27 +154,17 @@ class Type {
     info.acceptsObject = detail::ObjectTestFor(static_cast<Constant*>(nullptr));
   }
 
-  TypeInfo& info_;
+  TypeInfo& info_ = TypeInfo::Of(typeid(T));
+  bool hasObjectBase_ = false;
 };
 
 /// The description of `T`, built at its first use, on the main thread.
 template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo& described = []() -> const TypeInfo& {
-    TypeInfo& info = TypeInfo::Of(typeid(T));
-    Type<T> type(info);
-    if constexpr (requires { T::Describe(type); }) {
-      T::Describe(type);
-    } else if constexpr (requires { detail::DescriberOf(&T::Describe); }) {
-      type.template Base<std::remove_pointer_t<decltype(detail::DescriberOf(&T::Describe))>>();
-    }
-    if constexpr (requires { requires !std::same_as<T, typename T::DescribedBase>; }) {
-      if (!info.hasBase) type.template Base<typename T::DescribedBase>();
-    }
-    if constexpr (std::derived_from<T, Object> && std::default_initializable<T>) {
-      info.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
-    }
-    return info;
+    Type<T> type;
+    type.Complete();
+    return type.info_;
   }();
   return described;
 }

@@ -57,6 +57,13 @@ class TypeInfo {
   /// The record of a type, empty until `TypeOf` has described it.
   static TypeInfo& Of(const std::type_info& type);
 
+  /// A new instance, or null when the type is no `Base` or cannot be made without arguments.
+  template <class Base>
+  std::unique_ptr<Base> Create() const {
+    std::unique_ptr<Object> object = create ? create() : nullptr;
+    return std::unique_ptr<Base>(dynamic_cast<Base*>(object.get()) ? static_cast<Base*>(object.release()) : nullptr);
+  }
+
   const FieldInfo* FindField(std::string_view fieldName) const;
   /// The method that takes this kind of argument, else the one without a parameter.
   const MethodInfo* FindMethod(std::string_view methodName, ArgumentKind kind) const;
@@ -83,9 +90,7 @@ class TypeInfo {
   /// The field that a node which is no map goes to.
   std::string_view shorthand;
   std::function<void(const Node& node, void* instance, Reader& reader)> customRead;
-  /// Null unless the type is an `Object` that can be made without arguments.
   std::unique_ptr<Object> (*create)() = nullptr;
-  bool hasBase = false;
 };
 
 template <class T>

@@ -22,6 +22,10 @@ enum class Keep { WorldPose, LocalPose };
 /// A node of a scene or template. Its parent owns it; hold it by `Handle`. Nothing is freed before the end of the
 /// frame, so a plain pointer or reference stays good until then.
 class SceneObject final : public Object {
+  struct Dereference {
+    auto& operator()(const auto& pointer) const { return *pointer; }
+  };
+
  public:
   static void Describe(Type<SceneObject>& type);
 
@@ -55,7 +59,7 @@ class SceneObject final : public Object {
   int childCount() const { return static_cast<int>(children_.size()); }
   SceneObject& child(int index) const { return *children_.at(index); }
   /// Do not add, move or reparent children while walking this.
-  auto children() const { return children_ | std::views::transform(Dereference<SceneObject>); }
+  auto children() const { return children_ | std::views::transform(Dereference()); }
   /// The descendant at a path of direct children, like "Arm/Hand".
   SceneObject* Find(std::string_view path) const;
 
@@ -63,7 +67,7 @@ class SceneObject final : public Object {
   template <class T>
   T& Add();
   Behaviour& Add(const TypeInfo& type);
-  auto behaviours() const { return behaviours_ | std::views::transform(Dereference<Behaviour>); }
+  auto behaviours() const { return behaviours_ | std::views::transform(Dereference()); }
 
   /// Searches for behaviours by base class or interface: on this object, in its subtree depth first, or upwards.
   /// Each includes the object itself, whether it is active or not.
@@ -124,11 +128,6 @@ class SceneObject final : public Object {
   explicit SceneObject(std::string name);
 
   template <class T>
-  static T& Dereference(const std::unique_ptr<T>& pointer) {
-    return *pointer;
-  }
-
-  template <class T>
   T* First(Reach reach, Inactive inactive) const {
     T* first = nullptr;
     const Visitor match = [](auto& behaviour, void* result) {
@@ -151,7 +150,7 @@ class SceneObject final : public Object {
 
   bool Search(Reach reach, Inactive inactive, Visitor visit, void* result) const;
 
-  Behaviour& Own(std::unique_ptr<Object> behaviour);
+  Behaviour& Own(std::unique_ptr<Behaviour> behaviour);
   SceneObject& Own(std::unique_ptr<SceneObject> child);
   SceneObject& Adopt(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> Release();

@@ -38,6 +38,7 @@ class Transform {
   glm::vec3 scale() const;
   void set_position(const glm::vec3& position);
   void set_rotation(const glm::quat& rotation);
+  void set_scale(const glm::vec3& scale);
   void SetPose(const glm::vec3& position, const glm::quat& rotation);
 
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
