@@ -89,7 +89,7 @@ struct Codec<T> {
 
 /// A member's name.
 template <class E>
-requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
 struct Codec<E> {
   static void Read(const Node& node, E& value, Reader&) {
     value = static_cast<E>(detail::ReadEnum(node, Enumerators<E>()));

@@ -40,7 +40,9 @@ void Transform::SetPose(const glm::vec3& position, const glm::quat& rotation) {
   set_rotation(rotation);
 }
 
-void Transform::set_scale(const glm::vec3& scale) { set_localScale(parent() ? Unscale(scale, parent()->scale()) : scale); }
+void Transform::set_scale(const glm::vec3& scale) {
+  set_localScale(parent() ? Unscale(scale, parent()->scale()) : scale);
+}
 
 glm::mat4 Transform::localToParent() const { return ComposeMatrix(position_, rotation_, scale_); }
 
