@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -13,6 +14,9 @@ foreach(kind source test)
   add_library(${kind}_headers OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/Empty.cpp)
   target_link_libraries(${kind}_headers PRIVATE fmt::fmt)
   target_precompile_headers(${kind}_headers PRIVATE ${common_headers})
+  # No two builds of a precompiled header are alike, so ccache is given this to tell them by.
+  file(CONFIGURE OUTPUT CMakeFiles/${kind}_headers.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${kind} ${common_headers} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
 endforeach()
 target_link_libraries(test_headers PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
