@@ -33,12 +33,14 @@ namespace {
 WorkerPool::Threads* currentThreads = nullptr;
 thread_local int workerIndex = 0;
 thread_local bool isInsideJob = false;
+thread_local std::uint64_t workOrder = 0;
 
 /// One parallel loop. Workers draw batches until none is left, so that uneven work still spreads evenly.
 struct Loop {
   int count;
   int batchSize;
   FunctionRef<void(int, int)> body;
+  std::uint64_t firstOrder = workOrder + 1;
   std::atomic<int> next = 0;
   std::atomic_flag hasFailed;
   std::exception_ptr failure;
@@ -46,6 +48,7 @@ struct Loop {
   void Work() {
     try {
       for (int begin; (begin = next.fetch_add(batchSize, std::memory_order_relaxed)) < count;) {
+        workOrder = firstOrder + begin;
         body(begin, std::min(begin + batchSize, count));
       }
     } catch (...) {
@@ -69,20 +72,23 @@ int WorkerCount() { return currentThreads ? currentThreads->count : 1; }
 
 int WorkerIndex() { return workerIndex; }
 
+std::uint64_t WorkOrder() { return workOrder; }
+
 void ParallelForRanges(int count, int batchSize, FunctionRef<void(int, int)> body) {
-  Loop loop{count, batchSize, body};
   const int workers = std::min(WorkerCount(), (count + batchSize - 1) / batchSize);
   if (workers <= 1 || isInsideJob) {
-    loop.Work();
-  } else {
-    currentThreads->RunOnEach(workers, [&loop](int worker) {
-      workerIndex = worker;
-      isInsideJob = true;
-      loop.Work();
-      workerIndex = 0;
-      isInsideJob = false;
-    });
+    for (int begin = 0; begin < count; begin += batchSize) body(begin, std::min(begin + batchSize, count));
+    return;
   }
+  Loop loop{count, batchSize, body};
+  currentThreads->RunOnEach(workers, [&loop](int worker) {
+    workerIndex = worker;
+    isInsideJob = true;
+    loop.Work();
+    workerIndex = 0;
+    isInsideJob = false;
+  });
+  workOrder = loop.firstOrder + count;
   if (loop.failure) std::rethrow_exception(loop.failure);
 }
 

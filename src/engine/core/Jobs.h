@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -27,6 +28,9 @@ int WorkerCount();
 
 /// Below WorkerCount(), and different for all who work on one job at the same time; 0 outside jobs.
 int WorkerIndex();
+
+/// Rises as work would on one thread: a stable sort by it puts what workers recorded into a repeatable order.
+std::uint64_t WorkOrder();
 
 /// Hands [0, count) to the workers in ranges of at most `batchSize`, and returns when all are done. A single batch, or
 /// a job inside a job, runs inline. The first exception is rethrown here. Only the main thread starts jobs.
