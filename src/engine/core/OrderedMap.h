@@ -12,6 +12,11 @@ class OrderedMap {
  public:
   using value_type = std::pair<Key, Value>;
 
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<value_type> entries) {
+    for (const auto& [key, value] : entries) TryAdd(key, value);
+  }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   bool contains(const Key& key) const { return indices_.contains(key); }
