@@ -1,0 +1,107 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/Error.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int code = errno) {
+  throw Error("Cannot {} {}: {}", action, path.string(), std::generic_category().message(code));
+}
+
+// A rename survives a power cut only once its folder is synced. Some file systems cannot, and need not.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+}  // namespace
+
+InputFile::InputFile(std::filesystem::path path)
+    : path_(std::move(path)), descriptor_(open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+  if (descriptor_ < 0) Fail("open", path_);
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(descriptor_);
+    throw Error("Cannot open {}: not a regular file", path_.string());
+  }
+  size_ = status.st_size;
+}
+
+InputFile::~InputFile() { close(descriptor_); }
+
+std::string InputFile::Read(std::uint64_t offset, std::uint64_t count) const {
+  if (offset > size_ || count > size_ - offset) throw Error("Cannot read {}: it ends too early", path_.string());
+  std::string bytes(count, '\0');
+  for (std::uint64_t done = 0; done < count;) {
+    const ssize_t received = pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    if (received > 0) {
+      done += received;
+    } else if (received == 0 || errno != EINTR) {
+      Fail("read", path_, received == 0 ? ENODATA : errno);
+    }
+  }
+  return bytes;
+}
+
+ReplacementFile::ReplacementFile(std::filesystem::path path) : path_(std::move(path)), partialPath_(path_) {
+  partialPath_ += kSuffix;
+  if (path_.has_parent_path()) CreateFolder(path_.parent_path());
+  descriptor_ = open(partialPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) Fail("write", path_);
+}
+
+ReplacementFile::~ReplacementFile() {
+  close(descriptor_);
+  if (!isCommitted_) unlink(partialPath_.c_str());
+}
+
+void ReplacementFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(written);
+    } else if (errno != EINTR) {
+      Fail("write", path_);
+    }
+  }
+}
+
+void ReplacementFile::Commit() {
+  if (fsync(descriptor_) != 0 || rename(partialPath_.c_str(), path_.c_str()) != 0) Fail("write", path_);
+  isCommitted_ = true;
+  SyncFolder(path_.parent_path());
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  const InputFile file(path);
+  return file.Read(0, file.size());
+}
+
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  ReplacementFile file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+void CreateFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) Fail("create", path, error.value());
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/storage/Files.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Error.h"
+#include "engine/storage/Md5.h"
+#include "tests/support/files/Faults.h"
+#include "tests/support/files/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(Files, AFailedOrAbandonedReplacementLeavesOnlyTheOldFile) {
+  const test::TemporaryFolder folder;
+  ReplaceFile(folder / "a/b", "old");
+  ReplacementFile(folder / "a/b").Write("abandoned");
+  {
+    const test::FullDisk full(4);
+    EXPECT_THROW(ReplaceFile(folder / "a/b", "too long"), Error);
+  }
+  EXPECT_EQ(test::ReadFiles(folder.path()), (test::Files{{"a/b", "old"}}));
+}
+
+TEST(Files, RefusesFoldersAndRangesBeyondTheEnd) {
+  const test::TemporaryFolder folder;
+  ReplaceFile(folder / "file", "0123");
+  const InputFile file(folder / "file");
+  EXPECT_EQ(file.Read(1, 3), "123");
+  EXPECT_THROW(file.Read(1, 4), Error);
+  EXPECT_THROW(file.Read(2, UINT64_MAX), Error);
+  EXPECT_THROW(ReadFile(folder.path()), Error);
+}
+
+TEST(Md5, MatchesThePublishedDigestsAcrossPieces) {
+  const auto hex = [](const Md5::Digest& digest) { return fmt::format("{:02x}", fmt::join(digest, "")); };
+  Md5 md5;
+  md5.Add("message ");
+  md5.Add("digest");
+  EXPECT_EQ(hex(md5.Finish()), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(hex(md5.Finish()), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+}  // namespace
+}  // namespace engine
