@@ -77,15 +77,14 @@ void Host::Open(const std::filesystem::path& data, const std::filesystem::path& 
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
   using enum SystemLanguage;
-  constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-      {"zh_CN", ChineseSimplified},
-      {"zh_SG", ChineseSimplified},
-      {"zh_TW", ChineseTraditional},
-      {"zh_HK", ChineseTraditional},
-      {"zh_MO", ChineseTraditional},
-      {"zh", Chinese},
-      {"en", English},
-      {"id", Indonesian}};
+  constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {{"zh_CN", ChineseSimplified},
+                                                                        {"zh_SG", ChineseSimplified},
+                                                                        {"zh_TW", ChineseTraditional},
+                                                                        {"zh_HK", ChineseTraditional},
+                                                                        {"zh_MO", ChineseTraditional},
+                                                                        {"zh", Chinese},
+                                                                        {"en", English},
+                                                                        {"id", Indonesian}};
   for (const auto& [prefix, language] : kLanguages) {
     if (locale.starts_with(prefix)) return language;
   }

@@ -42,7 +42,8 @@ class LoopbackServer::State {
       Answer(request, response);
     };
     server_->Get(".*", answer).Post(".*", answer).set_tcp_nodelay(true);
-    url = fmt::format("{}://{}:{}", scheme == Scheme::Https ? "https" : "http", kHost, server_->bind_to_any_port(kHost));
+    url =
+        fmt::format("{}://{}:{}", scheme == Scheme::Https ? "https" : "http", kHost, server_->bind_to_any_port(kHost));
     thread_ = std::jthread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();
   }
