@@ -1,7 +1,5 @@
 #include "engine/core/Bytes.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Error.h"
 
 namespace engine {
@@ -19,13 +17,13 @@ std::uint64_t ByteReader::ReadVarint() {
     value |= (byte & 0x7f) << shift;
     if (byte < 0x80) return value;
   }
-  throw Error(fmt::format("A number does not end at byte {}", position_));
+  throw Error("A number does not end at byte {}", position_);
 }
 
 std::string_view ByteReader::ReadText() { return ReadBytes(ReadVarint()); }
 
 std::size_t ByteReader::CheckCount(std::uint64_t count, std::size_t itemSize) const {
-  if (count > remaining() / itemSize) throw Error(fmt::format("The data ends too soon after byte {}", position_));
+  if (count > remaining() / itemSize) throw Error("The data ends too soon after byte {}", position_);
   return count;
 }
 

@@ -16,6 +16,12 @@
 
 namespace engine {
 
+struct Curve;
+template <class T, std::size_t Capacity>
+class FixedList;
+template <std::size_t Size>
+class FixedString;
+
 /// The content form of a type. This one serves described records; specialise it for anything else.
 /// `Read` throws `ContentError`. `Copy` is needed only where assignment would not do for a clone.
 template <class T>
@@ -110,6 +116,16 @@ struct Codec<std::string> {
   static void Read(const Node& node, std::string& value, Reader&) { value = node.isNull() ? "" : node.text(); }
 };
 
+/// Text that does not fit is refused rather than cut.
+template <std::size_t Size>
+struct Codec<FixedString<Size>> {
+  static void Read(const Node& node, FixedString<Size>& value, Reader& reader) {
+    const auto text = ReadAs<std::string>(node, reader);
+    if (text.size() > value.kCapacity) throw ContentError(node, "\"{}\" has more than {} bytes", text, value.kCapacity);
+    value = text;
+  }
+};
+
 /// Kept as written, for the holder to read later.
 template <>
 struct Codec<Node> {
@@ -134,6 +150,13 @@ struct Codec<glm::quat> {
 template <>
 struct Codec<Color> {
   static void Read(const Node& node, Color& value, Reader& reader);
+};
+
+/// One number, or keys: [time, value], which joins its neighbours straight, or [time, value, slope] or
+/// [time, value, in, out].
+template <>
+struct Codec<Curve> {
+  static void Read(const Node& node, Curve& curve, Reader& reader);
 };
 
 template <class T>
@@ -162,6 +185,15 @@ struct Codec<std::vector<T>> {
       to = std::vector<T>(from.size());
       for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], remap);
     }
+  }
+};
+
+template <class T, std::size_t Capacity>
+struct Codec<FixedList<T, Capacity>> {
+  static void Read(const Node& node, FixedList<T, Capacity>& values, Reader& reader) {
+    if (node.items().size() > Capacity) throw ContentError(node, "expected at most {} items", Capacity);
+    values.clear();
+    for (const Node& item : node.items()) values.push_back(ReadAs<T>(item, reader));
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Type.h"
+
 namespace engine {
 
 bool Approximately(float a, float b) {
@@ -65,6 +67,12 @@ glm::mat4 ComposeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale)
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {{axes[0] * scale.x, 0}, {axes[1] * scale.y, 0}, {axes[2] * scale.z, 0}, {position, 1}};
 }
+
+void Pose::Describe(Type<Pose>& type) { type.Field("position", &Pose::position).Field("rotation", &Pose::rotation); }
+
+void Rect::Describe(Type<Rect>& type) { type.Field("min", &Rect::min).Field("max", &Rect::max); }
+
+void Bounds::Describe(Type<Bounds>& type) { type.Field("min", &Bounds::min).Field("max", &Bounds::max); }
 
 Bounds Bounds::Transformed(const glm::mat4& matrix) const {
   const glm::vec3 half = extents();

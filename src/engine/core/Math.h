@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -128,6 +131,8 @@ inline glm::quat RotationOf(const glm::mat4& matrix) { return LookRotationSafe(m
 
 /// A rigid transform: a rotation, then a translation.
 struct Pose {
+  static void Describe(Type<Pose>& type);
+
   glm::vec3 position;
   glm::quat rotation;
 
@@ -143,6 +148,8 @@ struct Pose {
 
 /// An axis-aligned box that includes its faces.
 struct Bounds {
+  static void Describe(Type<Bounds>& type);
+
   glm::vec3 min;
   glm::vec3 max;
 
@@ -172,6 +179,8 @@ struct Bounds {
 
 /// An axis-aligned rectangle that includes its lower edges but not its upper ones.
 struct Rect {
+  static void Describe(Type<Rect>& type);
+
   glm::vec2 min;
   glm::vec2 max;
 

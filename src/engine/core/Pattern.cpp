@@ -1,6 +1,5 @@
 #include "engine/core/Pattern.h"
 
-#include <fmt/format.h>
 #include <re2/re2.h>
 
 #include "engine/core/Error.h"
@@ -8,7 +7,7 @@
 namespace engine {
 
 Pattern::Pattern(std::string_view expression) : compiled_(std::make_shared<RE2>(expression, RE2::Quiet)) {
-  if (!compiled_->ok()) throw Error(fmt::format("The pattern {} is malformed: {}", expression, compiled_->error()));
+  if (!compiled_->ok()) throw Error("The pattern {} is malformed: {}", expression, compiled_->error());
 }
 
 std::optional<Pattern::Match> Pattern::Find(std::string_view text, std::size_t from) const {

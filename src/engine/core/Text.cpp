@@ -47,14 +47,14 @@ std::string FormatValue(Number number, std::string_view style) {
     case 'P':
       return GroupThousands(fixed(100)) + "%";
   }
-  throw Error(fmt::format("\"{}\" is not a number style", style));
+  throw Error("\"{}\" is not a number style", style);
 }
 
 std::string FillPlaceholder(std::string_view placeholder, std::span<const FormatArgument> arguments) {
   const std::string_view style = PopSuffix(placeholder, ':');
   const std::string_view widthText = PopSuffix(placeholder, ',');
   const std::size_t index = Parse<std::size_t>(placeholder);
-  if (index >= arguments.size()) throw Error(fmt::format("A format asks for the missing argument {}", index));
+  if (index >= arguments.size()) throw Error("A format asks for the missing argument {}", index);
 
   const std::string text = std::visit([&](auto value) { return FormatValue(value, style); }, arguments[index].value);
   const int width = widthText.empty() ? 0 : Parse<std::int16_t>(widthText);
@@ -77,7 +77,7 @@ std::optional<T> TryParse(std::string_view text) {
 template <class T>
 T Parse(std::string_view text) {
   if (const auto value = TryParse<T>(text)) return *value;
-  throw Error(fmt::format("\"{}\" is not a {}", text, std::integral<T> ? "whole number in range" : "number"));
+  throw Error("\"{}\" is not a {}", text, std::integral<T> ? "whole number in range" : "number");
 }
 
 #define KESTROVA_PARSE(T)                                  \
@@ -173,7 +173,7 @@ std::string FormatComposite(std::string_view format, std::initializer_list<Forma
       continue;
     }
     const std::size_t close = format.find('}');
-    if (close == 0 || close == format.npos) throw Error(fmt::format("A format has a stray brace at \"{}\"", format));
+    if (close == 0 || close == format.npos) throw Error("A format has a stray brace at \"{}\"", format);
     text += FillPlaceholder(format.substr(1, close - 1), arguments);
     format.remove_prefix(close + 1);
   }
