@@ -1,0 +1,127 @@
+#include "tools/packer/Pack.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "tools/packer/Content.h"
+#include "tools/packer/Importers.h"
+
+namespace packer {
+namespace {
+
+using engine::ContentError;
+using engine::Node;
+using engine::ToLower;
+
+class Packer {
+ public:
+  explicit Packer(Content& content) : content_(content) {
+    library_.onReference = [this](std::string_view from, const engine::AssetReference& reference) {
+      references_.push_back({ToLower(from), reference.at, reference.acceptsLater});
+    };
+  }
+  ~Packer() { library_.onReference = nullptr; }
+
+  PackResult Run() {
+    ReadPackFile();
+    for (const std::string& name : content_.sources().ListAll(result_.failures)) Attempt([&] { Import(name); });
+    for (PackedArchive& archive : result_.archives) Attempt([&] { RunPasses(archive); });
+    for (const PackedArchive& archive : result_.archives) {
+      for (const Node& asset : archive.assets) Attempt([&] { Load(asset); });
+    }
+    for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
+    return std::move(result_);
+  }
+
+ private:
+  struct Reference {
+    std::string from;
+    Node at;
+    bool (*acceptsLater)(engine::Object&);
+  };
+
+  void Attempt(engine::FunctionRef<void()> step) {
+    try {
+      step();
+    } catch (const engine::Error& error) {
+      result_.failures.insert(error.what());
+    }
+  }
+
+  void ReadPackFile() {
+    const Node file = content_.sources().ReadYaml(kPackFile);
+    const Node* archives = file.Find("archives");
+    if (!archives) throw ContentError(file, "{} must list the \"archives\"", kPackFile);
+    result_.archives.reserve(archives->entries().size());
+    for (const Node& entry : archives->entries()) {
+      PackedArchive& archive = result_.archives.emplace_back(entry.key);
+      for (const Node& path : entry.items()) {
+        const bool isNew = claims_.emplace(path.text() == "*" ? "" : ToLower(path.text()), &archive).second;
+        if (!isNew) throw ContentError(path, "\"{}\" is in two archives", path.text());
+      }
+    }
+  }
+
+  /// The archive that claims the asset itself, or else the nearest folder above it.
+  PackedArchive& ArchiveFor(const Node& asset) const {
+    for (std::filesystem::path path = ToLower(asset.key);; path = path.parent_path()) {
+      if (const auto claim = claims_.find(path); claim != claims_.end()) return *claim->second;
+      if (!path.has_filename()) throw ContentError(asset, "{} puts \"{}\" in no archive", kPackFile, asset.key);
+    }
+  }
+
+  void Import(const std::string& name) {
+    if (auto asset = content_.ReadAsset(name)) ArchiveFor(*asset).assets.push_back(std::move(*asset));
+  }
+
+  void RunPasses(PackedArchive& archive) {
+    for (const auto& pass : engine::Global<Importers>().passes) pass(archive.name, archive.assets);
+    for (const Node& asset : archive.assets) {
+      content_.Replace(asset);
+      homes_[ToLower(asset.key)] = &archive;
+    }
+  }
+
+  void Load(const Node& asset) {
+    engine::LogCapture log;
+    loaded_[ToLower(asset.key)] = library_.Load(asset.key);
+    const std::vector<std::string> errors = log.Take(engine::LogLevel::Error);
+    if (!errors.empty()) throw ContentError(asset, "{}", errors.front());
+  }
+
+  void Follow(const Reference& reference) {
+    const std::string name = ToLower(reference.at.text());
+    if (reference.acceptsLater) return CheckLater(reference, name);
+    const auto from = homes_.find(reference.from);
+    const auto to = homes_.find(name);
+    if (from != homes_.end() && to != homes_.end() && from->second != to->second) {
+      from->second->dependencies.insert(to->second->name);
+    }
+  }
+
+  void CheckLater(const Reference& reference, const std::string& name) {
+    if (!content_.ReadAsset(name)) throw ContentError(reference.at, "there is no asset \"{}\"", reference.at.text());
+    // One that failed to load has been reported already.
+    const auto& asset = loaded_[name];
+    if (asset && !reference.acceptsLater(*asset)) {
+      throw ContentError(reference.at, "\"{}\" is the wrong type of asset", reference.at.text());
+    }
+  }
+
+  Content& content_;
+  engine::AssetLibrary& library_ = engine::Get<engine::AssetLibrary>();
+  PackResult result_;
+  /// By the folders and assets that the pack file names, and by every asset.
+  std::map<std::string, PackedArchive*> claims_, homes_;
+  /// Held so that each asset loads once.
+  std::map<std::string, std::shared_ptr<engine::Asset>> loaded_;
+  std::vector<Reference> references_;
+};
+
+}  // namespace
+
+PackResult Pack(Content& content) { return Packer(content).Run(); }
+
+}  // namespace packer

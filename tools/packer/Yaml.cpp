@@ -1,0 +1,101 @@
+#include "tools/packer/Yaml.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <sstream>
+#include <utility>
+
+namespace packer {
+namespace {
+
+using engine::ContentError;
+using engine::Node;
+
+/// Builds the tree straight from the parser's events, which is several times faster than converting its own tree.
+class TreeBuilder final : public YAML::EventHandler {
+ public:
+  explicit TreeBuilder(std::string file) : file_(std::make_shared<const std::string>(std::move(file))) {}
+
+  Node At(const YAML::Mark& mark, Node::Kind kind = Node::Kind::Null) const {
+    return Node(kind, {file_, mark.line + 1});
+  }
+
+  Node TakeRoot() { return std::move(root_); }
+
+ private:
+  /// A list or map that is still being read.
+  struct Open {
+    Node node;
+    /// The key that waits for its value.
+    std::optional<Node> key;
+  };
+
+  void OnDocumentStart(const YAML::Mark& mark) override {
+    if (std::exchange(started_, true)) throw ContentError(At(mark), "a file holds one document");
+  }
+  void OnDocumentEnd() override {}
+
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(At(mark)); }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+    Add(Node(text, At(mark).location));
+  }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+    throw ContentError(At(mark), "use a $variable or a template in place of an alias");
+  }
+
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    open_.push_back({At(mark, Node::Kind::List)});
+  }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    open_.push_back({At(mark, Node::Kind::Map)});
+  }
+  void OnSequenceEnd() override { Close(); }
+  void OnMapEnd() override { Close(); }
+
+  void Close() {
+    Node node = std::move(open_.back().node);
+    open_.pop_back();
+    Add(std::move(node));
+  }
+
+  void Add(Node node) {
+    if (open_.empty()) {
+      root_ = std::move(node);
+      return;
+    }
+    auto& [holder, key] = open_.back();
+    if (holder.isList()) {
+      holder.children().push_back(std::move(node));
+    } else if (key) {
+      node.location = key->location;
+      node.key = key->text();
+      holder.children().push_back(std::move(node));
+      key.reset();
+    } else {
+      if (holder.Find(node.text())) throw ContentError(node, "\"{}\" is given twice", node.text());
+      key = std::move(node);
+    }
+  }
+
+  std::shared_ptr<const std::string> file_;
+  std::vector<Open> open_;
+  Node root_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+Node ParseYaml(const std::string& text, std::string file) {
+  TreeBuilder builder(std::move(file));
+  std::istringstream stream(text);
+  try {
+    for (YAML::Parser parser(stream); parser.HandleNextDocument(builder);) continue;
+  } catch (const YAML::Exception& error) {
+    throw ContentError(builder.At(error.mark), "{}", error.msg);
+  }
+  return builder.TakeRoot();
+}
+
+}  // namespace packer

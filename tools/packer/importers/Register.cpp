@@ -1,0 +1,7 @@
+#include "tools/packer/importers/Register.h"
+
+namespace packer {
+
+void RegisterImporters(engine::Engine&) {}
+
+}  // namespace packer
