@@ -180,10 +180,10 @@ SceneObject& SceneObject::HolderFor(SceneObject* parent) { return parent ? *pare
 SceneObject& SceneObject::Clone(SceneObject* parent) const { return HolderFor(parent).Adopt(Copy()); }
 
 SceneObject& SceneObject::Clone(const glm::vec3& position, const glm::quat& rotation, SceneObject* parent) const {
-  auto copy = Copy();
-  const Transform& space = HolderFor(parent).transform_;
-  copy->transform_.SetPose(space.ToLocal(position), glm::conjugate(space.rotation()) * rotation);
-  return HolderFor(parent).Adopt(std::move(copy));
+  // It is posed below its parent, which an observer of its transform may ask for, but before it wakes.
+  SceneObject& copy = HolderFor(parent).Own(Copy());
+  copy.transform_.SetPose(position, rotation);
+  return HolderFor(parent).Adopt(copy.Release());
 }
 
 std::unique_ptr<SceneObject> SceneObject::Copy() const {
