@@ -70,7 +70,11 @@ std::shared_ptr<Asset> ReadAsset(const Node& node, const std::type_info& wanted,
 
 template <class T>
 bool Is(Object& object) {
-  return dynamic_cast<const T*>(&object) != nullptr;
+  if constexpr (std::same_as<const T, const Object>) {
+    return true;
+  } else {
+    return dynamic_cast<const T*>(&object) != nullptr;
+  }
 }
 
 }  // namespace detail
