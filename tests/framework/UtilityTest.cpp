@@ -24,12 +24,12 @@ TEST(DateTimeUtility, JudgesStampsInLocalTime) {
     DateTime stamp, now;
     bool isToday, isThisWeek, isThisMonth;
   } cases[] = {
-      {march(2, 23), march(3, 22), true, true, true},     {march(2, 23), march(3, 23), false, true, true},
-      {march(3, 22), march(3, 1), true, true, true},      {march(8, 1), march(8, 9), true, true, true},
-      {march(7, 23), march(8, 1), true, false, true},     {march(2, 23), march(9, 1), false, false, true},
-      {march(2, 9), march(10, 9), false, false, true},    {march(6, 9), march(3, 9), false, true, true},
-      {march(9, 9), march(6, 9), false, false, true},     {march(1, 9), march(31, 8), false, false, true},
-      {march(1, 9), march(31, 9), false, false, false},   {march(1, 1).AddHours(-2), march(1, 1), true, false, false},
+      {march(2, 23), march(3, 22), true, true, true},   {march(2, 23), march(3, 23), false, true, true},
+      {march(3, 22), march(3, 1), true, true, true},    {march(8, 1), march(8, 9), true, true, true},
+      {march(7, 23), march(8, 1), true, false, true},   {march(2, 23), march(9, 1), false, false, true},
+      {march(2, 9), march(10, 9), false, false, true},  {march(6, 9), march(3, 9), false, true, true},
+      {march(9, 9), march(6, 9), false, false, true},   {march(1, 9), march(31, 8), false, false, true},
+      {march(1, 9), march(31, 9), false, false, false}, {march(1, 1).AddHours(-2), march(1, 1), true, false, false},
   };
 
   const test::TestEngine engine;
@@ -56,9 +56,7 @@ TEST(Math, InterlockedAddLosesNothingBetweenThreads) {
   const auto add = [&] {
     for (int i = 0; i < 50'000; ++i) Math::InterlockedAdd(sum, {1, 0, -2});
   };
-  {
-    const std::jthread first(add), second(add);
-  }
+  { const std::jthread first(add), second(add); }
   EXPECT_EQ(Math::InterlockedAdd(sum, {1, 0, 0}), glm::vec3(100'001, 5, -200'000));
 }
 
