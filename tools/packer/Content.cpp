@@ -63,7 +63,7 @@ std::string Content::Cached(std::string_view inputs, engine::FunctionRef<std::st
   return result;
 }
 
-Node Content::Import(const Node& document) {
+Node Content::Import(const Node& document) try {
   Node written = Expand(document, sources_);
   const auto& importers = engine::Global<Importers>().byType;
   const auto importer = importers.find(written.Find("type")->text());
@@ -72,6 +72,10 @@ Node Content::Import(const Node& document) {
   asset.key = written.key;
   asset.location = written.location;
   return asset;
+} catch (const ContentError&) {
+  throw;
+} catch (const engine::Error& error) {
+  throw ContentError(document, "{}", error.what());
 }
 
 }  // namespace packer

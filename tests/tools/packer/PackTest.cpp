@@ -1,0 +1,124 @@
+#include "tools/packer/Pack.h"
+
+#include "engine/core/Text.h"
+#include "engine/core/Type.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/MountedArchive.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/files/TemporaryFolder.h"
+#include "tools/packer/Content.h"
+#include "tools/packer/Importers.h"
+#include "tools/packer/output/DataFolder.h"
+
+namespace packer {
+namespace {
+
+using engine::Node;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Note : engine::Asset {
+  static void Describe(engine::Type<Note>& type) {
+    type.Field("text", &Note::text).Field("size", &Note::size).Field("held", &Note::held).Field("next", &Note::next);
+  }
+
+  std::string text;
+  int size = 0;
+  std::shared_ptr<Note> held;
+  engine::AssetName<Note> next;
+};
+
+class Packing : public testing::Test {
+ protected:
+  Packing() {
+    engine_.types().Add<Note>();
+    auto& importers = engine::Global<Importers>();
+    importers.fileTypes[".txt"] = "Whisper";
+    importers.byType["Whisper"] = [this](Node note, Content& content) {
+      const std::string text = content.ReadTextFile(*note.Find("file"));
+      note.Remove("file");
+      note.Set("type", Node("Note"));
+      note.Set("text", Node(content.Cached(text, [&] {
+                 ++conversions_;
+                 return engine::ToLower(text);
+               })));
+      return note;
+    };
+  }
+
+  PackResult PackFiles(const test::Files& files) {
+    for (const auto& [name, text] : files) engine::ReplaceFile(folder_.path() / "content" / name, text);
+    Content content(folder_ / "content", folder_ / "cache");
+    return Pack(content);
+  }
+
+  test::TestEngine engine_;
+  test::TemporaryFolder folder_;
+  int conversions_ = 0;
+};
+
+TEST_F(Packing, WritesArchivesThatTheGameLoadsAndFindsTheirDependencies) {
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {shared: [notes], level: [notes/Boss], main: ['*']}"},
+      {"palette.yaml", "{big: $huge, huge: 40, hero: ADA}"},
+      {"notes.yaml", "{type: Note, size: $big, assets: {base: {abstract: true, nonsense: 1}, Boss: {held: notes/hi}}}"},
+      {"notes/hi.txt", "HELLO ${hero}"},
+      {"notes/hi.yaml", "{size: 7, next: menu}"},
+      {"menu.yaml", "{type: Note, held: {held: notes/boss}}"},
+  });
+  ASSERT_THAT(result.failures, IsEmpty());
+  EXPECT_THAT(result.archives[0].dependencies, IsEmpty());
+  EXPECT_THAT(result.archives[1].dependencies, ElementsAre("shared"));
+  EXPECT_THAT(result.archives[2].dependencies, ElementsAre("level"));
+
+  WriteDataFolder(result.archives, folder_ / "data");
+  const engine::MountedArchive shared(engine::Archive::Open(folder_ / "data/shared.archive"));
+  const engine::MountedArchive level(engine::Archive::Open(folder_ / "data/level.archive"));
+  const auto boss = engine::Get<engine::AssetLibrary>().Load<Note>("notes/boss");
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->size, 40);
+  EXPECT_EQ(boss->held->text, "hello ada");
+  EXPECT_EQ(boss->held->size, 7);
+}
+
+TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: [a, b, c, d, e, f, g, h]}"},
+      {"a.yaml", "type: Note\nsize: big"},
+      {"b.yaml", "type: Note\nheld: a"},
+      {"c.yaml", "type: Note\n\nnext: nowhere"},
+      {"d.yaml", "type: Note\nnext: g"},
+      {"e.yaml", "type: Note\ntext: [unclosed}"},
+      {"f.yaml", "children:\n  - name: Child\n    NoSuchBehaviour: {}"},
+      {"g.yaml", "name: Fine"},
+      {"h.yaml", "type: Whisper\nfile: lost.txt"},
+      {"i.yaml", "type: Note"},
+  });
+  const auto at = [&](const std::string& place) { return StartsWith(folder_ / ("content/" + place)); };
+  EXPECT_THAT(result.failures, ElementsAre(at("a.yaml:2: "), at("c.yaml:3: "), at("d.yaml:2: "), at("e.yaml:2: "),
+                                           at("f.yaml:3: "), at("h.yaml:2: "), at("i.yaml:1: ")));
+}
+
+TEST_F(Packing, ChecksWhatAPassAdds) {
+  engine::Global<Importers>().passes.push_back([](const std::string& archive, std::vector<Node>& assets) {
+    assets.front().Set("held", Node(archive + "/page"));
+    Node& page = assets.emplace_back();
+    page.key = archive + "/page";
+    page.Set("type", Node("Note"));
+    page.Set("size", Node("wide"));
+  });
+  const PackResult result = PackFiles({{"pack.yaml", "archives: {main: [a]}"}, {"a.yaml", "type: Note"}});
+  EXPECT_THAT(result.failures, ElementsAre(StartsWith("size: ")));
+}
+
+TEST_F(Packing, ImportsAgainOnlyWhatChanged) {
+  PackFiles({{"pack.yaml", "archives: {main: ['*']}"}, {"a.txt", "A"}, {"b.txt", "B"}});
+  const PackResult result = PackFiles({{"b.txt", "NEW"}});
+  EXPECT_EQ(conversions_, 3);
+  EXPECT_EQ(result.archives[0].assets[0].Find("text")->text(), "a");
+  EXPECT_EQ(result.archives[0].assets[1].Find("text")->text(), "new");
+}
+
+}  // namespace
+}  // namespace packer
