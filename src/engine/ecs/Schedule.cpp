@@ -11,7 +11,7 @@ namespace engine::ecs {
 namespace {
 
 std::string NameOf(StepId id) {
-  std::string name = TypeInfo::Of(*id).name;
+  std::string name = TypeInfo::Of(**id).name;
   std::erase(name, '*');
   return name;
 }

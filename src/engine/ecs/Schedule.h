@@ -10,10 +10,14 @@
 
 namespace engine::ecs {
 
-/// Names a system or a phase, for which a declaration is enough.
-using StepId = const std::type_info*;
+/// The type information of a mere declaration differs from file to file, but the address of this variable does not.
 template <class T>
-inline constexpr StepId kStepId = &typeid(T*);
+inline const std::type_info* const kStepType = &typeid(T*);
+
+/// Names a system or a phase, for which a declaration is enough.
+using StepId = const std::type_info* const*;
+template <class T>
+inline constexpr StepId kStepId = &kStepType<T>;
 
 /// Where a system or a phase runs among its siblings. What this leaves open goes by order of registration.
 class Placement {
