@@ -1,10 +1,8 @@
 #include "engine/scene/Template.h"
 
-#include <deque>
-
-#include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ObjectPath.h"
 
 namespace engine {
 
@@ -65,36 +63,7 @@ class HierarchyReader final : public Reader {
     pending_.emplace_back(&object.Own(std::move(behaviour)), &entry);
   }
 
-  /// Each step of a path is the nearest descendant of that name. The first is looked for around the referring
-  /// object, in ever wider subtrees.
-  Object* FindLocal(std::string_view path) override {
-    const std::vector<std::string> steps = Split(path, '/');
-    if (steps.empty()) return nullptr;
-    if (steps[0] == "this" || steps[0] == "parent") return Walk(current_, steps);
-    for (SceneObject* scope = current_; scope; scope = scope->parent()) {
-      if (SceneObject* found = Walk(scope, steps)) return found;
-      if (scope->name() != steps[0]) continue;
-      if (SceneObject* found = Walk(scope, std::span(steps).subspan(1))) return found;
-    }
-    return nullptr;
-  }
-
-  static SceneObject* Walk(SceneObject* object, std::span<const std::string> steps) {
-    for (const std::string& step : steps) {
-      if (object && step != "this") object = step == "parent" ? object->parent() : Nearest(*object, step);
-    }
-    return object;
-  }
-
-  static SceneObject* Nearest(SceneObject& root, std::string_view name) {
-    for (std::deque open{&root}; !open.empty(); open.pop_front()) {
-      for (SceneObject& child : open.front()->children()) {
-        if (child.name() == name) return &child;
-        open.push_back(&child);
-      }
-    }
-    return nullptr;
-  }
+  Object* FindLocal(std::string_view path) override { return FollowObjectPath(current_, path); }
 
   std::vector<std::pair<Behaviour*, const Node*>> pending_;
   SceneObject* current_ = nullptr;
