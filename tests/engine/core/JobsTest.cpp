@@ -1,0 +1,48 @@
+#include "engine/core/Jobs.h"
+
+#include <atomic>
+#include <latch>
+
+#include "engine/core/Error.h"
+#include "tests/support/TestEngine.h"
+
+namespace engine {
+namespace {
+
+TEST(Jobs, EveryIndexRunsOnceAlsoInNestedJobsAndNoTwoWorkersShareAnIndex) {
+  for (const int workerCount : {1, 4}) {
+    const WorkerPool workers(workerCount);
+    std::vector<int> visits(1001);
+    std::vector<std::atomic_flag> isBusy(workerCount);
+    ParallelFor(1001, 7, [&](int index) {
+      EXPECT_FALSE(isBusy.at(WorkerIndex()).test_and_set());
+      ParallelFor(3, 1, [&](int) { ++visits[index]; });
+      isBusy[WorkerIndex()].clear();
+    });
+    EXPECT_THAT(visits, testing::Each(3));
+  }
+}
+
+TEST(Jobs, AnErrorReachesTheCaller) {
+  const WorkerPool workers(4);
+  const auto failOnce = [](int index) {
+    if (index == 77) throw Error("broken");
+  };
+  EXPECT_THROW(ParallelFor(100, 1, failOnce), Error);
+  EXPECT_THROW(WorkerTask([&] { failOnce(77); }).Join(), Error);
+}
+
+TEST(Jobs, AWorkerTaskRunsBesideItsOwnerUnlessThereIsOneWorker) {
+  EXPECT_TRUE(WorkerTask([] {}).isDone());
+
+  const WorkerPool workers(2);
+  std::latch mayEnd(1);
+  const WorkerTask task([&] { mayEnd.wait(); });
+  EXPECT_FALSE(task.isDone());
+  mayEnd.count_down();
+  task.Join();
+  EXPECT_TRUE(task.isDone());
+}
+
+}  // namespace
+}  // namespace engine
