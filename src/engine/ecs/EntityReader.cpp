@@ -1,24 +1,22 @@
 #include "engine/ecs/EntityReader.h"
 
 #include <algorithm>
+#include <list>
 #include <set>
 
-#include "engine/core/Text.h"
 #include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/scene/ObjectPath.h"
 
 namespace engine::ecs {
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"type",  "name",   "position", "rotation",
-                                            "scale", "active", "children", "switchedOff"};
+constexpr std::string_view kObjectKeys[] = {"name", "position", "rotation", "scale", "active", "children", "switchedOff"};
 
 /// The assets that baked handles point to. Any entity may copy such a handle, so they stay as long as the world does.
 struct HandleTargets {
   std::set<std::shared_ptr<Asset>> assets;
 };
-
-Entity PlaceholderOf(int object) { return {object, Entity::kPlaceholderGeneration}; }
 
 template <class T>
 T ReadKey(const Node& object, std::string_view key, T value, Reader& reader) {
@@ -38,62 +36,86 @@ const ComponentRegistry::Entry& EntryNamed(std::string_view name, const Node& at
 
 }  // namespace
 
+/// An object as content wrote it. The roots hang below one that has neither a node nor an entity.
+class EntityReader::Source {
+ public:
+  Source() = default;
+  Source(const Node& node, Entity entity, const Source& parent) : node_(&node), entity_(entity), parent_(&parent) {}
+
+  const Node& node() const { return *node_; }
+  Entity entity() const { return entity_; }
+  const Source* parent() const { return parent_; }
+  bool isRoot() const { return !parent_->entity_; }
+  const Source& root() const { return isRoot() ? *this : parent_->root(); }
+  const std::list<Source>& children() const { return children_; }
+  std::string_view name() const {
+    const Node* name = node_ ? node_->Find("name") : nullptr;
+    return name ? name->text() : std::string_view();
+  }
+
+  Source& AddChild(const Node& node, Entity entity) { return children_.emplace_back(node, entity, *this); }
+
+ private:
+  const Node* node_ = nullptr;
+  Entity entity_;
+  const Source* parent_ = nullptr;
+  std::list<Source> children_;
+};
+
 BakedEntities EntityReader::Bake(std::span<const Node> roots) {
   EntityReader reader;
-  for (const Node& root : roots) reader.AddTree(root, kTop, static_cast<int>(reader.objects_.size()));
-  const int count = static_cast<int>(reader.objects_.size());
-  for (int object = 0; object < count; ++object) reader.ReadComponents(object, Pass::Components);
-  for (int object = 0; object < count; ++object) reader.ReadComponents(object, Pass::Authoring);
-  for (int object = 0; object < count; ++object) reader.ReadSwitchedOff(object);
+  Source top;
+  for (const Node& root : roots) reader.AddTree(root, top);
+  for (const Source* object : reader.objects_) reader.ReadComponents(*object, Pass::Components);
+  for (const Source* object : reader.objects_) reader.ReadComponents(*object, Pass::Authoring);
+  for (const Source* object : reader.objects_) reader.ReadSwitchedOff(*object);
   Global<HandleTargets>().assets.insert(reader.pins()->begin(), reader.pins()->end());
   return std::move(reader.entities_);
 }
 
 Entity EntityReader::ResolveEntity(const Node& path) {
+  const Source* found = FollowObjectPath(current_, path.text());
+  if (!found || !found->entity()) throw ContentError(path, "there is no entity at \"{}\"", path.text());
   hasResolvedEntity_ = true;
-  for (int from = current_;; from = objects_[from].parent) {
-    if (const auto found = Follow(from, path.text()); found && *found != kTop) return PlaceholderOf(*found);
-    if (from == kTop) throw ContentError(path, "there is no entity at \"{}\"", path.text());
-  }
+  return found->entity();
 }
 
-Baker EntityReader::BakerOf(int object) { return {entities_, PlaceholderOf(object)}; }
+Baker EntityReader::BakerOf(const Source& object) { return {entities_, object.entity()}; }
 
-void EntityReader::AddTree(const Node& node, int parent, int root) {
-  const int object = static_cast<int>(objects_.size());
-  objects_.push_back({&node, parent});
+void EntityReader::AddTree(const Node& node, Source& parent) {
+  Source& object = parent.AddChild(node, {static_cast<int>(entities_.size()), Entity::kPlaceholderGeneration});
+  objects_.push_back(&object);
   entities_.emplace_back();
 
   const Baker baker = BakerOf(object);
-  BakerOf(root).Add<LinkedEntity>().push_back({baker.entity()});
-  if (parent != kTop) {
-    baker.Add(Parent{PlaceholderOf(parent)});
-    BakerOf(parent).Add<Child>().push_back({baker.entity()});
+  BakerOf(object.root()).Add<LinkedEntity>().push_back({object.entity()});
+  if (!object.isRoot()) {
+    baker.Add(Parent{parent.entity()});
+    BakerOf(parent).Add<Child>().push_back({object.entity()});
+    if (BakerOf(parent).Find<Disabled>()) baker.Add<Disabled>();
   }
-  const bool isParentDisabled = parent != kTop && BakerOf(parent).Find<Disabled>();
-  if (!ReadKey(node, "active", true, *this) || isParentDisabled) baker.Add<Disabled>();
+  if (!ReadKey(node, "active", true, *this)) baker.Add<Disabled>();
   ReadTransform(object);
-  for (const Node& child : ItemsAt(node, "children")) AddTree(child, object, root);
+  for (const Node& child : ItemsAt(node, "children")) AddTree(child, object);
 }
 
-void EntityReader::ReadTransform(int object) {
-  const auto [node, parent] = objects_[object];
-  const glm::vec3 position = ReadKey(*node, "position", glm::vec3(), *this);
-  const glm::quat rotation = ReadKey(*node, "rotation", glm::quat(), *this);
-  const glm::vec3 scale = ReadKey(*node, "scale", glm::vec3(1), *this);
+void EntityReader::ReadTransform(const Source& object) {
+  const glm::vec3 position = ReadKey(object.node(), "position", glm::vec3(), *this);
+  const glm::quat rotation = ReadKey(object.node(), "rotation", glm::quat(), *this);
+  const glm::vec3 scale = ReadKey(object.node(), "scale", glm::vec3(1), *this);
   const bool isUniform = scale == glm::vec3(scale.x);
 
   const Baker baker = BakerOf(object);
   baker.Add(LocalTransform{position, rotation, isUniform ? scale.x : 1});
   if (!isUniform) baker.Add(PostTransformMatrix{ComposeMatrix({}, {}, scale)});
-  const glm::mat4 parentToWorld = parent == kTop ? glm::mat4(1) : BakerOf(parent).Find<LocalToWorld>()->value;
-  baker.Add(LocalToWorld{parentToWorld * ComposeMatrix(position, rotation, scale)});
+  const LocalToWorld parent = object.isRoot() ? LocalToWorld() : *BakerOf(*object.parent()).Find<LocalToWorld>();
+  baker.Add(LocalToWorld{parent.value * ComposeMatrix(position, rotation, scale)});
 }
 
-void EntityReader::ReadComponents(int object, Pass pass) {
-  current_ = object;
+void EntityReader::ReadComponents(const Source& object, Pass pass) {
+  current_ = &object;
   Baker baker = BakerOf(object);
-  for (const Node& node : objects_[object].node->entries()) {
+  for (const Node& node : object.node().entries()) {
     if (std::ranges::find(kObjectKeys, node.key) != std::end(kObjectKeys)) continue;
     const auto& entry = EntryNamed(std::string_view(node.key).substr(0, node.key.find('#')), node);
     if (pass != (entry.type ? Pass::Components : Pass::Authoring)) continue;
@@ -111,30 +133,12 @@ void EntityReader::ReadComponents(int object, Pass pass) {
   }
 }
 
-void EntityReader::ReadSwitchedOff(int object) {
-  for (const Node& name : ItemsAt(*objects_[object].node, "switchedOff")) {
+void EntityReader::ReadSwitchedOff(const Source& object) {
+  for (const Node& name : ItemsAt(object.node(), "switchedOff")) {
     const ComponentType* type = EntryNamed(name.text(), name).type;
     if (!type || !type->kind.Has(kToggle)) throw ContentError(name, "{} is not a toggle", name.text());
     BakerOf(object).FindOrAdd(*type).isOn = false;
   }
-}
-
-std::optional<int> EntityReader::Follow(int from, std::string_view path) const {
-  std::optional<int> object = from;
-  for (const auto& name : Split(path, '/')) {
-    if (object) object = Step(*object, name);
-  }
-  return object;
-}
-
-std::optional<int> EntityReader::Step(int from, std::string_view name) const {
-  if (name == "this") return from;
-  if (name == "parent") return from == kTop ? std::nullopt : std::optional(objects_[from].parent);
-  for (int object = 0; object < std::ssize(objects_); ++object) {
-    const Node* objectName = objects_[object].node->Find("name");
-    if (objects_[object].parent == from && objectName && objectName->text() == name) return object;
-  }
-  return std::nullopt;
 }
 
 }  // namespace engine::ecs

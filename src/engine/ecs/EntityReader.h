@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Reader.h"
@@ -14,30 +13,23 @@ class EntityReader final : public Reader {
  public:
   static BakedEntities Bake(std::span<const Node> roots);
 
-  /// The entity at a path from the object being read, or else from the nearest ancestor where it leads somewhere.
+  /// The entity at a path from the object being read.
   Entity ResolveEntity(const Node& path);
 
  private:
-  static constexpr int kTop = -1;
-
-  struct Source {
-    const Node* node;
-    int parent;
-  };
-
+  class Source;
   enum class Pass { Components, Authoring };
 
-  Baker BakerOf(int object);
-  void AddTree(const Node& node, int parent, int root);
-  void ReadTransform(int object);
-  void ReadComponents(int object, Pass pass);
-  void ReadSwitchedOff(int object);
-  std::optional<int> Follow(int from, std::string_view path) const;
-  std::optional<int> Step(int from, std::string_view name) const;
+  void AddTree(const Node& node, Source& parent);
+  void ReadTransform(const Source& object);
+  void ReadComponents(const Source& object, Pass pass);
+  void ReadSwitchedOff(const Source& object);
+  Baker BakerOf(const Source& object);
 
-  std::vector<Source> objects_;
   BakedEntities entities_;
-  int current_ = kTop;
+  /// Parallel to the entities.
+  std::vector<const Source*> objects_;
+  const Source* current_ = nullptr;
   bool hasResolvedEntity_ = false;
 };
 

@@ -42,11 +42,8 @@ void EntityScene::Describe(Type<EntityScene>& type) { type.ReadWith(&EntityScene
 
 void EntityScene::Read(const Node& node, Reader&) {
   for (const Node& entry : node.entries()) {
-    if (entry.key == "children") {
-      entities_ = EntityReader::Bake(entry.items());
-    } else if (entry.key != "type") {
-      throw ContentError(entry, "an entity scene has only children, and no {}", entry.key);
-    }
+    if (entry.key != "children") throw ContentError(entry, "an entity scene has only children");
+    entities_ = EntityReader::Bake(entry.items());
   }
 }
 

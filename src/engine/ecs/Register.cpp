@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "engine/ecs/CommandLog.h"
 #include "engine/ecs/ComponentRegistry.h"
+#include "engine/ecs/ContentCatalog.h"
 #include "engine/ecs/SceneEntities.h"
 #include "engine/ecs/Schedule.h"
 #include "engine/ecs/TemplateLibrary.h"
@@ -25,6 +26,7 @@ void RegisterEcs(Engine& engine) {
   engine.Add<ecs::CommandLog>();
   engine.Add<ecs::ComponentRegistry>();
   engine.Add<ecs::TemplateLibrary>();
+  engine.Add<ecs::ContentCatalog>();
 
   auto& schedule = engine.Add<ecs::Schedule>(world);
   schedule.Add<ecs::CommandPlaybackSystem, ecs::InitializationPhase>().First();
