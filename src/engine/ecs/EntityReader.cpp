@@ -11,7 +11,8 @@
 namespace engine::ecs {
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name", "position", "rotation", "scale", "active", "children", "switchedOff"};
+constexpr std::string_view kObjectKeys[] = {"name",   "position", "rotation",   "scale",
+                                            "active", "children", "switchedOff"};
 
 /// The assets that baked handles point to. Any entity may copy such a handle, so they stay as long as the world does.
 struct HandleTargets {

@@ -199,12 +199,13 @@ class World {
   std::vector<std::unique_ptr<Archetype>> archetypes_;
   std::map<std::vector<const ComponentType*>, Archetype*> archetypesByTypes_;
   std::array<std::vector<Archetype*>, kMaxComponentTypes> archetypesByType_;
-  Archetype* empty_;
-  /// Holds nothing: a destroyed entity that arrives here has no cleanup component left.
-  Archetype* gone_;
   std::vector<std::weak_ptr<QueryState>> queries_;
   std::atomic<int> runningLoops_ = 0;
   std::vector<std::pair<Entity, Entity>> copies_;
+  // Last, because making them needs the members above.
+  Archetype* empty_;
+  /// Holds nothing: a destroyed entity that arrives here has no cleanup component left.
+  Archetype* gone_;
 };
 
 }  // namespace engine::ecs

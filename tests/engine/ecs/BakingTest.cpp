@@ -5,8 +5,8 @@
 #include "engine/ecs/Transforms.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/ecs/EcsFixture.h"
-#include "tests/support/files/TemporaryFolder.h"
 #include "tests/support/content/InlineContent.h"
+#include "tests/support/files/TemporaryFolder.h"
 
 namespace engine::ecs {
 namespace {
