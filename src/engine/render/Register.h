@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void RegisterRender(Engine& engine);
+
+}  // namespace engine
