@@ -73,7 +73,8 @@ glm::vec3 Camera::WorldToScreen(glm::vec3 point) const {
 glm::vec3 Camera::ScreenToWorld(glm::vec3 point) const {
   const Rect pixels = pixelRect();
   const glm::vec2 fromCenter = (glm::vec2(point) - pixels.center()) * 2.f / std::max(pixels.height(), 1.f);
-  const float halfHeight = IsSet(orthographicSize) ? orthographicSize : point.z * std::tan(glm::radians(fieldOfView) / 2);
+  const float halfHeight =
+      IsSet(orthographicSize) ? orthographicSize : point.z * std::tan(glm::radians(fieldOfView) / 2);
   return TransformPoint(viewToWorld(), {fromCenter * halfHeight, -point.z});
 }
 

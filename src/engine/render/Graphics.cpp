@@ -35,7 +35,9 @@ Graphics::Graphics()
     : device_(std::make_unique<Device>()),
       screen_(std::make_shared<RenderTexture>(RenderTexture::Layout{})),
       copyMaterial_(std::make_shared<Shader>(kCopyShader)) {
-  const auto corner = [](float u, float v) { return Vertex{.position = {u * 2 - 1, v * 2 - 1, 0}, .uv = {u, v, 0, 0}}; };
+  const auto corner = [](float u, float v) {
+    return Vertex{.position = {u * 2 - 1, v * 2 - 1, 0}, .uv = {u, v, 0, 0}};
+  };
   screenQuad_.Edit().AddQuad(corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0));
 }
 
@@ -117,7 +119,8 @@ void Graphics::Cull(const Camera& camera) {
     const int index = static_cast<int>(seen_.size());
     seen_.push_back({queue, renderer->sortingOrder, queue > kLastOpaqueQueue ? -depth : depth, index, renderer});
   }
-  std::ranges::sort(seen_, {}, [](const Seen& s) { return std::tie(s.queue, s.sortingOrder, s.sortingDepth, s.index); });
+  std::ranges::sort(seen_, {},
+                    [](const Seen& s) { return std::tie(s.queue, s.sortingOrder, s.sortingDepth, s.index); });
 }
 
 void Graphics::DrawRenderers(std::span<const Seen> seen, RenderContext& context) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/core/Type.h"
 #include "engine/render/Surface.h"
 
 namespace engine {

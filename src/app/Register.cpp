@@ -1,0 +1,20 @@
+#include "app/Register.h"
+
+#include "engine/audio/Register.h"
+#include "engine/core/Engine.h"
+#include "engine/ecs/Register.h"
+#include "engine/render/Register.h"
+#include "engine/storage/Register.h"
+#include "framework/Register.h"
+
+namespace Kestrova {
+
+void RegisterGame(engine::Engine& engine) {
+  engine.Install(engine::RegisterStorage);
+  engine.Install(engine::RegisterEcs);
+  engine.Install(engine::RegisterRender);
+  engine.Install(engine::RegisterAudio);
+  engine.Install(Nerq::RegisterFramework);
+}
+
+}  // namespace Kestrova
