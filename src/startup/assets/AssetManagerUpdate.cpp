@@ -23,7 +23,7 @@ class StoreUpdate {
  public:
   explicit StoreUpdate(UpdateRun& run) : run_(run), store_(run.store) {}
 
-  engine::Task Run(const AssetManager::Confirm& confirm, std::vector<AssetPath> paths) {
+  engine::Task Run(const AssetManager::Confirm& confirm, const std::vector<AssetPath>& paths) {
     for (const AssetPath& path : paths) co_await FetchCatalogue(path);
 
     std::vector<FolderPlan> plans;
@@ -158,8 +158,7 @@ engine::Task AssetManager::GetOrDownload(Confirm confirm, DownloadHandler handle
                                          std::function<void(bool)> onComplete) {
   UpdateRun run{.store = *this, .handler = std::move(handler), .isForce = confirm != nullptr};
   StoreUpdate update(run);
-  engine::Task task = update.Run(confirm, std::move(paths));
-  co_await std::move(task);
+  co_await update.Run(confirm, paths);
   if (onComplete) onComplete(run.isComplete);
 }
 

@@ -69,18 +69,7 @@ IndexFile::IndexFile() {
 
 bool IndexFile::Read(AssetTable& entries) const {
   try {
-    const auto version = engine::ByteReader(bytes_).Read<std::uint32_t>();
-    if (version > kIndexVersion) return false;
-    if (version >= kTrailerSince && !Verify()) throw engine::Error("Verify Fail!");
-
-    engine::ByteReader reader(std::string_view(bytes_).substr(0, version >= kTrailerSince ? length() : bytes_.size()));
-    reader.ReadBytes(kCountPosition);
-    for (auto count = ReadCount(reader); count > 0; --count) {
-      const std::string name(reader.ReadText());
-      Asset asset{static_cast<std::int64_t>(reader.position()), ReadData(reader, version)};
-      entries[name] = std::move(asset);
-    }
-    return true;
+    return Parse(entries) <= kIndexVersion;
   } catch (const engine::Error& error) {
     engine::LogError("{}", error.what());
     return false;
@@ -88,9 +77,28 @@ bool IndexFile::Read(AssetTable& entries) const {
 }
 
 std::uint32_t IndexFile::version() const {
-  if (bytes_.size() < kCountPosition) return 0;
+  try {
+    AssetTable entries;
+    const std::uint32_t version = Parse(entries);
+    return version <= kIndexVersion ? version : 0;
+  } catch (const engine::Error&) {
+    return 0;
+  }
+}
+
+std::uint32_t IndexFile::Parse(AssetTable& entries) const {
   const auto version = engine::ByteReader(bytes_).Read<std::uint32_t>();
-  return version < kTrailerSince || (version <= kIndexVersion && Verify()) ? version : 0;
+  if (version > kIndexVersion) return version;
+  if (version >= kTrailerSince && !Verify()) throw engine::Error("Verify Fail!");
+
+  engine::ByteReader reader(std::string_view(bytes_).substr(0, version >= kTrailerSince ? length() : bytes_.size()));
+  reader.ReadBytes(kCountPosition);
+  for (auto count = ReadCount(reader); count > 0; --count) {
+    const std::string name(reader.ReadText());
+    Asset asset{static_cast<std::int64_t>(reader.position()), ReadData(reader, version)};
+    entries[name] = std::move(asset);
+  }
+  return version;
 }
 
 void IndexFile::Append(AssetTable& entries) {

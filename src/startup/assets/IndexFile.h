@@ -27,7 +27,7 @@ class IndexFile {
   /// Adds the entries under their bare names; after a failure, those that came before it.
   /// Logs why it fails, unless the bytes are not an index file at all.
   bool Read(AssetTable& entries) const;
-  /// 0 for a file that is too short, too new or fails its trailer.
+  /// 0 for a file that cannot be read.
   std::uint32_t version() const;
 
   /// Adds entries to a file of the current version, setting their offsets. Throws for an entry without a digest.
@@ -36,6 +36,8 @@ class IndexFile {
   void SetType(std::int64_t offset, AssetType type);
 
  private:
+  /// Gives the version, and reads nothing more if that is too new. Throws for a damaged file.
+  std::uint32_t Parse(AssetTable& entries) const;
   /// The length without the trailer.
   std::size_t length() const;
   bool Verify() const;
