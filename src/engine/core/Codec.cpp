@@ -17,7 +17,7 @@ const MethodInfo* FindWithParameter(const TypeInfo& type, std::string_view name)
 /// The first overload that can read the constant takes it.
 void BindConstant(WiredListener& listener, const Node& constant, Reader& reader) {
   std::exception_ptr firstError;
-  for (const MethodInfo& method : listener.target->type().methods | std::views::reverse) {
+  for (const MethodInfo& method : listener.target->type().methods) {
     if (method.name != listener.method->name || !method.readConstant) continue;
     try {
       listener.constant = method.readConstant(constant, reader);

@@ -141,8 +141,8 @@ class Type {
                       (static_cast<T&>(target).*method)(ArgumentTraits<Parameter>::Unpack(argument)...);
                     }};
     (DescribeParameter<Parameter>(info), ...);
-    // The front is searched first, so that a method hides the one of a base.
-    info_.methods.push_front(std::move(info));
+    // The first that fits is taken: an overload listed earlier, and any of its own before an inherited one.
+    info_.methods.insert(info_.methods.begin() + ownMethodCount_++, std::move(info));
     return *this;
   }
 
@@ -155,6 +155,7 @@ class Type {
   }
 
   TypeInfo& info_ = TypeInfo::Of(typeid(T));
+  int ownMethodCount_ = 0;
   bool hasObjectBase_ = false;
 };
 
