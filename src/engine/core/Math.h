@@ -90,6 +90,8 @@ float LengthSquared(Vector<N> vector) {
   return glm::dot(vector, vector);
 }
 
+inline bool IsFinite(glm::vec3 vector) { return std::isfinite(vector.x + vector.y + vector.z); }
+
 /// The unit vector, or `fallback` for a vector too short to have a direction.
 template <glm::length_t N>
 Vector<N> NormalizeSafe(Vector<N> vector, Vector<N> fallback = {}) {
