@@ -1,0 +1,58 @@
+#include "engine/physics/collision/CollisionWorld.h"
+
+#include "engine/physics/collision/LeafQueries.h"
+
+namespace engine::physics {
+
+const Body* CollisionWorld::FindBody(ecs::Entity entity) const {
+  if (entity.index >= std::ssize(bodyByEntityIndex_)) return nullptr;
+  const std::size_t index = bodyByEntityIndex_[entity.index];
+  return index < bodies_.size() && bodies_[index].entity == entity ? &bodies_[index] : nullptr;
+}
+
+bool CollisionWorld::Cast(const Probe& probe, glm::vec3 displacement, HitCollector& collector) const {
+  return CastAgainst(*this, probe, displacement, collector);
+}
+
+bool CollisionWorld::Distance(const Probe& probe, HitCollector& collector) const {
+  return DistanceTo(*this, probe, collector);
+}
+
+void CollisionWorld::SearchLeaves(const Bounds& region, const Filter& filter, Body::LeafVisitor visit) const {
+  grid_.Search(region, filter.group > 0 ? kAllLayers : filter.collidesWith,
+               [&](int index) { bodies_[index].SearchLeaves(region, filter, visit); });
+}
+
+void CollisionWorld::Rebuild(int bodyCount, FunctionRef<void()> placeAll) {
+  bodies_.resize(bodyCount);
+  items_.resize(bodyCount);
+  placeAll();
+  grid_.Build(items_);
+  for (const Body& body : bodies_) {
+    if (body.entity.index >= std::ssize(bodyByEntityIndex_)) bodyByEntityIndex_.resize(body.entity.index + 1);
+    bodyByEntityIndex_[body.entity.index] = body.index;
+  }
+}
+
+void CollisionWorld::Place(int index, ecs::Entity entity, const Collider& collider, const Pose& pose, float scale,
+                           BodyKind kind) {
+  // Field by field: the slot mostly holds this collider already, and then its shared count is left alone.
+  Body& body = bodies_[index];
+  body.entity = entity;
+  body.collider = collider;
+  body.pose = pose;
+  body.scale = scale;
+  body.index = index;
+  body.kind = kind;
+
+  Bounds bounds = body.WorldBounds();
+  if (!IsFinite(bounds.size())) {
+    // A body that is nowhere keeps its index but touches nothing.
+    body.collider = {};
+    body.pose = {};
+    bounds = {};
+  }
+  items_[index] = {bounds, body.collider.filter().belongsTo, index};
+}
+
+}  // namespace engine::physics
