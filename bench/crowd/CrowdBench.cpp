@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "bench/support/Measure.h"
+#include "bench/support/baseline/SweepBaseline.h"
+#include "engine/core/Jobs.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Transforms.h"
+#include "tests/support/walker/Walker.h"
+
+namespace {
+
+using test::Walker;
+
+constexpr float kSpacing = 1.2f;
+constexpr float kSpeed = 3;
+constexpr int kTimedSteps = 200;
+
+/// Characters that start in a square and all walk to its centre, until they are jammed.
+class Crowd {
+ public:
+  explicit Crowd(int count) : count_(count) {
+    test::CreateStaticBox(world_, {0, -0.5f, 0}, {400, 1, 400});
+    const int side = engine::CeilToInt(std::sqrt(count));
+    for (int index = 0; index < count; ++index) {
+      test::CreateWalker(world_, glm::vec3(index % side - side / 2, 0, index / side - side / 2) * kSpacing);
+    }
+    // Long enough for the furthest to walk the whole way.
+    const float seconds = side * kSpacing / std::sqrt(2.0f) / kSpeed;
+    for (int step = 0; step < seconds / engine::Time::fixedStep(); ++step) Step();
+  }
+
+  /// The median, since no two steps do quite the same work.
+  double StepSeconds() {
+    std::vector<double> seconds(kTimedSteps);
+    for (double& sample : seconds) sample = bench::Seconds([this] { Step(); });
+    std::ranges::sort(seconds);
+    CheckResult();
+    return seconds[seconds.size() / 2];
+  }
+
+  double AllocationsPerStep() {
+    const auto allocations = bench::CountAllocations([this] {
+      for (int step = 0; step < kTimedSteps; ++step) Step();
+    });
+    return static_cast<double>(allocations) / kTimedSteps;
+  }
+
+ private:
+  struct WalkerEngine : engine::Engine {
+    WalkerEngine() { Install(test::RegisterWalkers); }
+  };
+
+  /// A whole frame that holds one fixed step.
+  void Step() {
+    walkers_.ParallelForEach([](Walker& walker, const ecs::LocalTransform& transform) {
+      walker.wish = engine::NormalizeSafe(engine::ProjectOnPlane(-transform.position, engine::kUp)) * kSpeed;
+    });
+    engine_.RunFrame(engine::Time::fixedStep());
+  }
+
+  void CheckResult() const {
+    std::vector<glm::vec3> positions;
+    walkers_.ForEach([&](const physics::CharacterBody& body, const ecs::LocalTransform& transform) {
+      bench::Require(body.isGrounded, "all characters are grounded");
+      bench::Require(transform.position.y >= 0 && transform.position.y < 0.02f, "all characters stand on the floor");
+      positions.push_back(transform.position);
+    });
+    bench::Require(std::ssize(positions) == count_, "all characters are there");
+
+    int touching = 0;
+    for (const glm::vec3& position : positions) {
+      float nearest = engine::kInfinity;
+      for (const glm::vec3& other : positions) {
+        if (&other != &position) nearest = std::min(nearest, glm::distance(position, other));
+      }
+      bench::Require(nearest > 1.5f * Walker::kRadius, "no character is deep inside another");
+      touching += nearest < 2 * Walker::kRadius + 0.05f;
+    }
+    bench::Require(touching > count_ * 0.9, "the crowd is jammed");
+  }
+
+  int count_;
+  WalkerEngine engine_;
+  ecs::World& world_ = engine::Get<ecs::World>();
+  ecs::Query<Walker> walkers_;
+};
+
+}  // namespace
+
+int main() {
+  const double baseline = bench::SweepBaselineSeconds();
+  const double small = Crowd(250).StepSeconds();
+  const double medium = Crowd(1000).StepSeconds();
+  Crowd crowd(4000);
+  const double large = crowd.StepSeconds();
+  const engine::WorkerPool workers(4);
+  const double parallel = crowd.StepSeconds();
+  const double allocations = crowd.AllocationsPerStep();
+
+  fmt::print("# ms: sweeps {:.2f}; a step of 250 {:.3f}, of 1,000 {:.3f}, of 4,000 {:.3f}, on 4 workers {:.3f}\n",
+             baseline * 1e3, small * 1e3, medium * 1e3, large * 1e3, parallel * 1e3);
+  bench::PrintFigure("step_vs_sweeps", medium / baseline);
+  bench::PrintFigure("growth", large / 4000 / (small / 250));
+  bench::PrintFigure("speedup_4_workers", large / parallel);
+  bench::PrintFigure("allocations_per_step", allocations);
+}
