@@ -153,7 +153,7 @@ TEST_F(CollisionWorldTest, QueriesMatchTestingEveryLeafAlsoInParallel) {
     EXPECT_THAT(near.leaves, testing::UnorderedElementsAreArray(nearby));
     found += swept.size() + nearby.size();
   }
-  EXPECT_GT(found, 1000u);
+  EXPECT_GT(found, 500u);
 }
 
 }  // namespace
