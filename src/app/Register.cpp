@@ -3,6 +3,7 @@
 #include "engine/audio/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/ecs/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/storage/Register.h"
 #include "framework/Register.h"
@@ -12,6 +13,7 @@ namespace Kestrova {
 void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterStorage);
   engine.Install(engine::RegisterEcs);
+  engine.Install(engine::RegisterPhysics);
   engine.Install(engine::RegisterRender);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);

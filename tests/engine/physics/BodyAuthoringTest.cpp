@@ -19,8 +19,8 @@ struct BodyAuthoringTest : testing::Test, Playground {
 };
 
 TEST_F(BodyAuthoringTest, LayersAreWrittenByNameOrNumber) {
-  const std::pair<const char*, std::uint32_t> cases[] = {{"Paper", 2}, {"[Rock, Scissors]", 5}, {"[]", 0},
-                                                         {"All", ~0u}, {"-1", ~0u},             {"0x30", 48}};
+  const std::pair<const char*, std::uint32_t> cases[] = {
+      {"Paper", 2}, {"[Rock, Scissors]", 5}, {"[]", 0}, {"All", ~0u}, {"-1", ~0u}, {"0x30", 48}};
   for (const auto& [yaml, bits] : cases) EXPECT_EQ(test::Read<Layers>(yaml).bits, bits) << yaml;
 }
 
@@ -41,9 +41,8 @@ BodyAuthoring:
     vec3 max;
     std::uint32_t belongsTo;
     Response response;
-  } leaves[] = {{{6, 1, 1.5f}, 2, Response::Collide},
-                {{0.3f, 1, 0.3f}, 1, Response::Trigger},
-                {{2, 1, 3}, 2, Response::Collide}};
+  } leaves[] = {
+      {{6, 1, 1.5f}, 2, Response::Collide}, {{0.3f, 1, 0.3f}, 1, Response::Trigger}, {{2, 1, 3}, 2, Response::Collide}};
   ASSERT_EQ(collider.leaves().size(), 3u);
   for (int key = 0; key < 3; ++key) {
     const auto& [shape, filter, material] = collider.leaves()[key];

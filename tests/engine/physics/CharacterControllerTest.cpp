@@ -302,8 +302,9 @@ TEST(CharacterController, CoincidentCharactersPartAlikeOnAnyNumberOfWorkersAndNo
 TEST(Steering, AirMovesNeverRaiseTheSpeedAboveTheLimitNorCutAHigherOne) {
   const struct {
     vec3 velocity, added, expected;
-  } cases[] = {{{1, -3, 0}, {1, 1, 0}, {2, -2, 0}}, {{4, 0, 0}, {3, 0, 0}, {5, 0, 0}}, {{9, 0, 0}, {1, 0, 2}, {9, 0, 2}},
-               {{9, 0, 0}, {-1, 0, 0}, {8, 0, 0}},  {{1, 0, 0}, {-9, 0, 0}, {-5, 0, 0}}, {{}, {0, 0, 9}, {0, 0, 5}}};
+  } cases[] = {{{1, -3, 0}, {1, 1, 0}, {2, -2, 0}}, {{4, 0, 0}, {3, 0, 0}, {5, 0, 0}},
+               {{9, 0, 0}, {1, 0, 2}, {9, 0, 2}},   {{9, 0, 0}, {-1, 0, 0}, {8, 0, 0}},
+               {{1, 0, 0}, {-9, 0, 0}, {-5, 0, 0}}, {{}, {0, 0, 9}, {0, 0, 5}}};
   for (const auto& c : cases) {
     CharacterBody body{.relativeVelocity = c.velocity};
     MoveInAir(body, c.added, 5);

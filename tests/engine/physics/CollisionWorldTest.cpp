@@ -146,7 +146,8 @@ TEST_F(CollisionWorldTest, QueriesMatchTestingEveryLeafAlsoInParallel) {
         const Shape shape = body.WorldLeaf(key).shape;
         const float distance = Separate(sphere, shape).distance;
         if (distance < 3) nearby.emplace_back(body.entity, key, distance);
-        if (const auto impact = Sweep(sphere, displacement, shape)) swept.emplace_back(body.entity, key, impact->fraction);
+        if (const auto impact = Sweep(sphere, displacement, shape))
+          swept.emplace_back(body.entity, key, impact->fraction);
       }
     }
     EXPECT_THAT(cast.leaves, testing::UnorderedElementsAreArray(swept));

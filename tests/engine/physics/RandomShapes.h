@@ -13,8 +13,8 @@ class RandomShapes {
   /// Somewhere within `reach` of the origin. One in three keeps to the axes, where edges are parallel.
   Shape Next(float reach) {
     const glm::vec3 size = Vector(0.4f) + 0.6f;
-    const Shape kinds[] = {Capsule::Sphere({}, size.x), Capsule{kUp * size.y, -kUp * size.y, size.x / 2},
-                           Box{{}, size}, Triangle{Vector(1), Vector(1), Vector(1)}};
+    const Shape kinds[] = {Capsule::Sphere({}, size.x), Capsule{kUp * size.y, -kUp * size.y, size.x / 2}, Box{{}, size},
+                           Triangle{Vector(1), Vector(1), Vector(1)}};
     const Pose pose{Vector(reach), random_.NextInt(3) == 0 ? glm::quat() : FromEulerDegrees(Vector(180))};
     return Transformed(kinds[random_.NextInt(4)], pose);
   }

@@ -95,8 +95,8 @@ TEST_F(SimulationTest, TriggersReportEachPairOnceInEveryStepWhenOneOfThemMoves) 
   AddStatic({}, {Ball(0.1f)});
   AddKinematic({}, {Ball(0.1f), {}, {Response::None}});
   AddKinematic({}, {Ball(0.1f), {.collidesWith = 0}});
-  const ecs::Entity visitor = world.Create(
-      ecs::LocalTransform(), Velocity(), Collider(std::vector<Leaf>{{Capsule::Sphere({0, 9, 0}, 1)}, {Ball(0.1f)}}));
+  const ecs::Entity visitor = world.Create(ecs::LocalTransform(), Velocity(),
+                                           Collider(std::vector<Leaf>{{Capsule::Sphere({0, 9, 0}, 1)}, {Ball(0.1f)}}));
   const ecs::Entity first = AddKinematic({20, 0, 0}, {Ball(1), {}, trigger});
   const ecs::Entity second = AddKinematic({21, 0, 0}, {Ball(1), {}, trigger});
   for (int step = 0; step < 2; ++step) {

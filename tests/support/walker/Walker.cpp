@@ -44,8 +44,8 @@ class WalkerSystem final : public ecs::System {
 
 /// Shared by all walkers, as a template's is by its instances.
 struct WalkerShape {
-  physics::Collider collider{physics::Leaf{physics::Capsule{engine::kUp * Walker::kRadius,
-                                                engine::kUp * (Walker::kHeight - Walker::kRadius), Walker::kRadius}}};
+  physics::Collider collider{physics::Leaf{physics::Capsule{
+      engine::kUp * Walker::kRadius, engine::kUp*(Walker::kHeight - Walker::kRadius), Walker::kRadius}}};
 };
 
 }  // namespace
@@ -63,7 +63,8 @@ ecs::Entity CreateWalker(ecs::World& world, glm::vec3 position) {
 }
 
 ecs::Entity CreateStaticBox(ecs::World& world, glm::vec3 center, glm::vec3 size, glm::quat rotation) {
-  return world.Create(ecs::LocalTransform{center, rotation}, physics::Collider(physics::Leaf{physics::Box{{}, size / 2.0f}}));
+  return world.Create(ecs::LocalTransform{center, rotation},
+                      physics::Collider(physics::Leaf{physics::Box{{}, size / 2.0f}}));
 }
 
 }  // namespace test

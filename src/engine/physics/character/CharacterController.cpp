@@ -99,7 +99,8 @@ void CharacterController::Record(CharacterHit hit) {
 
 const Surroundings& CharacterController::SurroundingsAlong(glm::vec3 from, glm::vec3 displacement) {
   if (surroundings_.Covers(from) && surroundings_.Covers(from + displacement)) return surroundings_;
-  const Bounds positions = Swept({from, from}, displacement).Expanded(glm::length(velocity()) * deltaTime_ + kGatherSlack);
+  const Bounds positions =
+      Swept({from, from}, displacement).Expanded(glm::length(velocity()) * deltaTime_ + kGatherSlack);
   const Probe self = Probe(collider_, {from, transform_.rotation}, transform_.scale).Ignoring(entity_);
   surroundings_.Gather(collisionWorld_, self, positions, properties_.skin,
                        [this](const Hit& hit) { return CanCollideWithHit(hit); });

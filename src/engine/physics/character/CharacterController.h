@@ -8,8 +8,8 @@
 namespace engine::physics {
 
 /// The query term for characters that a controller may update.
-using Characters = ecs::All<ecs::LocalTransform, Collider, CharacterBody, CharacterProperties, CharacterHit, StatefulHit,
-                            DeferredImpulse>;
+using Characters = ecs::All<ecs::LocalTransform, Collider, CharacterBody, CharacterProperties, CharacterHit,
+                            StatefulHit, DeferredImpulse>;
 
 /// Moves one character through one fixed step. It adds no gravity or drag: the game's processor derives from it, calls
 /// the steps in the order they are declared, and sets the velocity after DetectGround.
@@ -65,7 +65,8 @@ class CharacterController {
   /// By default, climbs a step or else projects the velocity.
   virtual void OnMovementHit(const CharacterHit& hit, Slide& slide);
   /// May change how heavy the two count as when the character runs into a dynamic body.
-  virtual void OverrideDynamicHitMasses(const Hit& /*hit*/, float& /*inverseMass*/, float& /*otherInverseMass*/) const {}
+  virtual void OverrideDynamicHitMasses(const Hit& /*hit*/, float& /*inverseMass*/, float& /*otherInverseMass*/) const {
+  }
   /// By default, lands on ground, slides along obstructions and stops in corners.
   virtual void ProjectVelocityOnHits(const CharacterHit& hit, Slide& slide);
 

@@ -68,7 +68,8 @@ void CharacterController::StandOn(const Hit& ground) {
 
 bool CharacterController::IsGroundedOnHit(const Hit& hit, Encounter encounter) const {
   if (!body_.isGrounded) {
-    const bool isLeaving = glm::dot(velocity(), hit.normal) > kLeavingSpeed && glm::dot(velocity(), body_.groundingUp) > 0;
+    const bool isLeaving =
+        glm::dot(velocity(), hit.normal) > kLeavingSpeed && glm::dot(velocity(), body_.groundingUp) > 0;
     return !isLeaving && IsWalkable(hit.normal);
   }
   // One may land on another's head, but a crowd does not climb its smaller members.
@@ -87,7 +88,8 @@ float CharacterController::HeightAboveFeet(glm::vec3 point) const {
 std::optional<Hit> CharacterController::CastPoint(glm::vec3 from, glm::vec3 displacement) const {
   const auto isScenery = [this](const Hit& hit) { return !IsKind(hit, BodyKind::Character) && CanCollideWithHit(hit); };
   FirstAcceptedCollector collector(isScenery);
-  collisionWorld_.Cast(Probe::Sphere(from, kPointRadius, collider_.filter()).Ignoring(entity_), displacement, collector);
+  collisionWorld_.Cast(Probe::Sphere(from, kPointRadius, collider_.filter()).Ignoring(entity_), displacement,
+                       collector);
   return collector.first;
 }
 

@@ -11,7 +11,9 @@ glm::vec3 ReorientOnPlane(glm::vec3 vector, glm::vec3 normal, glm::vec3 up) {
 }
 
 void MoveOnGround(CharacterBody& body, glm::vec3 targetVelocity, float sharpness, float deltaTime) {
-  const auto onGround = [&](glm::vec3 vector) { return ReorientOnPlane(vector, body.groundHit.normal, body.groundingUp); };
+  const auto onGround = [&](glm::vec3 vector) {
+    return ReorientOnPlane(vector, body.groundHit.normal, body.groundingUp);
+  };
   body.relativeVelocity =
       glm::mix(onGround(body.relativeVelocity), onGround(targetVelocity), SmoothingShare(sharpness, deltaTime));
 }

@@ -6,7 +6,9 @@
 namespace engine::physics {
 
 void Filter::Describe(Type<Filter>& type) {
-  type.Field("belongsTo", &Filter::belongsTo).Field("collidesWith", &Filter::collidesWith).Field("group", &Filter::group);
+  type.Field("belongsTo", &Filter::belongsTo)
+      .Field("collidesWith", &Filter::collidesWith)
+      .Field("group", &Filter::group);
 }
 
 struct Collider::Geometry {

@@ -55,7 +55,9 @@ Nearest FindNearest(const Segment& segment, const Box& box) {
   struct Sample {
     float fraction, slope;
   };
-  const auto sample = [&](float fraction) { return Sample{fraction, glm::dot(outside(local.At(fraction)), direction)}; };
+  const auto sample = [&](float fraction) {
+    return Sample{fraction, glm::dot(outside(local.At(fraction)), direction)};
+  };
   Sample low = sample(0);
   Sample high = sample(1);
   float fraction = low.slope >= 0 ? 0 : 1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/collision/Separation.h"
 #include "engine/physics/collision/Collider.h"
+#include "engine/physics/collision/Separation.h"
 #include "engine/physics/dynamics/Motion.h"
 
 namespace engine::physics {

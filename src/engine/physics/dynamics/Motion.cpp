@@ -10,11 +10,14 @@ void Velocity::Describe(Type<Velocity>& type) {
   type.Field("linear", &Velocity::linear).Field("angular", &Velocity::angular);
 }
 
-void Damping::Describe(Type<Damping>& type) { type.Field("linear", &Damping::linear).Field("angular", &Damping::angular); }
+void Damping::Describe(Type<Damping>& type) {
+  type.Field("linear", &Damping::linear).Field("angular", &Damping::angular);
+}
 
 Mass Mass::Filling(const Bounds& bounds, float mass) {
   const glm::vec3 squared = bounds.size() * bounds.size();
-  const glm::vec3 inertia = glm::vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * mass / 12.0f;
+  const glm::vec3 inertia =
+      glm::vec3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) * mass / 12.0f;
   Mass result{.inverse = 1 / mass, .center = bounds.center()};
   for (int axis = 0; axis < 3; ++axis) result.inverseInertia[axis] = IsSet(inertia[axis]) ? 1 / inertia[axis] : 0;
   return result;

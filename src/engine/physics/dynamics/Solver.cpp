@@ -36,12 +36,14 @@ void Solver::Batch::FindTriggers(const CollisionWorld& world, const Body& body) 
   for (ColliderKey key = 0; key < body.collider.leaves().size(); ++key) {
     const Leaf leaf = body.WorldLeaf(key);
     if (leaf.material.response != Response::Trigger) continue;
-    world.SearchLeaves(BoundsOf(leaf.shape), leaf.filter, [&](const Body& other, ColliderKey otherKey, const Leaf& met) {
-      if (met.material.response == Response::None || (body.isStatic() && other.isStatic())) return;
-      const bool reportsItself = met.material.response == Response::Trigger && other.index < body.index;
-      if (other.index == body.index || reportsItself) return;
-      if (Separate(leaf.shape, met.shape).distance <= 0) triggers.push_back({body.entity, key, other.entity, otherKey});
-    });
+    world.SearchLeaves(
+        BoundsOf(leaf.shape), leaf.filter, [&](const Body& other, ColliderKey otherKey, const Leaf& met) {
+          if (met.material.response == Response::None || (body.isStatic() && other.isStatic())) return;
+          const bool reportsItself = met.material.response == Response::Trigger && other.index < body.index;
+          if (other.index == body.index || reportsItself) return;
+          if (Separate(leaf.shape, met.shape).distance <= 0)
+            triggers.push_back({body.entity, key, other.entity, otherKey});
+        });
   }
 }
 

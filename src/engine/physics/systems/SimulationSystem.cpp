@@ -14,7 +14,8 @@ constexpr int kMotionsInBatch = 256;
 ecs::LocalTransform InWorld(const ecs::World& world, const ecs::LocalTransform& local, const ecs::Parent* parent) {
   if (!parent) return local;
   const glm::mat4 space = ecs::ComputeLocalToWorld(world, parent->entity);
-  return {TransformPoint(space, local.position), RotationOf(space) * local.rotation, local.scale * glm::length(space[0])};
+  return {TransformPoint(space, local.position), RotationOf(space) * local.rotation,
+          local.scale * glm::length(space[0])};
 }
 
 BodyKind KindOf(const Velocity* velocity, const Mass* mass, const CharacterBody* character) {
@@ -51,7 +52,8 @@ void SimulationSystem::PlaceBodies(const ecs::World& world) {
                         const ecs::Parent* parent, const Velocity* velocity, const Mass* mass,
                         const CharacterBody* character) {
         const ecs::LocalTransform placed = InWorld(world, local, parent);
-        collisionWorld_.Place(index++, entity, collider, placed.pose(), placed.scale, KindOf(velocity, mass, character));
+        collisionWorld_.Place(index++, entity, collider, placed.pose(), placed.scale,
+                              KindOf(velocity, mass, character));
       });
     });
   };
@@ -82,20 +84,21 @@ void SimulationSystem::ApplyForces(glm::vec3 gravity, float deltaTime) {
 
 bool SimulationSystem::MoveBodies(float deltaTime) {
   std::atomic<bool> anyMoved = false;
-  moving_.ParallelForEach([&](ecs::Entity entity, ecs::LocalTransform& local, const ecs::Parent* parent, Interpolation* interpolation) {
-    const Body& body = BodyOf(entity);
-    const Motion& motion = motions_[body.index];
-    const Pose before = local.pose();
-    if (motion.linear != glm::vec3() || motion.angular != glm::vec3()) {
-      Velocity velocity = motion.ToVelocity(body.pose.rotation);
-      // A linear velocity is in world space, also under a parent.
-      if (parent) velocity.linear = local.rotation * glm::conjugate(body.pose.rotation) * velocity.linear;
-      const Pose after = Integrate(before, velocity, deltaTime, body.pose.InverseTransformPoint(motion.center));
-      local = {after.position, after.rotation, local.scale};
-      anyMoved.store(true, std::memory_order_relaxed);
-    }
-    if (interpolation) *interpolation = {before, local.pose()};
-  });
+  moving_.ParallelForEach(
+      [&](ecs::Entity entity, ecs::LocalTransform& local, const ecs::Parent* parent, Interpolation* interpolation) {
+        const Body& body = BodyOf(entity);
+        const Motion& motion = motions_[body.index];
+        const Pose before = local.pose();
+        if (motion.linear != glm::vec3() || motion.angular != glm::vec3()) {
+          Velocity velocity = motion.ToVelocity(body.pose.rotation);
+          // A linear velocity is in world space, also under a parent.
+          if (parent) velocity.linear = local.rotation * glm::conjugate(body.pose.rotation) * velocity.linear;
+          const Pose after = Integrate(before, velocity, deltaTime, body.pose.InverseTransformPoint(motion.center));
+          local = {after.position, after.rotation, local.scale};
+          anyMoved.store(true, std::memory_order_relaxed);
+        }
+        if (interpolation) *interpolation = {before, local.pose()};
+      });
   return anyMoved;
 }
 
