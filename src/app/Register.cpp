@@ -6,6 +6,7 @@
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 #include "engine/storage/Register.h"
+#include "engine/ui/Register.h"
 #include "framework/Register.h"
 
 namespace Kestrova {
@@ -15,6 +16,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterEcs);
   engine.Install(engine::RegisterPhysics);
   engine.Install(engine::RegisterRender);
+  engine.Install(engine::RegisterUi);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
 }

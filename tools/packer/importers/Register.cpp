@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/importers/Fonts.h"
 #include "tools/packer/importers/Shaders.h"
 
 namespace packer {
@@ -10,6 +11,7 @@ void RegisterImporters(engine::Engine&) {
   Importers& importers = engine::Global<Importers>();
   importers.fileTypes[".glsl"] = "Shader";
   importers.byType["Shader"] = ImportShader;
+  importers.byType["Font"] = ImportFont;
 }
 
 }  // namespace packer
