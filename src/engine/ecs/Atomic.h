@@ -1,19 +1,20 @@
 #pragma once
 
 #include <atomic>
+#include <concepts>
 #include <type_traits>
 
 // For plain fields that several workers touch in one job. The end of the job orders them with everything else.
 namespace engine::ecs {
 
-/// For integers and floats. Returns the sum that it stored.
-template <class T>
+/// Returns the sum that it stored.
+template <std::integral T>
 T AtomicAdd(T& field, std::type_identity_t<T> amount) {
   std::atomic_ref<T> atomic(field);
   return atomic += amount;
 }
 
-template <class T>
+template <std::integral T>
 void AtomicOr(T& field, std::type_identity_t<T> bits) {
   std::atomic_ref<T>(field).fetch_or(bits, std::memory_order_relaxed);
 }
