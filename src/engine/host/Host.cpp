@@ -75,6 +75,8 @@ void Host::Open(const std::filesystem::path& data, const std::filesystem::path& 
   reachability = ProbeNetwork();
 }
 
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
 SystemLanguage LanguageOfLocale(std::string_view locale) {
   using enum SystemLanguage;
   constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {{"zh_CN", ChineseSimplified},

@@ -35,6 +35,9 @@ struct Host {
   bool isQuitting = false;
 };
 
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
 /// The language of a locale name such as "zh_CN.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);
 

@@ -18,10 +18,10 @@ struct RenderSettings {
   glm::vec3 sunDirection{0.45f, -0.8f, 0.4f};
   Color sunColor{0.58f, 0.52f, 0.4f};
   /// Lights the edges that turn away from the camera.
-  Color rimColor{0.3f, 0.3f, 0.32f};
-  Color ambientSkyColor{0.6f, 0.64f, 0.72f};
-  Color ambientEquatorColor{0.56f, 0.56f, 0.66f};
-  Color ambientGroundColor{0.4f, 0.36f, 0.46f};
+  Color rimColor{0.2f, 0.2f, 0.23f};
+  Color ambientSkyColor{0.52f, 0.57f, 0.67f};
+  Color ambientEquatorColor{0.48f, 0.49f, 0.61f};
+  Color ambientGroundColor{0.34f, 0.3f, 0.42f};
   float ambientIntensity = 1;
   /// Its alpha is how thick the fog gets.
   Color fogColor{0.75f, 0.86f, 0.95f};

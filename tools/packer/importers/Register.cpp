@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/importers/Atlases.h"
 #include "tools/packer/importers/Fonts.h"
+#include "tools/packer/importers/Pictures.h"
 #include "tools/packer/importers/Shaders.h"
 
 namespace packer {
@@ -12,6 +14,9 @@ void RegisterImporters(engine::Engine&) {
   importers.fileTypes[".glsl"] = "Shader";
   importers.byType["Shader"] = ImportShader;
   importers.byType["Font"] = ImportFont;
+  importers.fileTypes[".svg"] = "Picture";
+  importers.byType["Picture"] = ImportPicture;
+  importers.passes.push_back(PackAtlases);
 }
 
 }  // namespace packer

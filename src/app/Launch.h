@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Kestrova {
+
+/// Gives a registered game its folders and its saves, and enters its first scene.
+/// Throws, with a line fit for the player, when the data is missing or the saves cannot be kept.
+void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder);
+
+}  // namespace Kestrova
