@@ -16,7 +16,8 @@ using test::Walker;
 
 constexpr float kSpacing = 1.2f;
 constexpr float kSpeed = 3;
-constexpr int kTimedSteps = 200;
+constexpr int kRuns = 60;
+constexpr int kStepsInRun = 5;
 
 /// Characters that start in a square and all walk to its centre, until they are jammed.
 class Crowd {
@@ -29,23 +30,18 @@ class Crowd {
     }
     // Long enough for the furthest to walk the whole way.
     const float seconds = side * kSpacing / std::sqrt(2.0f) / kSpeed;
-    for (int step = 0; step < seconds / engine::Time::fixedStep(); ++step) Step();
+    Step(engine::CeilToInt(seconds / engine::Time::fixedStep()));
   }
 
-  /// The median, since no two steps do quite the same work.
   double StepSeconds() {
-    std::vector<double> seconds(kTimedSteps);
-    for (double& sample : seconds) sample = bench::Seconds([this] { Step(); });
-    std::ranges::sort(seconds);
+    const double seconds = bench::BestSeconds(kRuns, [this] { Step(kStepsInRun); });
     CheckResult();
-    return seconds[seconds.size() / 2];
+    return seconds / kStepsInRun;
   }
 
   double AllocationsPerStep() {
-    const auto allocations = bench::CountAllocations([this] {
-      for (int step = 0; step < kTimedSteps; ++step) Step();
-    });
-    return static_cast<double>(allocations) / kTimedSteps;
+    constexpr int kSteps = kRuns * kStepsInRun;
+    return static_cast<double>(bench::CountAllocations([this] { Step(kSteps); })) / kSteps;
   }
 
  private:
@@ -53,12 +49,14 @@ class Crowd {
     WalkerEngine() { Install(test::RegisterWalkers); }
   };
 
-  /// A whole frame that holds one fixed step.
-  void Step() {
-    walkers_.ParallelForEach([](Walker& walker, const ecs::LocalTransform& transform) {
-      walker.wish = engine::NormalizeSafe(engine::ProjectOnPlane(-transform.position, engine::kUp)) * kSpeed;
-    });
-    engine_.RunFrame(engine::Time::fixedStep());
+  /// Whole frames, each of which holds one fixed step.
+  void Step(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      walkers_.ParallelForEach([](Walker& walker, const ecs::LocalTransform& transform) {
+        walker.wish = engine::NormalizeSafe(engine::ProjectOnPlane(-transform.position, engine::kUp)) * kSpeed;
+      });
+      engine_.RunFrame(engine::Time::fixedStep());
+    }
   }
 
   void CheckResult() const {

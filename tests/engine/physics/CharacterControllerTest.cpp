@@ -117,7 +117,7 @@ TEST(CharacterController, SlidesAlongAWallAndReportsIt) {
   const ecs::Entity wall = course.AddBox({1, 1, 0}, {1, 2, 100});
   const auto stateOfWall = [&]() -> std::optional<StatefulHit::State> {
     for (const StatefulHit& stateful : course.world.Get<StatefulHit>(course.hero)) {
-      if (stateful.hit.entity == wall) return stateful.state;
+      if (stateful.entity == wall) return stateful.state;
     }
     return std::nullopt;
   };

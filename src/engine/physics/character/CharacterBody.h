@@ -93,8 +93,8 @@ struct CharacterHit : Hit {
 struct StatefulHit {
   enum class State { Enter, Stay, Exit };
 
+  ecs::Entity entity;
   State state = State::Enter;
-  CharacterHit hit;
 
   static constexpr auto kKind = ecs::kBuffer;
 };

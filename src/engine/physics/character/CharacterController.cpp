@@ -9,7 +9,7 @@ namespace engine::physics {
 namespace {
 
 /// Room for the change of velocity that comes after the surroundings were gathered.
-constexpr float kGatherSlack = 0.1f;
+constexpr float kGatherSlack = 0.05f;
 /// Reserved once, so that a character in a crowd does not grow its buffers step by step.
 constexpr std::size_t kUsualHits = 24;
 
@@ -78,11 +78,11 @@ void CharacterController::UpdateStatefulHits() {
   std::erase_if(states, [](const StatefulHit& stateful) { return stateful.state == Exit; });
   for (StatefulHit& stateful : states) stateful.state = Exit;
   for (const CharacterHit& hit : hits_) {
-    const auto known = std::ranges::find(states, hit.entity, [](const StatefulHit& other) { return other.hit.entity; });
+    const auto known = std::ranges::find(states, hit.entity, &StatefulHit::entity);
     if (known == states.end()) {
-      states.push_back({Enter, hit});
+      states.push_back({hit.entity, Enter});
     } else if (known->state == Exit) {
-      *known = {Stay, hit};
+      known->state = Stay;
     }
   }
 }

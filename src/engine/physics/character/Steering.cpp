@@ -5,9 +5,11 @@ namespace engine::physics {
 float SmoothingShare(float sharpness, float deltaTime) { return Clamp01(1 - std::exp(-sharpness * deltaTime)); }
 
 glm::vec3 ReorientOnPlane(glm::vec3 vector, glm::vec3 normal, glm::vec3 up) {
-  const float length = glm::length(vector);
-  if (length < std::numeric_limits<float>::epsilon()) return {};
-  return NormalizeSafe(glm::cross(normal, glm::cross(vector, up))) * length;
+  constexpr float kShortest = std::numeric_limits<float>::epsilon();
+  const glm::vec3 heading = glm::cross(normal, glm::cross(vector, up));
+  const float squared = LengthSquared(vector);
+  if (squared < kShortest * kShortest || !IsSet(LengthSquared(heading))) return {};
+  return heading * std::sqrt(squared / LengthSquared(heading));
 }
 
 void MoveOnGround(CharacterBody& body, glm::vec3 targetVelocity, float sharpness, float deltaTime) {

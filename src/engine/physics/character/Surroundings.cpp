@@ -12,6 +12,10 @@ constexpr float kParallel = 1e-3f;
 
 }  // namespace
 
+Separation Surroundings::Neighbour::SeparationAt(glm::vec3 offset) const {
+  return offset == glm::vec3() ? separation : Separate(Translated(own, offset), obstacle);
+}
+
 Hit Surroundings::Neighbour::ToHit(float fraction, const Separation& contact) const {
   return MakeHit(*body, key, ownKey, fraction, contact);
 }
@@ -44,7 +48,8 @@ std::optional<Hit> Surroundings::Sweep(glm::vec3 from, glm::vec3 displacement, H
     const float nearest = std::min(neighbour.LeastDistance(start), neighbour.LeastDistance(start + displacement));
     if (nearest > skin_ * (1 - kGraze)) continue;
 
-    const auto impact = physics::Sweep(Translated(neighbour.own, start), displacement, neighbour.obstacle, skin_);
+    const auto impact = physics::Sweep(Translated(neighbour.own, start), displacement, neighbour.obstacle, skin_,
+                                       neighbour.SeparationAt(start));
     if (!impact || -glm::dot(displacement, impact->contact.normal) <= leastApproach) continue;
     if (first && first->fraction <= impact->fraction) continue;
     if (const Hit hit = neighbour.ToHit(impact->fraction, impact->contact); accepts(hit)) first = hit;
@@ -57,7 +62,7 @@ void Surroundings::ForEachWithin(float gap, glm::vec3 position, FunctionRef<void
   const glm::vec3 offset = position - origin_;
   for (const Neighbour& neighbour : neighbours_) {
     if (neighbour.LeastDistance(offset) >= gap) continue;
-    const Separation separation = Separate(Translated(neighbour.own, offset), neighbour.obstacle);
+    const Separation separation = neighbour.SeparationAt(offset);
     if (separation.distance < gap) visit(neighbour.ToHit(separation.distance, separation));
   }
 }

@@ -38,6 +38,7 @@ class Surroundings {
     ColliderKey ownKey;
 
     float LeastDistance(glm::vec3 offset) const { return separation.distance + glm::dot(separation.normal, offset); }
+    Separation SeparationAt(glm::vec3 offset) const;
     Hit ToHit(float fraction, const Separation& contact) const;
   };
 

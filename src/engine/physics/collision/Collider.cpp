@@ -32,6 +32,7 @@ Collider::Collider(std::vector<Leaf> leaves) {
   }
   geometry->grid.Build(items);
   geometry->leaves = std::move(leaves);
+  leaves_ = geometry->leaves;
   geometry_ = std::move(geometry);
 }
 
@@ -40,7 +41,6 @@ const Collider::Geometry& Collider::geometry() const {
   return geometry_ ? *geometry_ : kNothing;
 }
 
-std::span<const Leaf> Collider::leaves() const { return geometry().leaves; }
 const Bounds& Collider::bounds() const { return geometry().bounds; }
 const Filter& Collider::filter() const { return geometry().filter; }
 bool Collider::hasTriggers() const { return geometry().hasTriggers; }

@@ -62,7 +62,7 @@ class Collider {
   explicit Collider(std::vector<Leaf> leaves);
 
   bool empty() const { return leaves().empty(); }
-  std::span<const Leaf> leaves() const;
+  std::span<const Leaf> leaves() const { return leaves_; }
   /// In the collider's own space. Its centre is also the centre of mass.
   const Bounds& bounds() const;
   /// Meets whatever one of the leaves meets.
@@ -82,6 +82,7 @@ class Collider {
   const Geometry& geometry() const;
 
   std::shared_ptr<const Geometry> geometry_;
+  std::span<const Leaf> leaves_;
 };
 
 }  // namespace engine::physics

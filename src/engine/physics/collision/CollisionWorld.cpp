@@ -19,12 +19,16 @@ bool CollisionWorld::Distance(const Probe& probe, HitCollector& collector) const
 }
 
 void CollisionWorld::SearchLeaves(const Bounds& region, const Filter& filter, Body::LeafVisitor visit) const {
-  grid_.Search(region, filter.group > 0 ? kAllLayers : filter.collidesWith,
-               [&](int index) { bodies_[index].SearchLeaves(region, filter, visit); });
+  grid_.Search(region, filter.group > 0 ? kAllLayers : filter.collidesWith, [&](int index) {
+    const Body& body = bodies_[index];
+    if (body.collider.leaves().size() != 1) return body.SearchLeaves(region, filter, visit);
+    if (loneLeaves_[index].filter.Meets(filter)) visit(body, 0, loneLeaves_[index]);
+  });
 }
 
 void CollisionWorld::Rebuild(int bodyCount, FunctionRef<void()> placeAll) {
   bodies_.resize(bodyCount);
+  loneLeaves_.resize(bodyCount);
   items_.resize(bodyCount);
   placeAll();
   grid_.Build(items_);
@@ -45,7 +49,9 @@ void CollisionWorld::Place(int index, ecs::Entity entity, const Collider& collid
   body.index = index;
   body.kind = kind;
 
-  Bounds bounds = body.WorldBounds();
+  const bool hasLoneLeaf = collider.leaves().size() == 1;
+  if (hasLoneLeaf) loneLeaves_[index] = body.WorldLeaf(0);
+  Bounds bounds = hasLoneLeaf ? BoundsOf(loneLeaves_[index].shape) : body.WorldBounds();
   if (!IsFinite(bounds.size())) {
     // A body that is nowhere keeps its index but touches nothing.
     body.collider = {};

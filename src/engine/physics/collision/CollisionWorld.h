@@ -32,6 +32,8 @@ class CollisionWorld {
 
  private:
   std::vector<Body> bodies_;
+  /// For each body that has just one leaf, as most do: that leaf in world space.
+  std::vector<Leaf> loneLeaves_;
   std::vector<BoundsGrid::Item> items_;
   BoundsGrid grid_;
   /// Stale entries are left in; they point at some other entity's body.

@@ -32,7 +32,7 @@ struct Nearest {
 
 float NearestFraction(const Segment& segment, glm::vec3 point) {
   const float squared = LengthSquared(segment.direction());
-  return IsSet(squared) ? Clamp01(glm::dot(point - segment.from, segment.direction()) / squared) : 0;
+  return IsSet(squared) ? Clamp01(glm::dot(point - segment.from, segment.direction() / squared)) : 0;
 }
 
 Nearest FindNearest(const Segment& segment, const Segment& obstacle) {
@@ -117,11 +117,10 @@ FixedList<Segment, 12> EdgesOf(const Shape& shape) {
   return edges;
 }
 
-Nearest FindNearestOfCores(const Shape& shape, const Shape& obstacle) {
-  if (const auto* capsule = std::get_if<Capsule>(&shape)) {
-    return FindNearestToCore({capsule->from, capsule->to}, obstacle);
+[[gnu::noinline]] Nearest FindNearestFromPolyhedron(const Shape& shape, const Shape& obstacle) {
+  if (const auto* capsule = std::get_if<Capsule>(&obstacle)) {
+    return FindNearestToCore({capsule->from, capsule->to}, shape).Reversed();
   }
-  if (std::holds_alternative<Capsule>(obstacle)) return FindNearestOfCores(obstacle, shape).Reversed();
 
   // Between two polyhedra, some nearest pair of points has one on an edge.
   Nearest nearest;
@@ -149,7 +148,7 @@ float Reach(const FixedList<glm::vec3, 8>& corners, glm::vec3 origin, glm::vec3 
 }
 
 /// The shortest way out for cores that share the point `inside`: it is perpendicular to two of their edges.
-Separation SeparateOverlappingCores(const Shape& shape, const Shape& obstacle, glm::vec3 inside) {
+[[gnu::noinline]] Separation SeparateOverlappingCores(const Shape& shape, const Shape& obstacle, glm::vec3 inside) {
   const auto corners = CornersOf(shape);
   const auto obstacleCorners = CornersOf(obstacle);
   FixedList<glm::vec3, 8> directions;
@@ -175,7 +174,9 @@ Separation SeparateOverlappingCores(const Shape& shape, const Shape& obstacle, g
 }
 
 Separation SeparateCores(const Shape& shape, const Shape& obstacle) {
-  const Nearest nearest = FindNearestOfCores(shape, obstacle);
+  const auto* capsule = std::get_if<Capsule>(&shape);
+  const Nearest nearest =
+      capsule ? FindNearestToCore({capsule->from, capsule->to}, obstacle) : FindNearestFromPolyhedron(shape, obstacle);
   const float distance = glm::length(nearest.offset);
   if (distance > kTouching) return {distance, nearest.onObstacle, nearest.offset / distance};
   return SeparateOverlappingCores(shape, obstacle, nearest.onObstacle);
@@ -183,16 +184,18 @@ Separation SeparateCores(const Shape& shape, const Shape& obstacle) {
 
 }  // namespace
 
-Separation Separate(const Shape& shape, const Shape& obstacle) {
+// A crowd spends most of its time here, so all but the rare cases are inlined.
+[[gnu::flatten]] Separation Separate(const Shape& shape, const Shape& obstacle) {
   const auto [distance, position, normal] = SeparateCores(shape, obstacle);
   const float obstacleRadius = RadiusOf(obstacle);
   return {distance - RadiusOf(shape) - obstacleRadius, position + normal * obstacleRadius, normal};
 }
 
-std::optional<Impact> Sweep(const Shape& shape, glm::vec3 displacement, const Shape& obstacle, float gap) {
+std::optional<Impact> Sweep(const Shape& shape, glm::vec3 displacement, const Shape& obstacle, float gap,
+                            const Separation& start) {
   // The obstacle lies wholly behind the plane through its nearest point, so advancing to that plane is always safe,
   // however thin the obstacle or long the sweep.
-  Impact impact{0, Separate(shape, obstacle)};
+  Impact impact{0, start};
   for (int iteration = 0; iteration < kMaxSweepIterations && impact.contact.distance > gap + kTouching; ++iteration) {
     const float approach = -glm::dot(displacement, impact.contact.normal);
     const float clearance = impact.contact.distance - gap;

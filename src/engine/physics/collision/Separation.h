@@ -26,6 +26,12 @@ struct Impact {
 };
 
 /// Moves the shape until it is within `gap` of the obstacle. One that starts within it has an impact at fraction 0.
-std::optional<Impact> Sweep(const Shape& shape, glm::vec3 displacement, const Shape& obstacle, float gap = 0);
+/// `start` is their separation before the move.
+std::optional<Impact> Sweep(const Shape& shape, glm::vec3 displacement, const Shape& obstacle, float gap,
+                            const Separation& start);
+
+inline std::optional<Impact> Sweep(const Shape& shape, glm::vec3 displacement, const Shape& obstacle) {
+  return Sweep(shape, displacement, obstacle, 0, Separate(shape, obstacle));
+}
 
 }  // namespace engine::physics

@@ -62,9 +62,9 @@ void Solver::Batch::FindCollisions(const CollisionWorld& world, const Body& body
       if (!met.material.isSolid() || !Leads(body, other, motions)) return;
       // Only what lies on the body's path may slow it, or it would glance off things that it passes.
       const glm::vec3 approach = travel - motions[other.index].linear * deltaTime;
-      if (!Sweep(leaf.shape, approach, met.shape, nearby)) return;
-
       const Separation separation = Separate(leaf.shape, met.shape);
+      if (!Sweep(leaf.shape, approach, met.shape, nearby, separation)) return;
+
       collisions.push_back({
           .contact = Contact(motion, leaf, motions[other.index], met, separation, nearby + glm::length(approach)),
           .event = {body.entity, key, other.entity, otherKey},
