@@ -1,13 +1,11 @@
 #include "engine/ecs/Transforms.h"
 
+#include "engine/ecs/Hierarchy.h"
 #include "engine/ecs/Scratch.h"
 #include "engine/ecs/TransformSystems.h"
 
 namespace engine::ecs {
 namespace {
-
-/// Ends the walk up a chain of parents that is really a ring.
-constexpr int kDeepestHierarchy = 64;
 
 glm::mat4 LocalToParent(const LocalTransform& local, const PostTransformMatrix* post) {
   return post ? local.ToMatrix() * post->value : local.ToMatrix();
@@ -43,7 +41,7 @@ void UpdateDescendants(World& world, const Buffer<Child>& children, const glm::m
 glm::mat4 ComputeLocalToWorld(const World& world, Entity entity) {
   glm::mat4 matrix = LocalToParent(world, entity);
   const auto* parent = world.Find<Parent>(entity);
-  for (int depth = 0; parent && depth < kDeepestHierarchy; ++depth) {
+  for (int depth = 0; parent && depth < kLongestChain; ++depth) {
     matrix = LocalToParent(world, parent->entity) * matrix;
     parent = world.Find<Parent>(parent->entity);
   }
