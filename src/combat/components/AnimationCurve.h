@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/FixedString.h"
+#include "engine/core/Object.h"
+#include "engine/ecs/Component.h"
+
+namespace Kestrova {
+
+/// The clock of the curves of an entity, and of those below it that have none of their own.
+struct AnimationCurveTime {
+  float value = 0;
+};
+
+/// Curve seconds for each world second.
+struct AnimationCurveSpeed {
+  float value = 1;
+};
+
+/// Makes the clock loop.
+struct AnimationCurveRoot {
+  float length = 0;
+};
+
+/// Ties the clock to world time.
+struct AnimationCurveDelta {
+  /// When it last advanced; 0 before the first time.
+  double elapsed = 0;
+  /// When the current loop began.
+  double start = 0;
+
+  /// The seconds since it last advanced; 0 before the first time.
+  float SecondsUntil(double time) const { return elapsed > 0 ? static_cast<float>(time - elapsed) : 0; }
+};
+
+/// Enables and disables entities at set curve times.
+struct AnimationCurveBoolDefinition {
+  struct KeyFrame {
+    float time = 0;
+    /// Into the AnimationCurveEntity buffer.
+    int index = 0;
+    bool value = false;
+
+    auto operator<=>(const KeyFrame&) const = default;
+  };
+
+  /// The last key frame before `time`, or 0 when there is none.
+  int StartKeyFrameIndexOf(float time) const;
+
+  /// Ascending.
+  std::vector<KeyFrame> keyFrames;
+};
+
+struct AnimationCurveActive {
+  std::shared_ptr<const AnimationCurveBoolDefinition> definition;
+};
+
+/// An entity that key frames enable and disable.
+struct AnimationCurveEntity {
+  ecs::Entity value;
+
+  static constexpr auto kKind = ecs::kBuffer;
+  static constexpr std::array kEntityFields{&AnimationCurveEntity::value};
+};
+
+/// A message that is posted when the clock passes its time.
+struct AnimationCurveMessage {
+  static void Describe(engine::Type<AnimationCurveMessage>& type);
+
+  float time = 0;
+  engine::FixedString128 messageName;
+  engine::Handle<engine::Object> messageValue;
+
+  static constexpr auto kKind = ecs::kBuffer;
+};
+
+}  // namespace Kestrova

@@ -1,0 +1,29 @@
+#include "combat/components/Delays.h"
+
+#include "engine/core/Type.h"
+
+namespace Kestrova {
+
+void DelayTime::Append(ecs::Buffer<DelayTime>* delays, double time, float seconds) {
+  if (delays) delays->push_back({time, seconds});
+}
+
+std::optional<float> DelayTime::IsDelay(ecs::Buffer<DelayTime>* delays, double time) {
+  for (std::size_t i = 0; delays && i < delays->size();) {
+    const DelayTime& delay = (*delays)[i];
+    if (time < delay.start) {
+      ++i;
+    } else if (time <= delay.end()) {
+      return static_cast<float>(delay.end() - time);
+    } else {
+      ecs::RemoveAtSwapBack(*delays, i);
+    }
+  }
+  return std::nullopt;
+}
+
+void DelayDestroy::Describe(engine::Type<DelayDestroy>& type) {
+  type.Required("time", &DelayDestroy::time).Shorthand("time");
+}
+
+}  // namespace Kestrova
