@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "combat/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/ecs/Register.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/Register.h"
 #include "engine/ui/Register.h"
 #include "framework/Register.h"
+#include "level/Register.h"
 
 namespace Kestrova {
 
@@ -19,6 +21,8 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterUi);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
+  engine.Install(RegisterCombat);
+  engine.Install(RegisterLevel);
 }
 
 }  // namespace Kestrova
