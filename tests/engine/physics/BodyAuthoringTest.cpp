@@ -7,8 +7,18 @@ namespace {
 
 using glm::vec3;
 
-struct BodyAuthoringTest : testing::Test, Playground {
-  BodyAuthoringTest() { test::AddAsset("physics/layers", "{type: LayerNames, names: [Rock, Paper, Scissors]}"); }
+/// Hides the game's layers behind its own.
+struct BodyAuthoringTest : testing::Test, Playground, AssetSource {
+  BodyAuthoringTest() {
+    test::MountContent();
+    Get<AssetLibrary>().Mount(*this);
+  }
+  ~BodyAuthoringTest() override { Get<AssetLibrary>().Unmount(*this); }
+
+  std::optional<Node> ReadAsset(std::string_view name) override {
+    if (name != "physics/layers") return std::nullopt;
+    return test::Yaml("{type: LayerNames, names: [Rock, Paper, Scissors]}");
+  }
 
   ecs::Entity Spawn(const std::string& yaml) {
     const ecs::TemplateRef reference(test::AddUnnamedAsset("type: EntityTemplate\n" + yaml));

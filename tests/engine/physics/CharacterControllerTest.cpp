@@ -1,4 +1,5 @@
 #include "engine/core/Jobs.h"
+#include "engine/physics/character/CharacterController.h"
 #include "engine/physics/character/Steering.h"
 #include "tests/engine/physics/Playground.h"
 
@@ -168,6 +169,26 @@ TEST(CharacterController, PassesThroughWhatIsNotSolidOrIsFilteredOut) {
   EXPECT_NEAR(course.position().x, 4.39f, 0.01f);
 }
 
+TEST(CharacterController, IsObstructedByWhatItCannotStandOnUnlessItsProcessorIgnoresThat) {
+  struct Ghost final : CharacterController {
+    using CharacterController::CharacterController;
+    bool CanCollideWithHit(const Hit& hit) const override {
+      return collisionWorld().body(hit.bodyIndex).collider.tags == 0;
+    }
+  };
+  Course course;
+  course.AddRamp(30);
+  course.AddBox({-2, 1, 0}, {1, 2, 1});
+  course.world.Get<Collider>(course.AddBox({0, 1, 2}, {1, 2, 1})).tags = 1;
+  course.Step();
+
+  Ghost ghost(course.world, course.hero, course.walker().settings);
+  EXPECT_TRUE(ghost.IsObstructed({-3, 0, 0}));
+  EXPECT_FALSE(ghost.IsObstructed({-1, 0, 0}));
+  EXPECT_FALSE(ghost.IsObstructed({3, 0, 0}));
+  EXPECT_FALSE(ghost.IsObstructed({0, 0, 3}));
+}
+
 TEST(CharacterController, IsLaunchedByAnOutsidePushHoweverSlight) {
   for (const float speed : {1.0f, 10.0f}) {
     Course course;
@@ -252,6 +273,42 @@ TEST(CharacterController, IsPushedOutOfWhatItStartsIn) {
   course.AddBox({1, 1, 0}, {2, 4, 10});
   course.PlaceAt({0.2f, -0.3f, 0});
   EXPECT_THAT(course.position(), IsNear(vec3(-Walker::kRadius - kSkin, kSkin, 0), 1e-3f));
+}
+
+TEST(CharacterController, LandsOnSmallerCharactersButDoesNotClimbThem) {
+  Course course;
+  const ecs::Entity imp = test::CreateWalker(course.world, {1, 0, 0});
+  course.TransformOf(imp).scale = 0.1f;
+  course.Walk({3, 0, 0}, 2);
+  EXPECT_THAT(course.position(), IsNear(vec3(0.64f, kSkin, 0), 0.03f));
+
+  course.walker().wish = {};
+  course.body().Jump(0);
+  course.position() = course.PositionOf(imp) + kUp;
+  course.StepSeconds(1);
+  EXPECT_EQ(course.body().groundHit.entity, imp);
+}
+
+TEST(CharacterController, AnyShapeCrossesAHillyMeshWithoutSnaggingOrSinking) {
+  const auto ground = [](float x, float z) { return vec3(x, 10 + 0.4f * std::sin(x * 0.7f) * std::cos(z * 0.9f), z); };
+  std::vector<Leaf> hills;
+  for (int x = -20; x < 20; ++x) {
+    for (int z = -20; z < 20; ++z) {
+      hills.push_back({Triangle{ground(x, z), ground(x + 1, z), ground(x, z + 1)}});
+      hills.push_back({Triangle{ground(x + 1, z + 1), ground(x + 1, z), ground(x, z + 1)}});
+    }
+  }
+  for (const Shape& shape : {Shape(Capsule::Sphere({0, 0.4f, 0}, 0.4f)), Shape(Box{{{0, 0.4f, 0}}, vec3(0.4f)})}) {
+    for (const vec3& wish : {vec3(4, 0, 0), vec3(3, 0, 2.6f)}) {
+      Course course;
+      course.world.Create(ecs::LocalTransform(), Collider(hills));
+      course.world.Set(course.hero, Collider(Leaf{shape}));
+      course.position() = {0, 11, 0};
+      course.StepSeconds(1);
+      course.WalkGrounded(wish, 150);
+      EXPECT_THAT(course.position(), IsNear(ground(wish.x * 2.9f, wish.z * 2.9f), 0.5f));
+    }
+  }
 }
 
 TEST(CharacterController, SwitchedOffItStaysPutButStillBlocks) {

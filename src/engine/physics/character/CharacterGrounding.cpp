@@ -73,8 +73,8 @@ bool CharacterController::IsGroundedOnHit(const Hit& hit, Encounter encounter) c
     return !isLeaving && IsWalkable(hit.normal);
   }
   // One may land on another's head, but a crowd does not climb its smaller members.
-  if (encounter == Encounter::Movement) return IsWalkable(hit.normal) && !IsKind(hit, BodyKind::Character);
-  return IsWalkable(hit.normal) || IsEdgeOfStep(hit);
+  if (IsKind(hit, BodyKind::Character) && hit.entity != body_.groundHit.entity) return false;
+  return IsWalkable(hit.normal) || (encounter == Encounter::GroundProbe && IsEdgeOfStep(hit));
 }
 
 bool CharacterController::IsWalkable(glm::vec3 normal) const {

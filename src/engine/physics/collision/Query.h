@@ -11,6 +11,7 @@ inline constexpr int kNoBody = -1;
 struct Hit {
   /// Of a cast: the share of the way that was free. Of a distance query: the distance, negative inside.
   float fraction = 0;
+  /// Good until the next step; a hit that is kept longer goes by its entity.
   int bodyIndex = kNoBody;
   ecs::Entity entity;
   ColliderKey colliderKey = 0;
