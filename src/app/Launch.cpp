@@ -17,7 +17,7 @@ constexpr char kFirstScene[] = "scenes/Startup";
 
 /// What the game needs before its asset store is ready: the first scene and all that it shows.
 struct BuiltInContent {
-  engine::MountedArchive archive{engine::Archive::Open(Get<engine::Host>().dataFolder / "builtin.archive")};
+  engine::MountedArchive archive{engine::Archive::Open(Get<engine::Host>().dataFolder / "builtin")};
 };
 
 }  // namespace

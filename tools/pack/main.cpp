@@ -5,10 +5,10 @@
 #include "tools/packer/Content.h"
 #include "tools/packer/Pack.h"
 #include "tools/packer/importers/Register.h"
-#include "tools/packer/output/DataFolder.h"
+#include "tools/packer/output/Delivery.h"
 
 int main(int argc, char** argv) try {
-  if (argc != 3 && argc != 4) throw engine::Error("usage: kestrova-pack CONTENT_FOLDER DATA_FOLDER [CACHE_FOLDER]");
+  if (argc != 3 && argc != 4) throw engine::Error("usage: kestrova-pack CONTENT_FOLDER OUTPUT_FOLDER [CACHE_FOLDER]");
 
   engine::Engine engine;
   engine.Install(Kestrova::RegisterGame);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) try {
   for (const std::string& failure : result.failures) fmt::print(stderr, "error: {}\n", failure);
   if (!result.failures.empty()) return EXIT_FAILURE;
 
-  packer::WriteDataFolder(result.archives, argv[2]);
+  packer::WriteDelivery(content, result.archives, argv[2]);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "error: {}\n", error.what());

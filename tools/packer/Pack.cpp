@@ -97,7 +97,7 @@ class Packer {
     const auto from = homes_.find(reference.from);
     const auto to = homes_.find(name);
     if (from != homes_.end() && to != homes_.end() && from->second != to->second) {
-      from->second->dependencies.insert(to->second->name);
+      from->second->dependencies.emplace(to->second->name, reference.at);
     }
   }
 

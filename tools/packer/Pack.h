@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +20,8 @@ struct PackedArchive {
   std::string name;
   /// Each keyed by its name as written.
   std::vector<engine::Node> assets;
-  /// The other archives that must be open for these assets to load.
-  std::set<std::string> dependencies;
+  /// The other archives that must be open for these assets to load, each with a reference that leads there.
+  std::map<std::string, engine::Node> dependencies;
 };
 
 struct PackResult {

@@ -78,8 +78,12 @@ Archive::Archive(std::string bytes) : bytes_(std::move(bytes)) {
     throw Error("The archive is damaged");
   }
   while (reader.remaining() > 0) {
-    entries_.push_back(ReadEntry(reader));
-    indicesByName_[entries_.back().name].push_back(entries_.size() - 1);
+    const std::size_t index = entries_.size();
+    const std::string& name = entries_.emplace_back(ReadEntry(reader)).name;
+    const std::string fileName = name.substr(name.rfind('/') + 1);
+    indicesByName_[name].push_back(index);
+    indexByFileName_.emplace(fileName, index);
+    indexByFileName_.emplace(fileName.substr(0, fileName.rfind('.')), index);
   }
 }
 
@@ -93,13 +97,8 @@ std::vector<const Archive::Entry*> Archive::Find(std::string_view name) const {
 
 std::vector<const Archive::Entry*> Archive::Search(std::string_view name) const {
   if (auto entries = Find(name); !entries.empty()) return entries;
-  const std::string wanted = ToLower(name);
-  for (const Entry& entry : entries_) {
-    const std::string_view path = entry.path();
-    const std::string_view fileName = path.substr(path.rfind('/') + 1);
-    if (fileName == wanted || fileName.substr(0, fileName.rfind('.')) == wanted) return Find(path);
-  }
-  return {};
+  const auto found = indexByFileName_.find(ToLower(name));
+  return found == indexByFileName_.end() ? std::vector<const Entry*>() : Find(entries_[found->second].path());
 }
 
 std::string Archive::Read(const Entry& entry) const {

@@ -55,6 +55,8 @@ class Archive {
   std::string bytes_;
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::vector<std::size_t>> indicesByName_;
+  /// The first entry with each file name, and with each file name less its extension.
+  std::unordered_map<std::string, std::size_t> indexByFileName_;
 };
 
 /// Builds an archive. The same entries in the same order give the same bytes.

@@ -37,9 +37,12 @@ void MountedArchive::Unload() {
 }
 
 std::optional<Node> MountedArchive::ReadAsset(std::string_view name) {
-  const auto entries = archive_->Find(name);
+  const auto entries = archive_->Search(name);
   if (entries.empty() || IsPlainFile(*entries.front())) return std::nullopt;
-  return Decode(*entries.front());
+  // Scenes go by their bare names. For other assets, a bare name must not hide an exact one in another archive.
+  const Archive::Entry& entry = *entries.front();
+  if (entry.path() != name && entry.type != "Scene") return std::nullopt;
+  return Decode(entry);
 }
 
 Node MountedArchive::Decode(const Archive::Entry& entry) const {

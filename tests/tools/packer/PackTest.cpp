@@ -8,7 +8,7 @@
 #include "tests/support/files/TemporaryFolder.h"
 #include "tools/packer/Content.h"
 #include "tools/packer/Importers.h"
-#include "tools/packer/output/DataFolder.h"
+#include "tools/packer/output/Delivery.h"
 
 namespace packer {
 namespace {
@@ -16,6 +16,7 @@ namespace {
 using engine::Node;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Key;
 using testing::StartsWith;
 
 struct Note : engine::Asset {
@@ -60,7 +61,7 @@ class Packing : public testing::Test {
 
 TEST_F(Packing, WritesArchivesThatTheGameLoadsAndFindsTheirDependencies) {
   const PackResult result = PackFiles({
-      {"pack.yaml", "archives: {shared: [notes], level: [notes/Boss], main: ['*']}"},
+      {"pack.yaml", "{languages: [en], archives: {shared: [notes], level: [notes/Boss], rest: ['*']}}"},
       {"palette.yaml", "{big: $huge, huge: 40, hero: ADA}"},
       {"notes.yaml", "{type: Note, size: $big, assets: {base: {abstract: true, nonsense: 1}, Boss: {held: notes/hi}}}"},
       {"notes/hi.txt", "HELLO ${hero}"},
@@ -69,12 +70,15 @@ TEST_F(Packing, WritesArchivesThatTheGameLoadsAndFindsTheirDependencies) {
   });
   ASSERT_THAT(result.failures, IsEmpty());
   EXPECT_THAT(result.archives[0].dependencies, IsEmpty());
-  EXPECT_THAT(result.archives[1].dependencies, ElementsAre("shared"));
-  EXPECT_THAT(result.archives[2].dependencies, ElementsAre("level"));
+  EXPECT_THAT(result.archives[1].dependencies, ElementsAre(Key("shared")));
+  EXPECT_THAT(result.archives[2].dependencies, ElementsAre(Key("level")));
 
-  WriteDataFolder(result.archives, folder_ / "data");
-  const engine::MountedArchive shared(engine::Archive::Open(folder_ / "data/shared.archive"));
-  const engine::MountedArchive level(engine::Archive::Open(folder_ / "data/level.archive"));
+  {
+    Content content(folder_ / "content");
+    WriteDelivery(content, result.archives, folder_.path());
+  }
+  const engine::MountedArchive shared(engine::Archive::Open(folder_ / "data/shared"));
+  const engine::MountedArchive level(engine::Archive::Open(folder_ / "data/level"));
   const auto boss = engine::Get<engine::AssetLibrary>().Load<Note>("notes/boss");
   ASSERT_TRUE(boss);
   EXPECT_EQ(boss->size, 40);
