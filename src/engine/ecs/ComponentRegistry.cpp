@@ -1,5 +1,6 @@
 #include "engine/ecs/ComponentRegistry.h"
 
+#include "engine/core/NameId.h"
 #include "engine/ecs/EntityReader.h"
 #include "engine/ecs/EntityTemplate.h"
 
@@ -25,9 +26,7 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) c
 }
 
 std::uint64_t ComponentRegistry::StableHash(std::string_view name) {
-  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a.
-  for (const unsigned char byte : name) hash = (hash ^ byte) * 0x100000001b3;
-  return hash;
+  return NameId(name).hash();
 }
 
 const ComponentType* ComponentRegistry::FindType(std::uint64_t stableHash) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/NameId.h"
 
 namespace engine {
 
@@ -16,19 +17,8 @@ class Texture;
 template <class T>
 struct Codec;
 
-/// The name of a shader's uniform or constant block, hashed so that looking it up costs nothing.
-class PropertyId {
- public:
-  constexpr PropertyId(std::string_view name) {
-    for (const char letter : name) hash_ = (hash_ ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
-  }
-  constexpr PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
-
-  auto operator<=>(const PropertyId&) const = default;
-
- private:
-  std::uint64_t hash_ = 0xcbf29ce484222325;
-};
+/// The name of a shader's uniform or constant block.
+using PropertyId = NameId;
 
 /// The main picture of a material or a blit; white when there is none.
 inline constexpr PropertyId kTextureId = "_Texture";
