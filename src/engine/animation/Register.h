@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+
+void RegisterAnimation(Engine& engine);
+
+}  // namespace engine
