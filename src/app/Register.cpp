@@ -9,6 +9,7 @@
 #include "engine/storage/Register.h"
 #include "engine/ui/Register.h"
 #include "framework/Register.h"
+#include "framework/media/Register.h"
 #include "level/Register.h"
 
 namespace Kestrova {
@@ -21,6 +22,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterUi);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
+  engine.Install(Nerq::RegisterFrameworkMedia);
   engine.Install(RegisterCombat);
   engine.Install(RegisterLevel);
 }

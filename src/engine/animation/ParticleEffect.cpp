@@ -105,6 +105,8 @@ float ParticleEffect::SizeOf(const Particle& particle) const {
   return particle.size * OverLife(sizes, particle, [](float a, float b, float t) { return glm::mix(a, b, t); });
 }
 
-Color ParticleEffect::ColorOf(const Particle& particle) const { return particle.tint * OverLife(colors, particle, Mix); }
+Color ParticleEffect::ColorOf(const Particle& particle) const {
+  return particle.tint * OverLife(colors, particle, Mix);
+}
 
 }  // namespace engine

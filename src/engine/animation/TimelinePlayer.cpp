@@ -97,8 +97,8 @@ void TimelinePlayer::BeginRun() {
     run_->tracks.push_back({track});
     for (const Clip& clip : track.clips) {
       for (const auto& behaviour : clip.behaviours) {
- run_->tracks.back().behaviours.emplace_back(&clip, CopyScript(*behaviour));
-}
+        run_->tracks.back().behaviours.emplace_back(&clip, CopyScript(*behaviour));
+      }
     }
   }
 }

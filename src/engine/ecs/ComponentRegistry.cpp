@@ -25,9 +25,7 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) c
   return entry != entries_.end() ? &entry->second : nullptr;
 }
 
-std::uint64_t ComponentRegistry::StableHash(std::string_view name) {
-  return NameId(name).hash();
-}
+std::uint64_t ComponentRegistry::StableHash(std::string_view name) { return NameId(name).hash(); }
 
 const ComponentType* ComponentRegistry::FindType(std::uint64_t stableHash) const {
   for (const auto& [name, entry] : entries_) {

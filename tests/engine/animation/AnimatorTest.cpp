@@ -136,7 +136,8 @@ TEST_F(AnimatorTest, BlendsAlongTwoAxesAndLaysLayersOver) {
 }
 
 TEST_F(AnimatorTest, AParameterCanStandInForTime) {
-  Start("controller: {floats: Fill, states: [{name: Bar, timeParameter: Fill, clip: {tracks: {level: {0: 0, 2: 8}}}}]}");
+  Start(
+      "controller: {floats: Fill, states: [{name: Bar, timeParameter: Fill, clip: {tracks: {level: {0: 0, 2: 8}}}}]}");
   animator->SetFloat("Fill", 0.5f);
   Step(3);
   EXPECT_EQ(probe->level, 4);
