@@ -11,6 +11,7 @@
 #include "framework/Register.h"
 #include "framework/media/Register.h"
 #include "level/Register.h"
+#include "playerdata/Register.h"
 
 namespace Kestrova {
 
@@ -22,6 +23,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterUi);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
+  engine.Install(RegisterPlayerData);
   engine.Install(Nerq::RegisterFrameworkMedia);
   engine.Install(RegisterCombat);
   engine.Install(RegisterLevel);
