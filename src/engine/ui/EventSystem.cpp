@@ -87,6 +87,7 @@ void EventSystem::Press(Contact& contact) {
   contact.clickable = NearestWith<ClickHandler>(pointer.hit);
   contact.draggable = NearestWith<DragHandler>(pointer.hit);
   Send(contact.pressed, &PressHandler::OnPointerDown, pointer);
+  Send(contact.draggable, &DragHandler::OnGrab, pointer);
 }
 
 void EventSystem::Move(Contact& contact, glm::vec2 position) {

@@ -45,7 +45,8 @@ std::shared_ptr<const Texture> Image::texture() const { return sprite_ ? sprite_
 void Image::OnPopulateMesh(Geometry& mesh) {
   Rect rect = rectTransform().rect();
   if (sprite_ && preserveAspect_) rect = FitInside(rect, sprite_->size);
-  if (rect.empty() || fillAmount_ == 0) return;
+  const bool isClear = color().a == 0 && !bottomColor_;
+  if (rect.empty() || fillAmount_ == 0 || isClear) return;
 
   const Rect uv = sprite_ ? sprite_->uv : Rect();
   if (fill_ == Fill::Clockwise) {

@@ -66,6 +66,8 @@ class HoverHandler {
 /// A drag begins once the pointer has left the place of its press, and stays with the object it began on.
 class DragHandler {
  public:
+  /// A pointer went down that may come to drag it, whoever takes the press.
+  virtual void OnGrab(const Pointer&) {}
   virtual void OnBeginDrag(const Pointer&) {}
   virtual void OnDrag(const Pointer&) {}
   virtual void OnEndDrag(const Pointer&) {}

@@ -56,7 +56,6 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
   const auto point = viewport().ScreenToLocal(pointer.position, pointer.pressHit.camera.get());
   if (!content || !point || grip_) return;
   grip_ = {pointer.id, *point, content->anchoredPosition(), content->anchoredPosition()};
-  velocity = {};
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {

@@ -19,6 +19,7 @@ class ScrollView : public Widget, public DragHandler {
   /// May lie beyond the ends. It stops a fling, and only moves along the axes that scroll.
   void set_normalizedPosition(glm::vec2 position);
 
+  void OnGrab(const Pointer&) override { velocity = {}; }
   void OnBeginDrag(const Pointer& pointer) override;
   void OnDrag(const Pointer& pointer) override;
   void OnEndDrag(const Pointer& pointer) override;

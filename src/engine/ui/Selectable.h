@@ -37,7 +37,7 @@ class Selectable : public Widget, public PressHandler, public DeselectHandler {
   bool interactable_ = true;
   float pressedScale_ = 0.93f;
   Color pressedColor_{0.86f, 0.86f, 0.9f};
-  Color disabledColor_{0.62f, 0.62f, 0.68f, 0.75f};
+  Color disabledColor_{0.58f, 0.58f, 0.66f};
 
   bool isPressed_ = false;
   /// In real time, since controls also work while the game is paused.
