@@ -28,6 +28,20 @@ void ShowKeyboard(bool isWanted) {
   if (!isWanted && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
+void Follow(const SDL_WindowEvent& change, Window::Status& status) {
+  switch (change.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      status.hasFocus = change.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      status.isPaused = change.event == SDL_WINDOWEVENT_MINIMIZED;
+      break;
+  }
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -103,13 +117,9 @@ void Window::Handle(const SDL_Event& event, glm::vec2 pixels, Input& input) {
     case SDL_APP_DIDENTERFOREGROUND:
       status_.isPaused = event.type == SDL_APP_WILLENTERBACKGROUND;
       break;
-    case SDL_WINDOWEVENT: {
-      const Uint32 flags = SDL_GetWindowFlags(native_->window);
-      status_.isPaused = flags & SDL_WINDOW_MINIMIZED;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) status_.hasFocus = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) status_.hasFocus = false;
+    case SDL_WINDOWEVENT:
+      Follow(event.window, status_);
       break;
-    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       // Only editing wants a held key to repeat.

@@ -121,7 +121,9 @@ Geometry Triangulate(const Surface& surface, const Shape& shape, const Style& st
   for (const Face& face : surface) {
     const glm::vec3 normal = NormalizeSafe(AreaOf(face), kUp);
     for (size_t i = 2; i < face.size(); ++i) {
-      for (const size_t corner : {size_t{0}, i - 1, i}) geometry.indices.push_back(indexOf(face[corner], normal));
+      const Face triangle{face[0], face[i - 1], face[i]};
+      if (!IsSet(LengthSquared(AreaOf(triangle)))) continue;
+      for (const glm::vec3& corner : triangle) geometry.indices.push_back(indexOf(corner, normal));
     }
   }
   return geometry;

@@ -97,13 +97,13 @@ class Svg {
   /// Premultiplied RGBA rows from the bottom up.
   std::string Draw(glm::ivec2 size) const {
     Texture texture(size);
+    const int rowBytes = size.x * 4;
     auto* pixels = reinterpret_cast<unsigned char*>(texture.EditPixels().data());
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, size.x, size.y, rowBytes);
     cairo_t* canvas = cairo_create(surface);
     const glm::dvec2 designed = this->size();
-    cairo_translate(canvas, 0, size.y);
-    cairo_scale(canvas, size.x / designed.x, -size.y / designed.y);
+    cairo_scale(canvas, size.x / designed.x, size.y / designed.y);
     const RsvgRectangle area{0, 0, designed.x, designed.y};
     GError* error = nullptr;
     rsvg_handle_render_document(handle_.get(), canvas, &area, &error);
@@ -111,7 +111,8 @@ class Svg {
     cairo_surface_destroy(surface);
     Check(error);
 
-    std::string rows(pixels, pixels + texture.pixels().size());
+    std::string rows;
+    for (int y = size.y - 1; y >= 0; --y) rows.append(pixels + y * rowBytes, pixels + (y + 1) * rowBytes);
     for (size_t blue = 0; blue < rows.size(); blue += 4) std::swap(rows[blue], rows[blue + 2]);
     return rows;
   }
