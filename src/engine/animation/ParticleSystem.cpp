@@ -85,7 +85,8 @@ void ParticleSystem::Emit(float delta) {
   const int bursts = AdvanceRounds(delta);
   if (roundTime_ < 0) return;
 
-  owed_ += effect->perSecond * emitting + effect->perMeter * glm::length(travelled);
+  const float gained = effect->perSecond * emitting + effect->perMeter * glm::length(travelled);
+  owed_ += gained;
   const float due = std::floor(owed_);
   owed_ -= due;
 
@@ -94,8 +95,9 @@ void ParticleSystem::Emit(float delta) {
   for (int i = 0; i < count; ++i) {
     Particle& particle = particles_.emplace_back(effect->Spawn(Global<ParticleRandom>().random));
     if (!effect->inWorld) continue;
-    // Spread along the frame's way, so that a fast trail has no gaps.
-    particle.position = TransformPoint(toWorld, particle.position) - travelled * (float(i) / count);
+    // Each is born where it fell due along the frame's way, so that a trail is even.
+    particle.position =
+        TransformPoint(toWorld, particle.position) - travelled * (i < due ? (owed_ + i) / gained : 0.0f);
     particle.velocity = TransformVector(toWorld, particle.velocity);
     particle.size *= glm::length(toWorld[0]);
   }

@@ -1,5 +1,6 @@
 #include "engine/animation/ParticleSystem.h"
 #include "tests/engine/animation/Probe.h"
+#include "tests/support/render/Display.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ParticleTest, ATrailIsLeftEvenlyAlongTheWay) {
   ParticleSystem& system = Start("perMeter: 1, inWorld: true");
   system.transform().set_position({100, 0, 0});
   engine.Step();
-  system.transform().set_position({104, 0, 0});
+  system.transform().set_position({104.5f, 0, 0});
   engine.Step();
   system.Stop();
   system.transform().set_position({});
@@ -55,7 +56,7 @@ TEST_F(ParticleTest, ATrailIsLeftEvenlyAlongTheWay) {
 
   std::vector<float> places;
   for (const Particle& particle : system.particles()) places.push_back(particle.position.x);
-  EXPECT_THAT(places, testing::UnorderedElementsAre(101, 102, 103, 104));
+  EXPECT_THAT(places, testing::Pointwise(testing::FloatNear(1e-4f), {104.0f, 103.0f, 102.0f, 101.0f}));
 }
 
 TEST_F(ParticleTest, FallingParticlesAreReportedOnceAsTheyEnterATrigger) {
@@ -76,6 +77,25 @@ TEST_F(ParticleTest, TheHookCanMoveParticlesAndKeepThemAlive) {
   });
   engine.Step(20);
   EXPECT_TRUE(system.bounds().Contains({20, 0, 0}));
+}
+
+TEST_F(ParticleTest, ParticlesAreDrawnTintedAndFacingAsTheEffectSays) {
+  test::Display display(engine, {64, 64});
+  const auto look = [&](std::string camera, std::string effect) {
+    test::EnterScene("[{name: Eye, Camera: {}, " + camera + "}, {name: Fx, rotation: [0, 70, 0], ParticleSystem: " +
+                     "{tint: '#ffff00', effect: {material: materials/unlit, burst: 1, size: 2, tints: ['#ff00ff'], " +
+                     effect + "}}}]");
+    return display.Capture();
+  };
+  const std::string above = "position: [0, 5, 0], rotation: [90, 0, 0]";
+  const std::string beside = "position: [-5, 0, 0], rotation: [0, 90, 0]";
+  EXPECT_THAT(look(above, "facing: Up").At(36, 36), test::Shows("#ff0000"));
+  EXPECT_THAT(look(beside, "facing: Up").At(36, 36), test::Shows("#000000"));
+  EXPECT_THAT(look(beside, "facing: Camera").At(40, 40), test::Shows("#ff0000"));
+
+  const test::Screenshot streak = look(beside, "facing: Velocity, shape: Cone, spread: 0, speed: 3, stretch: 1");
+  EXPECT_THAT(streak.At(32, 55), test::Shows("#ff0000"));
+  EXPECT_THAT(streak.At(55, 32), test::Shows("#000000"));
 }
 
 }  // namespace
