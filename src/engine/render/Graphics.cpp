@@ -155,6 +155,7 @@ void Graphics::RunPostProcesses(Camera& camera, RenderContext& context) {
 void Graphics::DrawOverlay(RenderContext& context) {
   const glm::vec2 size = screen_->size();
   context.camera = nullptr;
+  globals.Set("g_FogColor", kClear);
   context.SetTarget(screen_);
   context.SetView(ComposeMatrix({0, 0, -kOverlayDepth}, {}, {1, 1, -1}),
                   glm::ortho(0.f, size.x, 0.f, size.y, 0.f, 2 * kOverlayDepth));

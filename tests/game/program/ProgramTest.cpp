@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include "engine/host/Host.h"
+#include "engine/storage/Files.h"
+#include "tests/support/files/TemporaryFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+ protected:
+  /// Runs the game in a folder of its own, and gives its exit status.
+  int Run(std::string_view options, std::string_view videoDriver = "offscreen") {
+    const std::string command = fmt::format(
+        "cd '{}' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER={} '{}/kestrova' {} >output 2>&1",
+        folder_.path().string(), videoDriver, engine::ProgramFolder().string(), options);
+    const int status = std::system(command.c_str());
+    output_ = engine::ReadFile(folder_.path() / "output");
+    return WEXITSTATUS(status);
+  }
+
+  test::TemporaryFolder folder_;
+  std::string output_;
+};
+
+TEST_F(Program, PlaysSomeFramesWithoutErrorsAndSavesTheLast) {
+  ASSERT_EQ(Run("--frames 5 --size 90x160 --workers 2 --save-dir saves --screenshot last.png"), 0) << output_;
+  EXPECT_THAT(output_, testing::Not(HasSubstr("error")));
+  EXPECT_TRUE(engine::FileExists(folder_.path() / "saves/save.db"));
+
+  glm::ivec2 size;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load((folder_.path() / "last.png").c_str(), &size.x, &size.y, nullptr, 1), stbi_image_free);
+  ASSERT_EQ(size, glm::ivec2(90, 160));
+  EXPECT_GT(std::ranges::max(std::span(pixels.get(), 90 * 160)), 0);
+}
+
+TEST_F(Program, EndsWithOneClearLineWhenItCannotStart) {
+  const struct {
+    const char *options, *videoDriver, *reason;
+  } cases[] = {{"--data-dir nowhere", "offscreen", "nowhere"},
+               {"--data-dir .", "offscreen", "builtin"},
+               {"--save-dir output/saves", "offscreen", "output/saves"},
+               {"--size 540", "offscreen", "WxH"},
+               {"--workers 0", "offscreen", "--workers"},
+               {"", "dummy", "OpenGL ES 3.0"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(fmt::format("--frames 1 {}", c.options), c.videoDriver), EXIT_FAILURE) << c.reason;
+    EXPECT_THAT(output_, HasSubstr(c.reason));
+    EXPECT_EQ(std::ranges::count(output_, '\n'), 1) << output_;
+  }
+}
+
+}  // namespace
