@@ -10,9 +10,10 @@ std::string_view ByteReader::ReadBytes(std::size_t count) {
   return bytes;
 }
 
+// Varints are lengths and counts, for which five bytes are enough.
 std::uint64_t ByteReader::ReadVarint() {
   std::uint64_t value = 0;
-  for (int shift = 0; shift < 64; shift += 7) {
+  for (int shift = 0; shift < 35; shift += 7) {
     const std::uint64_t byte = Read<std::uint8_t>();
     value |= (byte & 0x7f) << shift;
     if (byte < 0x80) return value;

@@ -14,6 +14,8 @@
 namespace Nerq {
 namespace {
 
+// Room for some thirty thousand entries.
+constexpr std::size_t kMaxCatalogueBytes = 2 << 20;
 constexpr std::uint32_t kInfosDigestSince = 3;
 constexpr std::string_view kManifestName = "assetBundleManifest";
 
@@ -37,7 +39,9 @@ class CatalogueLoad {
 
  private:
   engine::HttpOptions OptionsFor(const char* suffix) const {
-    return {.url = request_.url + suffix, .stallSeconds = request_.retryPolicy.stallSeconds};
+    return {.url = request_.url + suffix,
+            .maxBodyBytes = kMaxCatalogueBytes,
+            .stallSeconds = request_.retryPolicy.stallSeconds};
   }
 
   engine::Task Fetch(const char* suffix, int attempts, bool (CatalogueLoad::*read)(std::string_view)) {

@@ -23,7 +23,7 @@ TEST(Bytes, ReadsBackWhatWasWrittenAndRefusesEveryTruncation) {
   EXPECT_THAT(read(writer.size()), testing::FieldsAre(-2, 300, "abc"));
   for (std::size_t size = 0; size < writer.size(); ++size) EXPECT_THROW(read(size), Error) << size;
   EXPECT_THROW(ByteReader("12345678").CheckCount(std::uint64_t{1} << 62, 4), Error);
-  EXPECT_THROW(ByteReader(std::string(20, '\xff')).ReadVarint(), Error);
+  EXPECT_THROW(ByteReader("\xff\xff\xff\xff\xff\x01").ReadVarint(), Error);
 }
 
 TEST(FixedList, RefusesToOverflowAndIgnoresErasedValues) {

@@ -63,6 +63,7 @@ TEST_F(IndexTest, AddsAndReplacesEntriesFolderByFolder) {
   EXPECT_EQ(store->Get("scenes/a")->data.info.version, 2u);
   EXPECT_EQ(store->Get("scenes/b")->offset, offset);
   EXPECT_EQ(store->GetAssetPath("scenes/a")->filePath, folder / "store/scenes/longer");
+  EXPECT_EQ(store->CountOf(""), 1);
   EXPECT_EQ(store->GetManagerPath("a\\b"), folder / "store/a/b/b");
 }
 

@@ -154,7 +154,8 @@ TEST_F(UpdateTest, OnlyAForcedRunRepeatsAFailedRequest) {
 TEST_F(UpdateTest, ACatalogueOutOfReachOrHalfReadLeavesTheStoreAlone) {
   Install({{"a"}, {"b"}});
   const std::string index = IndexOf({{"a", 2}, {"b", 2}});
-  for (const std::string& body : {"<html>"s, Sealed(index.substr(0, index.size() - 20))}) {
+  const std::string oversized = IndexOf({{.name = "a", .version = 2, .needs = {std::string(3 << 20, 'x')}}});
+  for (const std::string& body : {"<html>"s, oversized, Sealed(index.substr(0, index.size() - 20))}) {
     server.Serve("/main", body);
     EXPECT_TRUE(UpdateFromServer({"main", "missing/missing"}));
     EXPECT_THAT(TakeRequests(), SizeIs(6));
