@@ -6,6 +6,11 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes its one-time tables for leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 namespace {
 
