@@ -1,0 +1,74 @@
+#include "startup/configuration/GameConstantManager.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Pattern.h"
+#include "engine/core/Text.h"
+#include "engine/core/Type.h"
+#include "engine/host/Host.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/Url.h"
+
+namespace Kestrova {
+namespace {
+
+struct Constants {
+  /// The managers that are still reading; absent until the first is created.
+  std::optional<int> readers;
+  std::map<std::string, std::string, std::less<>> values;
+};
+
+}  // namespace
+
+std::string GetStreamingAssetsURL(std::string_view path) {
+  const std::string folder = engine::Get<engine::Host>().dataFolder;
+  return engine::FileUrl(path.empty() ? folder : fmt::format("{}/{}", folder, path));
+}
+
+void GameConstantManager::Describe(engine::Type<GameConstantManager>& type) {
+  type.Field("paths", &GameConstantManager::paths);
+}
+
+bool GameConstantManager::isInit() { return engine::Global<Constants>().readers == 0; }
+
+std::optional<std::string> GameConstantManager::Get(std::string_view key) {
+  const auto& values = engine::Global<Constants>().values;
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+void GameConstantManager::Init(std::string_view text) {
+  static const engine::Pattern kSetting(R"re("(\w+)"\s*=\s*"(.+)")re");
+  for (const std::string& line : engine::Split(text, '\n')) {
+    if (const auto match = kSetting.Find(line)) {
+      engine::Global<Constants>().values[std::string(match->groups[1])] = match->groups[2];
+    }
+  }
+}
+
+void GameConstantManager::OnCreate() {
+  std::optional<int>& readers = engine::Global<Constants>().readers;
+  readers = readers.value_or(0) + 1;
+}
+
+engine::Task GameConstantManager::Read() {
+  std::vector<std::string> texts;
+  for (const std::string& path : paths) {
+    const std::string url = GetStreamingAssetsURL(path);
+    const engine::HttpRequest request({.url = url});
+    co_await request;
+    if (request.error().empty()) {
+      texts.emplace_back(request.body());
+    } else {
+      engine::LogError("{} : {}", request.error(), url);
+    }
+  }
+  if (texts.empty()) co_return;
+
+  for (const std::string& text : texts) Init(text);
+  --*engine::Global<Constants>().readers;
+}
+
+}  // namespace Kestrova

@@ -1,0 +1,16 @@
+#include "startup/configuration/Register.h"
+
+#include "engine/core/Type.h"
+#include "engine/host/Register.h"
+#include "engine/scene/Register.h"
+#include "startup/configuration/GameConstantManager.h"
+
+namespace Kestrova {
+
+void RegisterConfiguration(engine::Engine& engine) {
+  engine.Install(engine::RegisterScene);
+  engine.Install(engine::RegisterHost);
+  engine.types().Add<GameConstantManager>();
+}
+
+}  // namespace Kestrova
