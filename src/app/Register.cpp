@@ -12,6 +12,7 @@
 #include "framework/media/Register.h"
 #include "level/Register.h"
 #include "playerdata/Register.h"
+#include "playerdata/server/Register.h"
 
 namespace Kestrova {
 
@@ -24,6 +25,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
   engine.Install(RegisterPlayerData);
+  engine.Install(RegisterPlayerDataServer);
   engine.Install(Nerq::RegisterFrameworkMedia);
   engine.Install(RegisterCombat);
   engine.Install(RegisterLevel);

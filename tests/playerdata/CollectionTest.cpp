@@ -167,7 +167,8 @@ TEST(Talents, AreBoughtOnceAndCountForTheirRoles) {
   EXPECT_FALSE(player.Do(&IUserData::CollectTalent, 2));
   EXPECT_TRUE(player.Do(&IUserData::CollectTalent, 3));
   EXPECT_FALSE(player.Do(&IUserData::CollectTalent, 1));
-  EXPECT_EQ(std::tuple(player.Int("UserFlag"), player.Int("UserGold"), player.Lifetime("Talents")), std::tuple(8, 0, 1));
+  EXPECT_EQ(std::tuple(player.Int("UserFlag"), player.Int("UserGold"), player.Lifetime("Talents")),
+            std::tuple(8, 0, 1));
 
   EXPECT_EQ(player.Do(&IUserData::QueryRole, 1).skillGroupDamage, 0.75f);
   EXPECT_EQ(player.Do(&IUserData::QueryRole, 2).skillGroupDamage, 0.25f);

@@ -54,7 +54,9 @@ TEST(Currencies, StopAtTheLargestBalance) {
 
 TEST(Quests, CountByTheDayTheWeekAndForLife) {
   Player player;
-  const auto earned = [&](UserActiveType type) { return player.Do(&IUserData::QueryActives, type).quests.back().count; };
+  const auto earned = [&](UserActiveType type) {
+    return player.Do(&IUserData::QueryActives, type).quests.back().count;
+  };
   player.Grant(Gold, 50);
   player.Wait(kDay);
   player.Grant(Gold, 20);
@@ -152,8 +154,9 @@ TEST(Draws, ArePaidWithKeysAndThenWithDiamonds) {
     int keys, diamonds, times;
     bool isSold;
     int keysLeft, diamondsLeft;
-  } cases[] = {{3, 700, 10, true, -1, 0}, {12, 5, 10, true, 2, 5}, {10, 5, 10, true, 0, 5}, {3, 699, 10, false, 3, 699},
-               {3, 5, 0, false, 3, 5},    {3, 5, -4, false, 3, 5}, {0, 5, 42'949'673, false, 0, 5}};
+  } cases[] = {{3, 700, 10, true, -1, 0},      {12, 5, 10, true, 2, 5}, {10, 5, 10, true, 0, 5},
+               {3, 699, 10, false, 3, 699},    {3, 5, 0, false, 3, 5},  {3, 5, -4, false, 3, 5},
+               {0, 5, 42'949'673, false, 0, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} draws with {} keys", c.times, c.keys));
     Player player;

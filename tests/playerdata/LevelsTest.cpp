@@ -121,7 +121,10 @@ TEST(Levels, ARunOutsideTheTablesIsClampedOrDropped) {
 TEST(Levels, AStartStepsTheFirstTimeFlags) {
   const struct {
     int before, afterLevel, afterStage;
-  } cases[] = {{3, 3, 3}, {96 + 3, 64 + 2 + 12, 64 + 3 + 12}, {32 + 1, 0, 1}, {8 + 96 + 3, 8 + 64 + 2, 8 + 64 + 3},
+  } cases[] = {{3, 3, 3},
+               {96 + 3, 64 + 2 + 12, 64 + 3 + 12},
+               {32 + 1, 0, 1},
+               {8 + 96 + 3, 8 + 64 + 2, 8 + 64 + 3},
                {8 + 64 + 3, 8 + 64 + 3, 8 + 64 + 3}};
   Player player;
   for (const auto& c : cases) {

@@ -28,8 +28,9 @@ TEST(PurchaseLedger, SumsThePeriodsOfAllPurchases) {
     EXPECT_EQ(player.Buy(c.type, 1), c.firstDays == 0 ? 0 : firstDeadline);
     player.Wait(kHour);
     player.Buy(c.type, 1);
-    const auto outputs = player.Await<std::vector<IPurchaseData::Output>>(
-        [&](auto report) { return IPurchaseData::instance()->Query(0, {{c.type, 1}, {c.type, 0}}, report); });
+    const auto outputs = player.Await<std::vector<IPurchaseData::Output>>([&](auto report) {
+      return IPurchaseData::instance()->Query(0, {{c.type, 1}, {c.type, 0}}, report);
+    });
     const std::int64_t paid = engine::DateTime::FromUnixSeconds(player.now).ticks;
     EXPECT_THAT(outputs, ElementsAre(testing::FieldsAre(2, c.secondDays * kDay, paid), testing::FieldsAre(0, 0, 0)));
   }

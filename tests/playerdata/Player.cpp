@@ -71,7 +71,8 @@ std::int64_t Player::Buy(PurchaseType type, int level) {
 }
 
 void Player::WatchAd(AdvertisementType type, const std::string& name) {
-  EXPECT_TRUE(Await<bool>([&](auto report) { return IAdvertisementData::instance()->Broadcast(0, type, name, report); }));
+  EXPECT_TRUE(
+      Await<bool>([&](auto report) { return IAdvertisementData::instance()->Broadcast(0, type, name, report); }));
 }
 
 int Player::Enter(int stage, std::vector<std::string> skills, int kills, bool isUnhurt) {

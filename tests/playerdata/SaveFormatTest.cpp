@@ -153,8 +153,23 @@ TEST(MalformedValues, NeverKeepAnOperationFromReporting) {
   constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
   const std::string now = fmt::to_string(kFirstSecond);
   const engine::Preferences::Value spoilt[] = {
-      kLowest, kHighest, -1, 0, 99, "", ",", ",,,,", "x", "1,x", "1,2,3,4,5,6", "\xff\xfe", "99999999999,1",
-      now, now + ",-2147483648,-2147483648", now + ",2147483647,2147483647", "Cave,2,-2147483648,-2147483648",
+      kLowest,
+      kHighest,
+      -1,
+      0,
+      99,
+      "",
+      ",",
+      ",,,,",
+      "x",
+      "1,x",
+      "1,2,3,4,5,6",
+      "\xff\xfe",
+      "99999999999,1",
+      now,
+      now + ",-2147483648,-2147483648",
+      now + ",2147483647,2147483647",
+      "Cave,2,-2147483648,-2147483648",
   };
 
   // All keys at once, then a random tenth of them, so that spoilt values also meet sound ones.

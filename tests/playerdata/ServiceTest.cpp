@@ -83,9 +83,9 @@ TEST(Service, AnswersTheFailureValueForIdsThatNameNothing) {
          {&IUserData::CollectStageReward, &IUserData::CollectAchievementQuest, &IUserData::BuyProduct}) {
       EXPECT_FALSE(player.Do(collect, id));
     }
-    for (const auto command : {&IUserData::CollectStage, &IUserData::CollectTalent, &IUserData::UpgradeRoleTalent,
-                               &IUserData::SelectWeapon, &IUserData::SetCardGroup, &IUserData::UpgradeCard,
-                               &IUserData::SetRoleGroup, &IUserData::UpgradeAccessory}) {
+    for (const auto command :
+         {&IUserData::CollectStage, &IUserData::CollectTalent, &IUserData::UpgradeRoleTalent, &IUserData::SelectWeapon,
+          &IUserData::SetCardGroup, &IUserData::UpgradeCard, &IUserData::SetRoleGroup, &IUserData::UpgradeAccessory}) {
       EXPECT_FALSE(player.Do(command, id));
     }
     EXPECT_FALSE(player.Do(&IUserData::SetCard, id, 1, 0) || player.Do(&IUserData::SetCard, 1, id, 0));

@@ -24,7 +24,9 @@ struct Outcome {
   std::string scratchKey;
 };
 
-Outcome Granted(const UserRewards& rewards, int price = 0) { return {rewards.has_value(), rewards, rewards ? -price : 0}; }
+Outcome Granted(const UserRewards& rewards, int price = 0) {
+  return {rewards.has_value(), rewards, rewards ? -price : 0};
+}
 Outcome Paid(bool isDone, int price = 0) { return {isDone, {}, isDone ? -price : 0}; }
 
 int IntIn(const Values& values, const std::string& key, int fallback = 0) {
@@ -128,7 +130,8 @@ class Soak {
     EXPECT_EQ(Player::Int("UserDiamond"), Player::Lifetime("DiamondsToGet") - Player::Lifetime("DiamondsToUse"));
     EXPECT_GE(Player::store().GetInt("UserEnergy", 30),
               30 + Player::Lifetime("EnergiesToBuy") - Player::Lifetime("EnergiesToUse"));
-    for (const char* key : {"UserGold", "UserDiamond", "UserEnergy", "UserPurchasePoolKeySilver", "UserItemCountScroll"}) {
+    for (const char* key :
+         {"UserGold", "UserDiamond", "UserEnergy", "UserPurchasePoolKeySilver", "UserItemCountScroll"}) {
       EXPECT_GE(Player::Int(key), 0) << key;
     }
     for (const auto& [key, consumed] : Player::store().values()) {
@@ -145,7 +148,8 @@ class Soak {
     const IUserData::Cards cards = player_->Do(&IUserData::QueryCards);
     for (const UserCard& card : cards.cards) {
       int copies = 1 + card.count;
-      for (int level = 0; level < card.level; ++level) copies += cards.cardStyles[card.styleID - 1].levels.at(level).count;
+      for (int level = 0; level < card.level; ++level)
+        copies += cards.cardStyles[card.styleID - 1].levels.at(level).count;
       EXPECT_GE(card.count, 0);
       EXPECT_EQ(copies, granted_[card.name]) << card.name;
     }
@@ -266,7 +270,9 @@ class Soak {
       [&] { return CollectRun(); },
       [&] { return Granted(player_->Do(&IUserData::ApplyReward, "Crate")); },
       [&] { return CollectStageRewards(); },
-      [&] { return Outcome{player_->Do(&IUserData::CollectStage, AnyID(5)), {}, std::nullopt}; },
+      [&] {
+        return Outcome{player_->Do(&IUserData::CollectStage, AnyID(5)), {}, std::nullopt};
+      },
       [&] { return Paid(player_->Do(&IUserData::SelectWeapon, AnyID(2))); },
       [&] { return Granted(player_->Do(&IUserData::CollectSignIn)); },
       [&] { return Granted(player_->Do(&IUserData::CollectActive, AnyID(2), AnyPeriod())); },
