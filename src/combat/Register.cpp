@@ -1,5 +1,18 @@
 #include "combat/Register.h"
 
+#include "combat/authoring/AnimationCurveAuthoring.h"
+#include "combat/authoring/EffectAuthoring.h"
+#include "combat/authoring/EffectTargetAuthoring.h"
+#include "combat/authoring/PickableAuthoring.h"
+#include "combat/authoring/SimulationEventAuthoring.h"
+#include "combat/authoring/SuctionAuthoring.h"
+#include "combat/systems/AnimationCurveSystem.h"
+#include "combat/systems/AnimationCurveUpdateSystem.h"
+#include "combat/systems/DelayDestroySystem.h"
+#include "combat/systems/DropToDamageSystem.h"
+#include "combat/systems/EffectSystem.h"
+#include "combat/systems/PickableSystem.h"
+#include "combat/systems/SuctionSystem.h"
 #include "combat/components/Delays.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/EffectTarget.h"
@@ -14,6 +27,8 @@
 
 namespace Kestrova {
 
+class CopyMatrixToTransformSystem;
+
 void RegisterCombat(engine::Engine& engine) {
   engine.Install(engine::RegisterPhysics);
   engine.Add<PrefabLoader>();
@@ -21,11 +36,20 @@ void RegisterCombat(engine::Engine& engine) {
   auto& components = engine::Get<ecs::ComponentRegistry>();
   components.Add<BulletLayerMask, DelayDestroy, EffectDamage, EffectDamageParent>();
   components.Add<EffectTargetDamageScale, EffectTargetLevel>();
+  components.Add<AnimationCurveAuthoring, AnimationCurveTransformAuthoring, EffectAuthoring, EffectTargetAuthoring>();
+  components.Add<PickableAuthoring, SimulationEventAuthoring, SuctionAuthoring, SuctionTargetAuthoring>();
 
   auto& schedule = engine::Get<ecs::Schedule>();
   schedule.Add<PrefabLoaderSystem, ecs::StreamingPhase>().Before<ecs::TemplateLoadingSystem>();
+  schedule.Add<AnimationCurveSystem>().First();
   schedule.Add<FixedFrameSystem, ecs::FixedStepPhase>();
   schedule.Add<SimulationEventSystem, ecs::PhysicsPhase>().Before<ecs::AfterPhysicsPhase>();
+  schedule.Add<DropToDamageSystem, ecs::AfterPhysicsPhase>();
+  schedule.Add<DelayDestroySystem>();
+  schedule.Add<PickableSystem>();
+  schedule.Add<SuctionSystem, ecs::TransformPhase>();
+  schedule.Add<AnimationCurveUpdateSystem, ecs::TransformPhase>().Last();
+  schedule.Add<EffectSystem, ecs::TransformPhase>().Last().After<ecs::WorldMatrixSystem, AnimationCurveUpdateSystem>().Before<CopyMatrixToTransformSystem>();
 }
 
 }  // namespace Kestrova

@@ -6,6 +6,13 @@
 
 namespace Kestrova {
 
+float AnimationCurveDelta::Update(double time) {
+  const float seconds = SecondsUntil(time);
+  if (elapsed <= 0) start = time;
+  elapsed = time;
+  return seconds;
+}
+
 int AnimationCurveBoolDefinition::StartKeyFrameIndexOf(float time) const {
   const auto firstNotBefore = std::ranges::lower_bound(keyFrames, time, {}, &KeyFrame::time);
   return std::max(static_cast<int>(firstNotBefore - keyFrames.begin()) - 1, 0);

@@ -33,6 +33,8 @@ struct AnimationCurveDelta {
 
   /// The seconds since it last advanced; 0 before the first time.
   float SecondsUntil(double time) const { return elapsed > 0 ? static_cast<float>(time - elapsed) : 0; }
+  /// Answers the same, and advances to that time.
+  float Update(double time);
 };
 
 /// Enables and disables entities at set curve times.

@@ -38,7 +38,7 @@ struct EffectTarget {
 struct EffectTargetData {
   int hpMax = 0;
   /// That a death with revivals left becomes one.
-  float recoveryChance = 0;
+  float recoveryChance = 1;
   /// How long it lies invincible before its hit points return.
   float recoveryTime = 0;
   /// Has no effect: a revival protects for `recoveryTime`.
