@@ -6,20 +6,20 @@
 #include "combat/authoring/PickableAuthoring.h"
 #include "combat/authoring/SimulationEventAuthoring.h"
 #include "combat/authoring/SuctionAuthoring.h"
+#include "combat/components/Delays.h"
+#include "combat/components/EffectDamage.h"
+#include "combat/components/EffectTarget.h"
+#include "combat/components/PrefabLoader.h"
 #include "combat/systems/AnimationCurveSystem.h"
 #include "combat/systems/AnimationCurveUpdateSystem.h"
 #include "combat/systems/DelayDestroySystem.h"
 #include "combat/systems/DropToDamageSystem.h"
 #include "combat/systems/EffectSystem.h"
-#include "combat/systems/PickableSystem.h"
-#include "combat/systems/SuctionSystem.h"
-#include "combat/components/Delays.h"
-#include "combat/components/EffectDamage.h"
-#include "combat/components/EffectTarget.h"
-#include "combat/components/PrefabLoader.h"
 #include "combat/systems/FixedFrameSystem.h"
+#include "combat/systems/PickableSystem.h"
 #include "combat/systems/PrefabLoaderSystem.h"
 #include "combat/systems/SimulationEventSystem.h"
+#include "combat/systems/SuctionSystem.h"
 #include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/Phases.h"
 #include "engine/ecs/Schedule.h"
@@ -49,7 +49,10 @@ void RegisterCombat(engine::Engine& engine) {
   schedule.Add<PickableSystem>();
   schedule.Add<SuctionSystem, ecs::TransformPhase>();
   schedule.Add<AnimationCurveUpdateSystem, ecs::TransformPhase>().Last();
-  schedule.Add<EffectSystem, ecs::TransformPhase>().Last().After<ecs::WorldMatrixSystem, AnimationCurveUpdateSystem>().Before<CopyMatrixToTransformSystem>();
+  schedule.Add<EffectSystem, ecs::TransformPhase>()
+      .Last()
+      .After<ecs::WorldMatrixSystem, AnimationCurveUpdateSystem>()
+      .Before<CopyMatrixToTransformSystem>();
 }
 
 }  // namespace Kestrova

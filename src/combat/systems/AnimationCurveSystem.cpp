@@ -24,7 +24,8 @@ void AnimationCurveSystem::OnUpdate(ecs::Context& context) {
     }
     // What has no curve keeps its last value here, or else the motion from elsewhere would be added a second time.
     const ecs::LocalTransform last = motion->localTransform;
-    if (curves.Evaluate(context.world, entity, motion->localTransform)) AddChange(transform, last, motion->localTransform);
+    if (curves.Evaluate(context.world, entity, motion->localTransform))
+      AddChange(transform, last, motion->localTransform);
   });
 }
 

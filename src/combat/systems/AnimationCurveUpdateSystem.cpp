@@ -32,7 +32,8 @@ void AnimationCurveUpdateSystem::SwitchEntities(ecs::Context& context) const {
   const ecs::Commands commands = context.DeferredCommands();
   switching_.ParallelForEach([&](const AnimationCurveTime& time, const AnimationCurveSpeed& speed,
                                  const AnimationCurveDelta& delta, const AnimationCurveRoot* root,
-                                 const AnimationCurveActive& active, const ecs::Buffer<AnimationCurveEntity>& entities) {
+                                 const AnimationCurveActive& active,
+                                 const ecs::Buffer<AnimationCurveEntity>& entities) {
     const auto switchUntil = [&](int firstKey, float endTime) {
       for (const auto& key : std::span(active.definition->keyFrames).subspan(firstKey)) {
         if (key.time > endTime) break;

@@ -130,7 +130,8 @@ class Apply {
 
     ChanceDraw draw(random_, ChanceDraw::Tie::Passes);
     for (const EffectTargetMessage& reaction : *reactions) {
-      if (!LayersMatch(reaction.layerMask, healing_.layerMask | sourceLayers_) || !draw.Takes(reaction.chance)) continue;
+      if (!LayersMatch(reaction.layerMask, healing_.layerMask | sourceLayers_) || !draw.Takes(reaction.chance))
+        continue;
       // A reaction to death uses up its draw on a target that lives.
       if (target_.hp < 1 || !IsSet(reaction.deadTime)) Fire(reaction);
     }

@@ -266,7 +266,8 @@ void HitCollection::Clear(const EffectFrame& frame) const {
                                     const ecs::Buffer<SimulationEvent>& contacts, EffectStatus* status,
                                     const EffectDefinitionData* data) {
     if (status) StartIfNew(*status, data ? data->definition.get() : nullptr, frame.time);
-    std::erase_if(struck, [&](EffectStatusTarget target) { return !SimulationEvent::Contains(contacts, target.entity); });
+    std::erase_if(struck,
+                  [&](EffectStatusTarget target) { return !SimulationEvent::Contains(contacts, target.entity); });
     if (struck.empty()) frame.world.Switch<EffectStatusTarget>(entity, false);
   });
 }
