@@ -23,7 +23,7 @@ struct WorkerPool::Threads {
     for (int worker = 1; worker < workers; ++worker) threads.emplace_back(work, worker);
     work(0);
 #else
-    arena.execute([&] { tbb::parallel_for(0, workers, work, tbb::simple_partitioner()); });
+    arena.execute([&] { tbb::parallel_for(0, workers, work, tbb::static_partitioner()); });
 #endif
   }
 };
@@ -35,24 +35,36 @@ thread_local int workerIndex = 0;
 thread_local bool isInsideJob = false;
 thread_local std::uint64_t workOrder = 0;
 
-/// One parallel loop. Workers draw batches until none is left, so that uneven work still spreads evenly.
+/// One parallel loop. Each worker starts on its own share of the batches, the same in every loop, where the data is
+/// likely still in its core's cache. It then helps with the other shares, so that uneven work still spreads evenly.
 struct Loop {
   int count;
   int batchSize;
+  int workers;
   FunctionRef<void(int, int)> body;
   std::uint64_t firstOrder = workOrder + 1;
-  std::atomic<int> next = 0;
+  struct alignas(64) Share {
+    std::atomic<int> batchesTaken = 0;
+  } shares[kMaxWorkers];
   std::atomic_flag hasFailed;
   std::exception_ptr failure;
 
-  void Work() {
+  void Work(int worker) {
     try {
-      for (int begin; (begin = next.fetch_add(batchSize, std::memory_order_relaxed)) < count;) {
-        workOrder = firstOrder + begin;
-        body(begin, std::min(begin + batchSize, count));
-      }
+      for (int turn = 0; turn < workers; ++turn) WorkOff((worker + turn) % workers);
     } catch (...) {
       if (!hasFailed.test_and_set()) failure = std::current_exception();
+    }
+  }
+
+  void WorkOff(int share) {
+    const std::int64_t batches = (count + batchSize - 1) / batchSize;
+    const int first = batches * share / workers;
+    const int end = batches * (share + 1) / workers;
+    for (int batch; (batch = first + shares[share].batchesTaken.fetch_add(1, std::memory_order_relaxed)) < end;) {
+      const int begin = batch * batchSize;
+      workOrder = firstOrder + begin;
+      body(begin, std::min(begin + batchSize, count));
     }
   }
 };
@@ -80,11 +92,11 @@ void ParallelForRanges(int count, int batchSize, FunctionRef<void(int, int)> bod
     for (int begin = 0; begin < count; begin += batchSize) body(begin, std::min(begin + batchSize, count));
     return;
   }
-  Loop loop{count, batchSize, body};
+  Loop loop{count, batchSize, workers, body};
   currentThreads->RunOnEach(workers, [&loop](int worker) {
     workerIndex = worker;
     isInsideJob = true;
-    loop.Work();
+    loop.Work(worker);
     workerIndex = 0;
     isInsideJob = false;
   });

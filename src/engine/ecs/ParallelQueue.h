@@ -14,47 +14,39 @@ namespace engine::ecs {
 template <class T>
 class ParallelQueue {
  public:
-  void Push(T value) { lanes_.mine().entries.push_back({WorkOrder(), std::move(value)}); }
+  void Push(T value) { lanes_.mine().push_back({WorkOrder(), std::move(value)}); }
 
   /// Empties the queue. The values stay valid until the next Drain, and may be pushed again meanwhile.
   std::span<T> Drain() {
     drained_.clear();
-    while (Lane* lane = EarliestLane()) {
-      for (const std::uint64_t order = lane->nextOrder(); lane->nextOrder() == order; ++lane->next) {
-        drained_.push_back(std::move(lane->entries[lane->next].value));
-      }
+    for (const std::span<Entry> run : SortedRuns()) {
+      for (Entry& entry : run) drained_.push_back(std::move(entry.value));
     }
-    lanes_.ForEach([](Lane& lane) {
-      lane.entries.clear();
-      lane.next = 0;
-    });
+    lanes_.ForEach([](std::vector<Entry>& lane) { lane.clear(); });
     return drained_;
   }
 
  private:
-  static constexpr std::uint64_t kNever = UINT64_MAX;
-
   struct Entry {
     std::uint64_t order;
     T value;
   };
 
-  struct Lane {
-    std::vector<Entry> entries;
-    std::size_t next = 0;
-
-    std::uint64_t nextOrder() const { return next < entries.size() ? entries[next].order : kNever; }
-  };
-
-  Lane* EarliestLane() {
-    Lane* earliest = nullptr;
-    lanes_.ForEach([&](Lane& lane) {
-      if (lane.nextOrder() < (earliest ? earliest->nextOrder() : kNever)) earliest = &lane;
+  /// A run is what one batch of work pushed.
+  const std::vector<std::span<Entry>>& SortedRuns() {
+    runs_.clear();
+    lanes_.ForEach([this](std::vector<Entry>& lane) {
+      for (auto begin = lane.begin(), end = begin; begin != lane.end(); begin = end) {
+        while (end != lane.end() && end->order == begin->order) ++end;
+        runs_.emplace_back(begin, end);
+      }
     });
-    return earliest;
+    std::ranges::sort(runs_, {}, [](std::span<Entry> run) { return run.front().order; });
+    return runs_;
   }
 
-  PerWorker<Lane> lanes_;
+  PerWorker<std::vector<Entry>> lanes_;
+  std::vector<std::span<Entry>> runs_;
   std::vector<T> drained_;
 };
 
