@@ -28,13 +28,15 @@ void CollisionWorld::SearchLeaves(const Bounds& region, const Filter& filter, Bo
 
 void CollisionWorld::Rebuild(int bodyCount, FunctionRef<void()> placeAll) {
   bodies_.resize(bodyCount);
+  entityIndices_.resize(bodyCount);
   loneLeaves_.resize(bodyCount);
   items_.resize(bodyCount);
   placeAll();
   grid_.Build(items_);
-  for (const Body& body : bodies_) {
-    if (body.entity.index >= std::ssize(bodyByEntityIndex_)) bodyByEntityIndex_.resize(body.entity.index + 1);
-    bodyByEntityIndex_[body.entity.index] = body.index;
+  for (int index = 0; index < bodyCount; ++index) {
+    const int entityIndex = entityIndices_[index];
+    if (entityIndex >= std::ssize(bodyByEntityIndex_)) bodyByEntityIndex_.resize(entityIndex + 1);
+    bodyByEntityIndex_[entityIndex] = index;
   }
 }
 
@@ -48,6 +50,7 @@ void CollisionWorld::Place(int index, ecs::Entity entity, const Collider& collid
   body.scale = scale;
   body.index = index;
   body.kind = kind;
+  entityIndices_[index] = entity.index;
 
   const bool hasLoneLeaf = collider.leaves().size() == 1;
   if (hasLoneLeaf) loneLeaves_[index] = body.WorldLeaf(0);

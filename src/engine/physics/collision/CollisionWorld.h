@@ -32,6 +32,8 @@ class CollisionWorld {
 
  private:
   std::vector<Body> bodies_;
+  /// Repeated from the bodies, so that the one thread that indexes them need not fetch each from another core.
+  std::vector<int> entityIndices_;
   /// For each body that has just one leaf, as most do: that leaf in world space.
   std::vector<Leaf> loneLeaves_;
   std::vector<BoundsGrid::Item> items_;
