@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Template.h"
 
@@ -71,6 +72,12 @@ void Scenes::AdvanceLoad() {
   Enter(load->name_, *scene);
 }
 
+std::unique_ptr<SceneObject> Scenes::Build(const Scene& scene) {
+  isBuildingScene_ = true;
+  const ScopeExit finish([this] { isBuildingScene_ = false; });
+  return scene.root().Copy();
+}
+
 void Scenes::Enter(std::string name, const Scene& scene) {
   if (name_.empty()) onBeforeFirstScene.Invoke();
   Clear(*current_);
@@ -78,7 +85,7 @@ void Scenes::Enter(std::string name, const Scene& scene) {
   Time::state_.sceneLoadTime = Time::now();
 
   // Every root is in place before the first callback, which may look for any of them.
-  const auto copy = scene.root().Copy();
+  const auto copy = Build(scene);
   std::vector<Behaviour*> activated;
   for (auto& root : copy->children_) {
     SceneObject& holder = root->isKept_ ? *kept_ : *current_;

@@ -41,6 +41,8 @@ class Scenes {
   /// The name that the current scene was loaded by; empty before the first.
   const std::string& name() const { return name_; }
   std::vector<SceneObject*> roots() const;
+  /// True while the objects of a scene are copied from its asset, by which after-load hooks tell them from clones.
+  bool isBuildingScene() const { return isBuildingScene_; }
 
   /// Every behaviour of a type in the current scene and among the kept objects.
   template <class T>
@@ -77,6 +79,7 @@ class Scenes {
 
   static std::unique_ptr<SceneObject> MakeRootHolder();
   void AdvanceLoad();
+  std::unique_ptr<SceneObject> Build(const Scene& scene);
   void Update();
   void LateUpdate();
   void DestroyDue();
@@ -87,6 +90,7 @@ class Scenes {
   std::string name_;
   std::unique_ptr<SceneObject> current_, kept_;
   std::shared_ptr<SceneLoad> load_;
+  bool isBuildingScene_ = false;
   /// In the order they were enabled, with a gap for each disabled since the last update.
   std::vector<Behaviour*> enabled_;
   std::vector<Destruction> destructions_;
