@@ -35,7 +35,7 @@ void LayoutGroup::Place(RectTransform& item, int axis, float blockLength, float 
 }
 
 void LinearLayout::Describe(Type<LinearLayout>& type) {
-  type.Base<LayoutGroup>().Field("expand", &LinearLayout::expand_).Field("stretch", &LinearLayout::stretch_);
+  type.Base<LayoutGroup>().Field("expand", &LinearLayout::expand_).Field("stretch", &LinearLayout::stretch_).Field("reverse", &LinearLayout::reverse_);
 }
 
 void LinearLayout::Arrange(std::span<RectTransform* const> items, int axis) {
@@ -71,7 +71,8 @@ void LinearLayout::ArrangeAlong(std::span<RectTransform* const> items) {
   const float spare = shares > 0 ? std::max(room().size()[mainAxis_] - fixedLength, 0.f) : 0;
 
   float offset = 0;
-  for (RectTransform* item : items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    RectTransform* item = items[reverse_ ? items.size() - 1 - i : i];
     const float share = FlexibilityOf(*item);
     const float length = share > 0 ? spare * share / shares : WantedLength(*item, mainAxis_);
     Place(*item, mainAxis_, fixedLength + spare, offset, length);

@@ -63,6 +63,8 @@ class LinearLayout : public LayoutGroup {
   bool expand_ = false;
   /// Makes every item as high as the row or as wide as the column.
   bool stretch_ = false;
+  /// Starts from the right or the bottom instead.
+  bool reverse_ = false;
 };
 
 /// A row, from the left.

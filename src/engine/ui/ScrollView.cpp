@@ -16,9 +16,17 @@ constexpr float kRestDistance = 0.01f;
 /// How quickly the measured speed of a drag follows the finger, per second.
 constexpr float kSpeedResponse = 20;
 
+/// The share of a slight pull beyond an end that the content follows.
+constexpr float kGive = 0.55f;
+
 /// How much of a pull beyond an end the content follows: less and less, and never more than the viewport's length.
 glm::vec2 Stretch(glm::vec2 pull, glm::vec2 viewportSize) {
-  return pull * 0.55f / (glm::abs(pull) * 0.55f / glm::max(viewportSize, 1.f) + 1.f);
+  return pull * kGive / (glm::abs(pull) * kGive / glm::max(viewportSize, 1.f) + 1.f);
+}
+
+/// The pull that stretches so far.
+glm::vec2 Unstretch(glm::vec2 stretch, glm::vec2 viewportSize) {
+  return stretch / kGive / glm::max(1.f - glm::abs(stretch) / glm::max(viewportSize, 1.f), 0.01f);
 }
 
 }  // namespace
@@ -55,7 +63,10 @@ void ScrollView::set_normalizedPosition(glm::vec2 position) {
 void ScrollView::OnBeginDrag(const Pointer& pointer) {
   const auto point = viewport().ScreenToLocal(pointer.position, pointer.pressHit.camera.get());
   if (!content || !point || grip_) return;
-  grip_ = {pointer.id, *point, content->anchoredPosition(), content->anchoredPosition()};
+  // Content that is caught beyond an end counts as pulled there, or it would jump.
+  const glm::vec2 position = content->anchoredPosition();
+  const glm::vec2 overshoot = Overshoot();
+  grip_ = {pointer.id, *point, position - overshoot + Unstretch(overshoot, viewport().size()), position};
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {

@@ -50,7 +50,7 @@ void Toggle::Set(bool isOn, bool notifies) {
   isOn_ = isOn;
   if (group && isOn) group->SwitchOthersOff(*this, notifies);
   ShowState();
-  if (notifies) onValueChanged.Invoke(isOn_);
+  if (notifies) Notify();
 }
 
 void Toggle::JoinGroup() {

@@ -35,6 +35,8 @@ class Toggle : public Selectable, public ClickHandler, public SubmitHandler {
   void OnDisable() override;
   /// Whether a change of state concerns the group.
   virtual bool heedsGroup() const { return isActiveAndEnabled(); }
+  /// Tells the listeners of a change.
+  virtual void Notify() { onValueChanged.Invoke(isOn_); }
   /// Brings the graphics in line with the state.
   void ShowState();
 
