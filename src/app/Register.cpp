@@ -10,6 +10,7 @@
 #include "engine/ui/Register.h"
 #include "framework/Register.h"
 #include "framework/media/Register.h"
+#include "framework/ui/Register.h"
 #include "level/Register.h"
 #include "playerdata/Register.h"
 #include "playerdata/server/Register.h"
@@ -27,6 +28,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterPlayerDataServer);
   engine.Install(Nerq::RegisterFrameworkMedia);
+  engine.Install(Nerq::RegisterFrameworkUi);
   engine.Install(RegisterCombat);
   engine.Install(RegisterLevel);
 }

@@ -35,7 +35,10 @@ void LayoutGroup::Place(RectTransform& item, int axis, float blockLength, float 
 }
 
 void LinearLayout::Describe(Type<LinearLayout>& type) {
-  type.Base<LayoutGroup>().Field("expand", &LinearLayout::expand_).Field("stretch", &LinearLayout::stretch_).Field("reverse", &LinearLayout::reverse_);
+  type.Base<LayoutGroup>()
+      .Field("expand", &LinearLayout::expand_)
+      .Field("stretch", &LinearLayout::stretch_)
+      .Field("reverse", &LinearLayout::reverse_);
 }
 
 void LinearLayout::Arrange(std::span<RectTransform* const> items, int axis) {

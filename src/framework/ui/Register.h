@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Nerq {
+
+void RegisterFrameworkUi(engine::Engine& engine);
+
+}  // namespace Nerq
