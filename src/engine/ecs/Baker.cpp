@@ -23,6 +23,14 @@ Baker Baker::For(Entity other) const {
   return {entities_, other};
 }
 
+void Baker::Remove(const ComponentType& type) const {
+  std::vector<ComponentBox> kept;
+  for (ComponentBox& box : entities_[entity_.index]) {
+    if (box.value().type != &type) kept.push_back(std::move(box));
+  }
+  entities_[entity_.index] = std::move(kept);
+}
+
 ComponentBox* Baker::Find(const ComponentType& type) const {
   for (ComponentBox& box : entities_[entity_.index]) {
     if (box.value().type == &type) return &box;

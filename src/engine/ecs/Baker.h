@@ -60,7 +60,12 @@ class Baker {
     const ComponentBox* box = Find(ComponentTypeOf<T>());
     return box ? static_cast<Stored<T>*>(box->value().value) : nullptr;
   }
+  template <class T>
+  void Remove() const {
+    Remove(ComponentTypeOf<T>());
+  }
 
+  void Remove(const ComponentType& type) const;
   ComponentBox* Find(const ComponentType& type) const;
   ComponentBox& FindOrAdd(const ComponentType& type) const;
 

@@ -14,6 +14,10 @@ struct LocalTransform {
   float scale = 1;
 
   static LocalTransform At(const Pose& pose) { return {pose.position, pose.rotation}; }
+  /// The scale is that of the matrix's X axis.
+  static LocalTransform FromMatrix(const glm::mat4& matrix) {
+    return {matrix[3], RotationOf(matrix), glm::length(matrix[0])};
+  }
 
   Pose pose() const { return {position, rotation}; }
   glm::vec3 forward() const { return rotation * kForward; }
