@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "character/Register.h"
 #include "combat/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/core/Engine.h"
@@ -30,6 +31,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(Nerq::RegisterFrameworkMedia);
   engine.Install(Nerq::RegisterFrameworkUi);
   engine.Install(RegisterCombat);
+  engine.Install(RegisterCharacter);
   engine.Install(RegisterLevel);
 }
 

@@ -45,8 +45,9 @@ TEST_F(Follow, TakesItsSpeedFromTheTable) {
 
 TEST_F(Follow, AChaserWalksUpToTheHeroAndRunsOnWhenTheHeroIsGone) {
   const ecs::Entity hero = SpawnCharacter({0, 3, 10}, "Gravity: 0");
-  const ecs::Entity chaser = SpawnCharacter(
-      {}, "GroundMaxSpeed: 1", "FollowPlayer: {}, LookAtTarget: {}, FollowTargetAuthoring: {distances: [[1, 0], [3, 5]]}");
+  const ecs::Entity chaser =
+      SpawnCharacter({}, "GroundMaxSpeed: 1",
+                     "FollowPlayer: {}, LookAtTarget: {}, FollowTargetAuthoring: {distances: [[1, 0], [3, 5]]}");
   const ecs::Entity player = Control(hero);
   StepSeconds(3);
   EXPECT_THAT(position(chaser), Near({0, 0, 7.4f}, 0.3f));
@@ -105,7 +106,8 @@ TEST_F(Follow, ABodyClimbsAndTiltsAsItsUpAllows) {
 
 TEST_F(Rider, IsPlacedOnItsOwnerMovesWithItAndStopsWithIt) {
   for (const std::string kind : {"", "BodyAuthoring: {kind: Kinematic, sphere: 0.1}"}) {
-    const ecs::Entity owner = Spawn("position: [3, 1, 0], children: [{position: 9, FollowTargetParent: parent, " + kind + "}]");
+    const ecs::Entity owner =
+        Spawn("position: [3, 1, 0], children: [{position: 9, FollowTargetParent: parent, " + kind + "}]");
     const ecs::Entity pet = member(owner, 1);
     Step(3);
     EXPECT_THAT(position(pet), Near({3, 1, 0}));
@@ -169,7 +171,8 @@ TEST_F(Look, ChoosesTheNearestOfItsClassWithinItsRange) {
                                                        {"location: Air, minDistance: 3", {}}};
   Step(3);
   for (const auto& [settings, expected] : cases) {
-    EXPECT_EQ(Choice(Spawn("LookAt: {layerMask: [Enemy, Player], maxDistance: 9, " + settings + "}")), expected) << settings;
+    EXPECT_EQ(Choice(Spawn("LookAt: {layerMask: [Enemy, Player], maxDistance: 9, " + settings + "}")), expected)
+        << settings;
   }
 }
 

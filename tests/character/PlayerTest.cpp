@@ -106,8 +106,8 @@ class Orbit : public Playground {
   glm::vec3 seenFrom() const { return view.transform().position(); }
 
   engine::SceneObject& view = test::EnterScene("[{Camera: {}, MainGameObjectCamera: {}}]");
-  ecs::Entity hero =
-      SpawnCharacter({}, "JumpSpeed: 9", "CameraTargetAuthoring: Head, children: [{name: Head, position: [0, 1.5, 0]}]");
+  ecs::Entity hero = SpawnCharacter({}, "JumpSpeed: 9",
+                                    "CameraTargetAuthoring: Head, children: [{name: Head, position: [0, 1.5, 0]}]");
   ecs::Entity player = Control(hero);
   ecs::Entity camera = Spawn(
       "MainEntityCameraAuthoring: {}, OrbitCameraAuthoring: {PitchAngle: 0, BelongsTo: All, CollidesWith: [Wall, "

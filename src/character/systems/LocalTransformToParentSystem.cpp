@@ -54,7 +54,8 @@ void LocalTransformToParentSystem::OnUpdate(ecs::Context& context) {
 
   for (const auto& [character, position] : drags_.Drain()) {
     glm::vec3& dragged = world.Get<ecs::LocalTransform>(character).position;
-    dragged += engine::ProjectOnPlane(position - dragged, world.Get<const physics::CharacterBody>(character).groundingUp);
+    dragged +=
+        engine::ProjectOnPlane(position - dragged, world.Get<const physics::CharacterBody>(character).groundingUp);
   }
 }
 

@@ -80,7 +80,8 @@ class Locator {
     const Action& action = definition_.actions[status.actionIndex];
     const int areaIndex = action.areaIndices[random_.NextInt(static_cast<int>(action.areaIndices.size()))];
     const engine::Bounds& area = definition_.areas[areaIndex].aabb;
-    const glm::vec3 way = random_.NextPoint(area.min, area.max) - world_.Get<const ecs::LocalToWorld>(entity_).position();
+    const glm::vec3 way =
+        random_.NextPoint(area.min, area.max) - world_.Get<const ecs::LocalToWorld>(entity_).position();
 
     const bool isTimed = engine::IsSet(action.time);
     move_ = {.direction = action.direction,
@@ -156,7 +157,8 @@ void LocatorSystem::OnUpdate(ecs::Context& context) {
   });
   moving_.ParallelForEachChunk([&](const ecs::Chunk& chunk) {
     auto random = engine::Random::FromIndex(seed ^ chunk.index());
-    chunk.ForEach([&](ecs::Entity entity, ecs::LocalTransform& local) { Locator(context, entity, random).Update(local); });
+    chunk.ForEach(
+        [&](ecs::Entity entity, ecs::LocalTransform& local) { Locator(context, entity, random).Update(local); });
   });
 }
 

@@ -106,7 +106,8 @@ void LookAtSystem::OnUpdate(ecs::Context& context) {
     }
   });
 
-  for (const auto& [entity, rotation] : turns_.Drain()) context.world.Get<ecs::LocalTransform>(entity).rotation = rotation;
+  for (const auto& [entity, rotation] : turns_.Drain())
+    context.world.Get<ecs::LocalTransform>(entity).rotation = rotation;
   for (const Chase& chase : chases_.Drain()) {
     context.world.Get<FollowTarget>(chase.entity) = chase.target;
     context.world.Switch<FollowTarget>(chase.entity, chase.isOn);
@@ -118,7 +119,8 @@ LookAtSystem::Chase LookAtSystem::ChaseOf(const ecs::World& world, ecs::Entity e
   if (!hit.entity) return {entity};
   const glm::vec3 centerOfMass = engine::Get<physics::CollisionWorld>().body(hit.bodyIndex).collider.bounds().center();
   const bool isOutsideBand = hit.fraction < band.minDistance || hit.fraction > band.maxDistance;
-  return {entity, {.offset = centerOfMass, .entity = hit.entity}, isOutsideBand || !world.Has<FollowTargetParent>(entity)};
+  return {
+      entity, {.offset = centerOfMass, .entity = hit.entity}, isOutsideBand || !world.Has<FollowTargetParent>(entity)};
 }
 
 }  // namespace Kestrova
