@@ -24,6 +24,12 @@
 #include "engine/ecs/Phases.h"
 #include "engine/ecs/Schedule.h"
 #include "engine/physics/Register.h"
+#include "combat/authoring/BulletAuthoring.h"
+#include "combat/authoring/SkillAuthoring.h"
+#include "combat/systems/BulletEntitySystem.h"
+#include "combat/systems/BulletSystem.h"
+#include "combat/systems/SkillKeySystem.h"
+#include "combat/systems/SkillSystem.h"
 
 namespace Kestrova {
 
@@ -38,13 +44,18 @@ void RegisterCombat(engine::Engine& engine) {
   components.Add<EffectTargetDamageScale, EffectTargetLevel>();
   components.Add<AnimationCurveAuthoring, AnimationCurveTransformAuthoring, EffectAuthoring, EffectTargetAuthoring>();
   components.Add<PickableAuthoring, SimulationEventAuthoring, SuctionAuthoring, SuctionTargetAuthoring>();
+  components.Add<BulletAuthoring, BulletEntityManagedAuthoring, SkillAuthoring, SkillCooldownScale, SkillRage>();
 
   auto& schedule = engine::Get<ecs::Schedule>();
   schedule.Add<PrefabLoaderSystem, ecs::StreamingPhase>().Before<ecs::TemplateLoadingSystem>();
+  schedule.Add<BulletEntitySystem, ecs::InitializationPhase>();
   schedule.Add<AnimationCurveSystem>().First();
+  schedule.Add<SkillSystem>().First();
   schedule.Add<FixedFrameSystem, ecs::FixedStepPhase>();
   schedule.Add<SimulationEventSystem, ecs::PhysicsPhase>().Before<ecs::AfterPhysicsPhase>();
+  schedule.Add<BulletSystem, ecs::AfterPhysicsPhase>().After<ecs::CharacterPhysicsPhase>();
   schedule.Add<DropToDamageSystem, ecs::AfterPhysicsPhase>();
+  schedule.Add<SkillKeySystem>();
   schedule.Add<DelayDestroySystem>();
   schedule.Add<PickableSystem>();
   schedule.Add<SuctionSystem, ecs::TransformPhase>();

@@ -3,16 +3,12 @@
 #include "combat/components/SimulationEvent.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/ComponentRegistry.h"
+#include "engine/core/Lists.h"
 
 namespace Kestrova {
 namespace {
 
-/// Answers the index at which it put the value.
-template <class T>
-int Append(std::vector<T>& list, std::type_identity_t<T> value) {
-  list.push_back(std::move(value));
-  return static_cast<int>(list.size()) - 1;
-}
+using engine::Append;
 
 std::vector<EffectDefinition::Prefab> BakeDrops(ecs::Baker& baker, std::span<const EffectAuthoring::Prefab> drops) {
   std::vector<EffectDefinition::Prefab> baked;

@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "engine/ecs/Atomic.h"
 #include "engine/ecs/ComponentRegistry.h"
+#include "engine/core/Lists.h"
 
 namespace Kestrova {
 
@@ -28,7 +29,7 @@ void EffectDamageStatistic::Add(ecs::World& world, int count, int value, const E
   const EffectDamageParent* next = &link;
   for (int depth = 0; next && depth < ecs::kLongestChain; ++depth) {
     auto* slots = world.Find<EffectDamageStatistic>(next->entity);
-    if (slots && next->index >= 0 && next->index < std::ssize(*slots)) {
+    if (slots && engine::IsIndexOf(next->index, *slots)) {
       ecs::AtomicAdd((*slots)[next->index].count, count);
       ecs::AtomicAdd((*slots)[next->index].value, value);
     }

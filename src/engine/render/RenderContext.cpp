@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/ConstantBuffer.h"
+#include "engine/core/Lists.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ void RenderContext::DrawInstanced(const DrawCall& call, std::span<const glm::mat
   const auto indexCount = static_cast<int>(call.mesh.geometry().indices.size());
   const IndexRange range = call.indices.value_or(IndexRange{0, indexCount});
   const Shader* shader = call.material.shader().get();
-  const bool hasPass = shader && call.pass >= 0 && call.pass < std::ssize(shader->passes());
+  const bool hasPass = shader && IsIndexOf(call.pass, shader->passes());
   const bool hasTriangles = range.first >= 0 && range.count > 0 && range.count <= indexCount - range.first;
   if (!hasPass || !hasTriangles || matrices.empty()) return;
 

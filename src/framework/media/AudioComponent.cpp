@@ -1,6 +1,7 @@
 #include "framework/media/AudioComponent.h"
 
 #include "engine/core/Type.h"
+#include "engine/core/Lists.h"
 
 namespace Nerq {
 
@@ -15,7 +16,7 @@ void AudioComponent::Describe(engine::Type<AudioComponent>& type) {
 }
 
 void AudioComponent::Play(int index, float weight) const {
-  if (index >= 0 && index < std::ssize(items) && weight >= items[index].weight) {
+  if (engine::IsIndexOf(index, items) && weight >= items[index].weight) {
     main().Play(items[index], database.get());
   }
 }
