@@ -29,11 +29,16 @@ class Bullets : public testing::Test, public test::Range {
   }
 
   ecs::Entity SpawnWalkingGun(glm::vec3 at, const std::string& bullet, const std::string& limits = "") {
-    return SpawnEnemy(at, fmt::format("BulletAuthoring: {{targets: {{aim: {{}}}}, active: [shot], bullets: {{shot: {{target: aim, {}}}}}, {}}}",
-                                      kPending + bullet, limits));
+    return SpawnEnemy(
+        at,
+        fmt::format(
+            "BulletAuthoring: {{targets: {{aim: {{}}}}, active: [shot], bullets: {{shot: {{target: aim, {}}}}}, {}}}",
+            kPending + bullet, limits));
   }
 
-  ecs::Entity LastTarget(ecs::Entity gun) const { return shots(gun).empty() ? ecs::Entity() : shots(gun).back().target; }
+  ecs::Entity LastTarget(ecs::Entity gun) const {
+    return shots(gun).empty() ? ecs::Entity() : shots(gun).back().target;
+  }
 };
 
 TEST_F(Bullets, KeepTheirVolleyTimes) {
@@ -83,8 +88,12 @@ TEST_F(Bullets, FireOnlyFromWhereTheirKindAsks) {
     float height;
     std::string location, limits;
     bool fires;
-  } cases[] = {{0, "Ground", "", true}, {0, "Air", "", false},   {9, "Ground", "", false},
-               {9, "Air", "", true},    {9, "Air", "minAirSpeed: 0", false}, {9, "[]", "minAirSpeed: 0", true}};
+  } cases[] = {{0, "Ground", "", true},
+               {0, "Air", "", false},
+               {9, "Ground", "", false},
+               {9, "Air", "", true},
+               {9, "Air", "minAirSpeed: 0", false},
+               {9, "[]", "minAirSpeed: 0", true}};
   float x = 0;
   for (const auto& c : cases) {
     const auto gun = SpawnWalkingGun({x += 3, c.height, 0}, "startTime: 0.1, location: " + c.location, c.limits);
@@ -306,8 +315,8 @@ TEST_F(Bullets, AreSetInMotionInTheWayOfTheirTemplate) {
   engine::Get<ecs::ComponentRegistry>().Add<ThirdPersonCharacterControl>();
   Preload("body", "BodyAuthoring: {kind: Kinematic, sphere: 0.1}, AnimationCurveAuthoring: {}");
   Preload("minion", "ThirdPersonCharacterControl: {}");
-  const auto gun = SpawnGun("prefab: body, linearSpeed: 3, angularSpeed: [0, 0, 2], animationCurveSpeed: 4",
-                            "rotation: [0, 90, 0]");
+  const auto gun =
+      SpawnGun("prefab: body, linearSpeed: 3, angularSpeed: [0, 0, 2], animationCurveSpeed: 4", "rotation: [0, 90, 0]");
   const auto body = AwaitBullet();
   EXPECT_THAT(world.Get<physics::Velocity>(body).linear, IsAt(3, 0, 0));
   EXPECT_THAT(world.Get<physics::Velocity>(body).angular, IsAt(0, 0, 2));
@@ -325,7 +334,8 @@ TEST_F(Bullets, OfManyWeaponsHoldOneCharacterFromAllWorkers) {
   const auto character = SpawnEnemy({0, 0, 5}, "name: Bearer");
   world.Add<ThirdPersonCharacterStandTime>(character);
   const auto weapon = Spawn(R"(SkillRage: 1, BulletAuthoring: {
-        targets: {aim: {)" + kSearch + R"(randomAngle: 1}},
+        targets: {aim: {)" + kSearch +
+                            R"(randomAngle: 1}},
         bullets: {shot: {prefab: pellet, target: aim, fan: [-10, 10], standTimes: [{start: 1, end: 3}],
                          messages: [{messageName: Bang}]}}},
       SkillAuthoring: {active: [volley], keys: {k: [{count: 1, tag: K}]}, skills: {volley: {

@@ -23,7 +23,8 @@ class Skills : public testing::Test, public test::Range {
         b: {prefab: pellet, target: here, delayTime: 99},
         late: {prefab: pellet, target: here, delayTime: 99, startTime: 1},
         gated: {prefab: pellet, target: here, delayTime: 99, layerMask: {tags: [Blaze]}}}},
-      SkillAuthoring: {)" + skills + "}, " + components);
+      SkillAuthoring: {)" +
+                 skills + "}, " + components);
   }
 
   std::vector<int> Chosen(ecs::Entity owner) const {
@@ -87,8 +88,9 @@ TEST_F(Skills, StartOnlyWhenTheirConditionsHold) {
       {"rage: 1, layerMask: 6, prerequisites: [other]", "", true},
   };
   for (const auto& c : cases) {
-    const auto owner = SpawnOwner(
-        "active: [tested, held], skills: {held: {}, other: {}, tested: {bullets: [a], " + c.fields + "}}", c.components);
+    const auto owner =
+        SpawnOwner("active: [tested, held], skills: {held: {}, other: {}, tested: {bullets: [a], " + c.fields + "}}",
+                   c.components);
     Step();
     EXPECT_EQ(!Chosen(owner).empty(), c.starts) << c.fields << " with " << c.components;
   }
@@ -161,11 +163,13 @@ TEST_F(Skills, ThatAreWrittenWronglyAreRefused) {
       {"active: [missing]", "no skill \"missing\""},
       {"skills: {s: {cooldown: -1}}", "negative"},
       {"skills: {s: [{name: a, chance: 2}]}", "0..1"},
-      {"keys: {a: [], b: [], c: [], d: [], e: [], f: [], g: [], h: [], i: [], j: [], k: [], l: [], m: [], n: [], o: [], p: []}",
+      {"keys: {a: [], b: [], c: [], d: [], e: [], f: [], g: [], h: [], i: [], j: [], k: [], l: [], m: [], n: [], o: "
+       "[], p: []}",
        "at most 15"},
   };
   for (const auto& [skills, reason] : cases) {
-    EXPECT_THAT([&] { SpawnOwner(skills); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(reason))) << skills;
+    EXPECT_THAT([&] { SpawnOwner(skills); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(reason)))
+        << skills;
   }
   EXPECT_THROW(Spawn("SkillAuthoring: {}"), engine::Error);
 }

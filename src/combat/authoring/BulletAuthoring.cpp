@@ -72,7 +72,8 @@ void BulletAuthoring::Bullet::Describe(engine::Type<Bullet>& type) {
 }
 
 void BulletAuthoring::Bullet::Validate() const {
-  if (!IsPause(interval) || !IsPause(cooldown)) throw Error("interval and cooldown are 0 or at least {}", kShortestPause);
+  if (!IsPause(interval) || !IsPause(cooldown))
+    throw Error("interval and cooldown are 0 or at least {}", kShortestPause);
   if (startTime < 0 || delayTime < 0) throw Error("the times of a bullet cannot be negative");
   if (capacity < 0 || capacity > kLargestCapacity) throw Error("a capacity lies in 0..{}", kLargestCapacity);
   if (targetPositionInterpolation != engine::Clamp01(targetPositionInterpolation)) {

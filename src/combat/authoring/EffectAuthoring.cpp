@@ -1,9 +1,9 @@
 #include "combat/authoring/EffectAuthoring.h"
 
 #include "combat/components/SimulationEvent.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/ComponentRegistry.h"
-#include "engine/core/Lists.h"
 
 namespace Kestrova {
 namespace {

@@ -45,7 +45,8 @@ void SkillAuthoring::Describe(engine::Type<SkillAuthoring>& type) {
 
 void SkillAuthoring::Bake(ecs::Baker& baker) const {
   if (!baker.Find<BulletDefinitionData>()) throw Error("skills need a BulletAuthoring written before them");
-  if (!baker.Add<BulletActiveIndex>().empty()) throw Error("skills choose the bullets, so none can be listed as active");
+  if (!baker.Add<BulletActiveIndex>().empty())
+    throw Error("skills choose the bullets, so none can be listed as active");
   if (baker.Find<SkillDefinitionData>()) throw Error("an entity has only one set of skills");
 
   auto definition = std::make_shared<SkillDefinition>();

@@ -2,11 +2,11 @@
 
 #include "combat/components/AnimationCurve.h"
 #include "combat/components/BulletEmitter.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/Hierarchy.h"
 #include "engine/physics/character/Steering.h"
 #include "presentation/components/PostMessage.h"
-#include "engine/core/Lists.h"
 
 namespace Kestrova {
 namespace {
@@ -62,7 +62,8 @@ class Firing {
 
   bool TakeAim() {
     if (!definition_.targets[bullet_.targetIndex].Update(emitter_, aim_)) return false;
-    return !aim_.target || BulletDefinition::Check(bullet_.targetLocation, physics::kAllLayers, aim_.target, emitter_.step);
+    return !aim_.target ||
+           BulletDefinition::Check(bullet_.targetLocation, physics::kAllLayers, aim_.target, emitter_.step);
   }
 
   /// The volleys run on without a target, but their shots are lost.

@@ -114,7 +114,7 @@ struct BulletDefinition {
 
   /// Whether an entity is where the condition asks. What moves and is no grounded character is in the air.
   static bool Check(BulletLocations condition, physics::Layers groundBelongsTo, ecs::Entity entity,
-const BulletStep& step);
+                    const BulletStep& step);
 
   /// One step of an emitter: records the due shots of its active kinds as BulletInstance entries.
   void Update(BulletEmitter& emitter) const;

@@ -139,7 +139,8 @@ bool StandsOn(physics::Layers ground, ecs::Entity entity, const BulletStep& step
   if (!step.world.IsOn<physics::CharacterBody>(entity)) return false;
   const auto& character = step.world.Get<const physics::CharacterBody>(entity);
   const physics::Body* body = step.collisionWorld.FindBody(character.groundHit.entity);
-  const physics::Layers layers = body ? body->collider.FilterOf(character.groundHit.colliderKey).belongsTo : physics::Layers();
+  const physics::Layers layers =
+      body ? body->collider.FilterOf(character.groundHit.colliderKey).belongsTo : physics::Layers();
   return character.isGrounded && LayersMatch(ground, layers);
 }
 

@@ -70,7 +70,8 @@ class Spawn {
 
   void StartCurves() const {
     commands_.Set(bullet_, AnimationCurveDelta{.elapsed = shot_.time, .start = shot_.time});
-    if (engine::IsSet(kind_.animationCurveSpeed)) commands_.Set(bullet_, AnimationCurveSpeed{kind_.animationCurveSpeed});
+    if (engine::IsSet(kind_.animationCurveSpeed))
+      commands_.Set(bullet_, AnimationCurveSpeed{kind_.animationCurveSpeed});
   }
 
   void Launch() const {

@@ -1,9 +1,9 @@
 #include "combat/components/EffectDamage.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/Atomic.h"
 #include "engine/ecs/ComponentRegistry.h"
-#include "engine/core/Lists.h"
 
 namespace Kestrova {
 

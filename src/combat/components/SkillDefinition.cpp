@@ -5,8 +5,8 @@
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/ChanceDraw.h"
 #include "combat/components/EffectTarget.h"
-#include "presentation/components/PostMessage.h"
 #include "engine/core/Lists.h"
+#include "presentation/components/PostMessage.h"
 
 namespace Kestrova {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Type.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Type.h"
 
 namespace Kestrova {
 
@@ -27,7 +27,8 @@ BulletLayerMask::Tags SkillKeyDefinition::GetBulletTags(std::span<const SkillAct
   for (std::size_t key = 0; key < keys.size() && !tags.full(); ++key) {
     if (keyCounts[key] == 0) continue;
     const auto& ranks = keys[key].bulletTags;
-    const auto reached = std::ranges::find_if(ranks, [&](const BulletTag& rank) { return rank.count <= keyCounts[key]; });
+    const auto reached =
+        std::ranges::find_if(ranks, [&](const BulletTag& rank) { return rank.count <= keyCounts[key]; });
     if (reached != ranks.end()) tags.push_back(reached->value);
   }
   return tags;

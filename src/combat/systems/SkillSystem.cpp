@@ -8,9 +8,9 @@ SkillSystem::SkillSystem() { Require<FixedFrame>(); }
 
 void SkillSystem::OnUpdate(ecs::Context& context) {
   const double time = context.world.Singleton<const FixedFrame>().elapsedTime();
-  owners_.ParallelForEach([&](ecs::Entity entity, const SkillDefinitionData& skills, const BulletDefinitionData& bullets,
-                              const ecs::Buffer<SkillActiveIndex>& activeIndices, ecs::Buffer<SkillStatus>& states,
-                              ecs::Buffer<BulletActiveIndex>& bulletActiveIndices,
+  owners_.ParallelForEach([&](ecs::Entity entity, const SkillDefinitionData& skills,
+                              const BulletDefinitionData& bullets, const ecs::Buffer<SkillActiveIndex>& activeIndices,
+                              ecs::Buffer<SkillStatus>& states, ecs::Buffer<BulletActiveIndex>& bulletActiveIndices,
                               ecs::Buffer<BulletStatus>& bulletStates, const BulletLayerMask* mask,
                               const SkillCooldownScale* cooldownScale, SkillRage* rage) {
     float noRage = 0;

@@ -1,8 +1,8 @@
 #include "engine/render/RenderContext.h"
 
 #include "engine/core/Error.h"
-#include "engine/render/ConstantBuffer.h"
 #include "engine/core/Lists.h"
+#include "engine/render/ConstantBuffer.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,6 @@
 #include "framework/media/AnimationEventDispatcher.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Type.h"
 #include "framework/ContainerError.h"
 
@@ -17,7 +18,7 @@ void AnimationEventDispatcher::Describe(engine::Type<AnimationEventDispatcher>& 
 void AnimationEventDispatcher::OnAnimationEvent(const engine::AnimationEvent* event) const {
   if (!event) return;
   const int index = event->intParameter;
-  if (index < 0 || index >= std::ssize(events)) {
+  if (!engine::IsIndexOf(index, events)) {
     throw ContainerError(ContainerError::Kind::IndexOutOfRange, fmt::format("There is no event {} to dispatch", index));
   }
   events[index].value.Invoke();

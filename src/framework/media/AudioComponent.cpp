@@ -1,7 +1,7 @@
 #include "framework/media/AudioComponent.h"
 
-#include "engine/core/Type.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Type.h"
 
 namespace Nerq {
 

@@ -1,5 +1,6 @@
 #include "framework/media/AudioMain.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -32,7 +33,7 @@ AudioMain& AudioMain::Of(engine::SceneObject& object) {
 }
 
 bool AudioMain::Play(const AudioRequest& request, std::shared_ptr<AudioClip> clip) {
-  if (!clip || request.styleIndex < 0 || request.styleIndex >= std::ssize(_styles)) return false;
+  if (!clip || !engine::IsIndexOf(request.styleIndex, _styles)) return false;
   AudioSource* voice = TakeVoice(request, *clip);
   if (!voice) return false;
 
@@ -52,7 +53,7 @@ bool AudioMain::Play(const AudioRequest& request, int itemIndex, const AudioData
     engine::LogError("Error Database");
     return false;
   }
-  if (itemIndex < 0 || itemIndex >= std::ssize(database->items)) return false;
+  if (!engine::IsIndexOf(itemIndex, database->items)) return false;
   const auto& [wrapperType, clips] = database->items[itemIndex];
   const int count = std::ssize(clips);
   if (count == 0) return false;

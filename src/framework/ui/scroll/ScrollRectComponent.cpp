@@ -1,5 +1,6 @@
 #include "framework/ui/scroll/ScrollRectComponent.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Type.h"
 #include "engine/ui/Layout.h"
 #include "framework/ui/scroll/IScrollRectSubmitHandler.h"
@@ -140,7 +141,7 @@ void ScrollRectComponent::Change(glm::vec2 index) {
 }
 
 ScrollRectComponent::SubmitHandler ScrollRectComponent::CellAt(int position) const {
-  return position >= 0 && position < std::ssize(submitHandlers_) ? submitHandlers_[position] : SubmitHandler();
+  return engine::IsIndexOf(position, submitHandlers_) ? submitHandlers_[position] : SubmitHandler();
 }
 
 void ScrollRectComponent::TellCloseness(float position) const {

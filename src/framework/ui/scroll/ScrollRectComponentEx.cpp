@@ -1,5 +1,6 @@
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Type.h"
 
@@ -42,7 +43,7 @@ glm::ivec2 ScrollRectComponentEx::selectedIndex() {
 int ScrollRectComponentEx::length() { return toggles_.empty() ? CellOf(count()) : std::ssize(toggles_); }
 
 ScrollRectToggle* ScrollRectComponentEx::Get(int index) const {
-  if (index < 0 || index >= std::ssize(cells_)) return nullptr;
+  if (!engine::IsIndexOf(index, cells_)) return nullptr;
   const auto found = toggles_.find(cells_[index].object);
   return found == toggles_.end() ? nullptr : found->second.get();
 }
