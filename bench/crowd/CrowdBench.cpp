@@ -16,7 +16,8 @@ using test::Walker;
 
 constexpr float kSpacing = 1.2f;
 constexpr float kSpeed = 3;
-constexpr int kRuns = 60;
+constexpr int kRounds = 4;
+constexpr int kRuns = 30;
 constexpr int kStepsInRun = 5;
 
 /// Characters that start in a square and all walk to its centre, until they are jammed.
@@ -89,14 +90,19 @@ class Crowd {
 }  // namespace
 
 int main() {
-  const double baseline = bench::SweepBaselineSeconds();
-  const double small = Crowd(250).StepSeconds();
-  const double medium = Crowd(1000).StepSeconds();
-  Crowd crowd(4000);
-  const double large = crowd.StepSeconds();
-  const engine::WorkerPool workers(4);
-  const double parallel = crowd.StepSeconds();
-  const double allocations = crowd.AllocationsPerStep();
+  // A shared machine has slow spells that outlast a measurement, so each time is the best of several rounds.
+  double baseline = INFINITY, small = INFINITY, medium = INFINITY, large = INFINITY, parallel = INFINITY;
+  double allocations = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    baseline = std::min(baseline, bench::SweepBaselineSeconds());
+    small = std::min(small, Crowd(250).StepSeconds());
+    medium = std::min(medium, Crowd(1000).StepSeconds());
+    Crowd crowd(4000);
+    large = std::min(large, crowd.StepSeconds());
+    const engine::WorkerPool workers(4);
+    parallel = std::min(parallel, crowd.StepSeconds());
+    allocations = std::max(allocations, crowd.AllocationsPerStep());
+  }
 
   fmt::print("# ms: sweeps {:.2f}; a step of 250 {:.3f}, of 1,000 {:.3f}, of 4,000 {:.3f}, on 4 workers {:.3f}\n",
              baseline * 1e3, small * 1e3, medium * 1e3, large * 1e3, parallel * 1e3);
