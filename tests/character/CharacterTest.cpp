@@ -1,6 +1,6 @@
 #include "character/components/Antigravity.h"
 #include "character/components/LocalTransformToParent.h"
-#include "combat/components/BulletEntity.h"
+#include "combat/components/Bullet.h"
 #include "combat/components/SimulationEvent.h"
 #include "engine/core/Time.h"
 #include "engine/physics/dynamics/Motion.h"

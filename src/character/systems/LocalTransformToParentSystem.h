@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/components/LocalTransformToParent.h"
-#include "combat/components/BulletEntity.h"
+#include "combat/components/Bullet.h"
 #include "engine/ecs/ParallelQueue.h"
 #include "engine/ecs/System.h"
 
