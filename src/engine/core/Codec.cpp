@@ -14,13 +14,24 @@ const MethodInfo* FindWithParameter(const TypeInfo& type, std::string_view name)
   return method == type.methods.end() ? nullptr : &*method;
 }
 
+/// What stands between the brackets of a call, as a parameter of this kind reads it.
+Node ConstantFor(ArgumentKind parameter, const Node& written) {
+  if (written.text().empty()) return Node(Node::Kind::Null, written.location);
+  const bool isVector = parameter == ArgumentKind::Point || parameter == ArgumentKind::Vector;
+  const std::vector<std::string> parts = Split(written.text(), ',');
+  if (!isVector || parts.size() == 1) return written;
+  Node list(Node::Kind::List, written.location);
+  for (const std::string& part : parts) list.children().emplace_back(std::string(Trim(part)), written.location);
+  return list;
+}
+
 /// The first overload that can read the constant takes it.
 void BindConstant(WiredListener& listener, const Node& constant, Reader& reader) {
   std::exception_ptr firstError;
   for (const MethodInfo& method : listener.target->type().methods) {
     if (method.name != listener.method->name || !method.readConstant) continue;
     try {
-      listener.constant = method.readConstant(constant, reader);
+      listener.constant = method.readConstant(ConstantFor(method.parameter, constant), reader);
       listener.method = &method;
       return;
     } catch (const ContentError&) {
@@ -49,10 +60,7 @@ WiredListener ReadListener(const Node& node, ArgumentKind payload, Reader& reade
   Object& target = reader.Resolve(Node(std::string(call.substr(0, dot)), node.location), methodOf, wanted);
 
   WiredListener listener{&target, methodOf(target)};
-  if (constant) {
-    BindConstant(listener, constant->empty() ? Node(Node::Kind::Null, node.location) : Node(*constant, node.location),
-                 reader);
-  }
+  if (constant) BindConstant(listener, Node(*constant, node.location), reader);
   return listener;
 }
 
