@@ -2,11 +2,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/ui/UiTest.h"
 #include "tests/support/render/Display.h"
 
 namespace engine::ui {
 namespace {
+
+using test::UiTest;
 
 using test::Shows;
 

@@ -6,10 +6,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/ui/UiTest.h"
 
 namespace engine::ui {
 namespace {
+
+using test::IsNear;
+using test::UiTest;
 
 struct Journal {
   std::vector<std::string> lines;

@@ -3,10 +3,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/ui/UiTest.h"
 
 namespace engine::ui {
 namespace {
+
+using test::IsNear;
+using test::UiTest;
 
 using Rects = UiTest;
 using Layouts = UiTest;

@@ -1,10 +1,13 @@
 #include "engine/ui/Text.h"
 
 #include "engine/ui/text/Font.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/ui/UiTest.h"
 
 namespace engine::ui {
 namespace {
+
+using test::IsNear;
+using test::UiTest;
 
 using testing::ElementsAreArray;
 

@@ -8,7 +8,7 @@
 #include "tests/support/ui/Finger.h"
 #include "tools/packer/importers/Register.h"
 
-namespace engine::ui {
+namespace test {
 
 MATCHER_P2(IsNear, x, y, "") {
   *result_listener << "which is " << arg.x << ", " << arg.y;
@@ -18,31 +18,31 @@ MATCHER_P2(IsNear, x, y, "") {
 /// Gives a test a canvas of 400 x 400 on which one unit is one pixel.
 class UiTest : public testing::Test {
  protected:
-  UiTest() { Get<Screen>().set_size({400, 400}); }
+  UiTest() { engine::Get<engine::Screen>().set_size({400, 400}); }
 
   void Show(const std::string& children) {
-    root = &test::EnterScene("- template: ui/canvas\n  CanvasScaler: $none\n  children:\n" +
-                             ReplaceAll(children, "\n", "\n  "));
+    root = &EnterScene("- template: ui/canvas\n  CanvasScaler: $none\n  children:\n  " +
+                             engine::ReplaceAll(children, "\n", "\n  "));
     engine.Step();
   }
 
-  SceneObject& At(std::string_view path) const {
-    SceneObject* found = root->Find(path);
-    if (!found) throw Error("nothing is at {}", path);
+  engine::SceneObject& At(std::string_view path) const {
+    engine::SceneObject* found = root->Find(path);
+    if (!found) throw engine::Error("nothing is at {}", path);
     return *found;
   }
 
   template <class T>
   T& At(std::string_view path) const {
-    return *Handle(At(path).Get<T>());
+    return *engine::Handle(At(path).Get<T>());
   }
 
-  glm::vec2 SizeOf(std::string_view path) const { return At<RectTransform>(path).size(); }
+  glm::vec2 SizeOf(std::string_view path) const { return At<ui::RectTransform>(path).size(); }
   glm::vec2 CenterOf(std::string_view path) const { return test::CenterOf(At(path)); }
 
-  test::TestEngine engine{RegisterUi, packer::RegisterImporters};
-  test::Finger finger{engine};
-  SceneObject* root = nullptr;
+  TestEngine engine{engine::RegisterUi, packer::RegisterImporters};
+  Finger finger{engine};
+  engine::SceneObject* root = nullptr;
 };
 
-}  // namespace engine::ui
+}  // namespace test
