@@ -2,8 +2,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/support/ui/UiTest.h"
 #include "tests/support/render/Display.h"
+#include "tests/support/ui/UiTest.h"
 
 namespace engine::ui {
 namespace {

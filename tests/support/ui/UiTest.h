@@ -22,7 +22,7 @@ class UiTest : public testing::Test {
 
   void Show(const std::string& children) {
     root = &EnterScene("- template: ui/canvas\n  CanvasScaler: $none\n  children:\n  " +
-                             engine::ReplaceAll(children, "\n", "\n  "));
+                       engine::ReplaceAll(children, "\n", "\n  "));
     engine.Step();
   }
 

@@ -43,7 +43,7 @@ class ScrollRectComponent : public engine::Behaviour, public ui::DragHandler {
   /// Sets off for a cell, or the nearest one that exists. A drag cancels the move.
   virtual void MoveTo(glm::ivec2 index);
 
-  void OnBeginDrag(const ui::Pointer&) override { node_.reset(); }
+  void OnBeginDrag(const ui::Pointer&) override { DisableNode(); }
   void OnDrag(const ui::Pointer&) override;
   void OnEndDrag(const ui::Pointer&) override;
 
@@ -68,6 +68,7 @@ class ScrollRectComponent : public engine::Behaviour, public ui::DragHandler {
   void Measure();
 
   void EnableNode();
+  void DisableNode() { node_.reset(); }
   void Drive();
   void ClampTarget();
   void Apply(ScrollRectEvent event);
