@@ -1,6 +1,6 @@
 #include "character/components/Antigravity.h"
 #include "character/components/LocalTransformToParent.h"
-#include "combat/components/Bullet.h"
+#include "combat/components/BulletDefinition.h"
 #include "combat/components/SimulationEvent.h"
 #include "engine/core/Time.h"
 #include "engine/physics/dynamics/Motion.h"
@@ -181,6 +181,7 @@ TEST_F(LocalToParent, AChildsMovementBecomesVelocityAndItsHeightLifts) {
 
 TEST_F(LocalToParent, ABulletDragsItsEmitterAcrossTheGroundOnly) {
   const ecs::Entity emitter = SpawnCharacter({0, 2, 0}, "Gravity: 0");
+  world.Add<BulletDefinitionData>(emitter);
   world.Add(Spawn("position: [3, 0.5, 4], LocalTransformToParent: {}"), BulletEntity{.parent = emitter});
   Step();
   EXPECT_THAT(position(emitter), Near({3, 2, 4}));
