@@ -15,6 +15,7 @@
 #include "level/Register.h"
 #include "playerdata/Register.h"
 #include "playerdata/server/Register.h"
+#include "presentation/rendering/Register.h"
 
 namespace Kestrova {
 
@@ -26,6 +27,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(engine::RegisterUi);
   engine.Install(engine::RegisterAudio);
   engine.Install(Nerq::RegisterFramework);
+  engine.Install(Nerq::RegisterRendering);
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterPlayerDataServer);
   engine.Install(Nerq::RegisterFrameworkMedia);

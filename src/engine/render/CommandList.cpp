@@ -19,6 +19,12 @@ void CommandList::DrawRenderer(Handle<Renderer> renderer, std::shared_ptr<const 
   });
 }
 
+void CommandList::DrawRendererIfVisible(Handle<Renderer> renderer, std::shared_ptr<const Material> material) {
+  commands_.push_back([=](RenderContext& context) {
+    if (renderer && renderer->isVisible() && material) renderer->Draw(context, *material);
+  });
+}
+
 void CommandList::Blit(std::shared_ptr<const Texture> source, std::shared_ptr<const Material> material, int pass) {
   commands_.push_back([=](RenderContext& context) { context.Blit(source, material.get(), pass); });
 }

@@ -24,6 +24,8 @@ class CommandList {
   void SetGlobal(PropertyId id, ShaderValue value);
   /// Draws the renderer where it stands when the list is played, unless it is gone by then.
   void DrawRenderer(Handle<Renderer> renderer, std::shared_ptr<const Material> material);
+  /// The same, but only in frames in which some camera sees it.
+  void DrawRendererIfVisible(Handle<Renderer> renderer, std::shared_ptr<const Material> material);
   /// Covers the viewport: see `RenderContext::Blit`.
   void Blit(std::shared_ptr<const Texture> source, std::shared_ptr<const Material> material, int pass);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Revision.h"
+#include "engine/render/ShaderValues.h"
 
 namespace engine {
 
@@ -60,9 +61,14 @@ class Mesh : public Asset {
   Geometry& Edit();
 
   const Bounds& bounds() const;
+  /// For a mesh whose vertices a shader moves. It holds until the next edit.
+  void set_bounds(const Bounds& bounds) { bounds_ = bounds; }
   /// A part comes after the parts inside it.
   const std::vector<MeshPart>& parts() const { return parts_; }
   const Revision& revision() const { return revision_; }
+
+  /// What any shader that draws it should know of it. They take precedence over the material's.
+  ShaderValues values;
 
  private:
   void Read(const Node& node, Reader& reader);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/importers/AnimatedMeshes.h"
 #include "tools/packer/importers/Atlases.h"
 #include "tools/packer/importers/Fonts.h"
 #include "tools/packer/importers/Pictures.h"
@@ -16,6 +17,7 @@ void RegisterImporters(engine::Engine&) {
   importers.byType["Font"] = ImportFont;
   importers.fileTypes[".svg"] = "Picture";
   importers.byType["Picture"] = ImportPicture;
+  importers.byType["AnimatedMesh"] = ImportAnimatedMesh;
   importers.passes.push_back(PackAtlases);
 }
 

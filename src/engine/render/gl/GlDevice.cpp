@@ -123,7 +123,8 @@ class GlDevice final : public Device {
     if (!program.isLinked()) return;
 
     const auto find = [&](PropertyId id) -> const ShaderValue* {
-      for (const ShaderValues* values : {call.values, &call.material.values, &globals, &shader.defaults()}) {
+      for (const ShaderValues* values :
+           {call.values, &call.mesh.values, &call.material.values, &globals, &shader.defaults()}) {
         if (const ShaderValue* value = values ? values->Find(id) : nullptr) return value;
       }
       return nullptr;
