@@ -14,6 +14,9 @@ struct SpawnerAttribute {
     float gold = 0;
   };
 
+  /// Scales each value together with its cap and its growth.
+  SpawnerAttribute operator*(const Scale& scale) const;
+
   int hp = 0;
   int hpMax = 0;
   int level = 0;
