@@ -15,6 +15,7 @@
 #include "level/Register.h"
 #include "playerdata/Register.h"
 #include "playerdata/server/Register.h"
+#include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
 
 namespace Kestrova {
@@ -35,6 +36,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterCombat);
   engine.Install(RegisterCharacter);
   engine.Install(RegisterLevel);
+  engine.Install(RegisterPresentation);
 }
 
 }  // namespace Kestrova
