@@ -4,50 +4,53 @@
 #include "engine/core/FixedString.h"
 #include "level/components/SpawnerAttribute.h"
 
-// What the lobby hands to a level, each as `engine::Global<T>()`. They are written on the main thread before the level
-// loads, and never cleared. A system takes its reference before it starts a job.
-
+// What the lobby decides before a level loads. Each record is held in `engine::Global`, is read again at every restart
+// and is never cleared.
 namespace Kestrova {
 
-/// Where the level starts, and starts again after a restart.
+/// Where a run begins: all 0 for a new one.
 struct LevelShared {
   int stage = 0;
   int exp = 0;
   int expMax = 0;
 };
 
-/// A skill that the hero starts with; its damage is scaled by 1 + `damageScale`.
+/// A skill that the hero starts with.
 struct LevelPlayerActiveSkill {
   engine::FixedString32 name;
+  /// A bonus, added to 1.
   float damageScale = 0;
 };
 
-/// A skill group that the hero may draw cards from; its damage is scaled by 1 + `damageScale`.
-struct LevelPlayerSkillGroup {
-  engine::FixedString32 name;
-  float damageScale = 0;
-};
+/// A skill group from which the hero is offered cards.
+using LevelPlayerSkillGroup = LevelPlayerActiveSkill;
 
-/// What the player's collection gives the hero.
+/// The hero's bonuses. A name that is too long, or a skill too many, is logged and left out.
 struct LevelPlayerShared {
+  using Skills = engine::FixedList<LevelPlayerActiveSkill, 14>;
+
+  void SetInstanceName(std::string_view name);
+  void AddActiveSkill(std::string_view name, float damageScale);
+  void AddSkillGroup(std::string_view name, float damageScale);
+
   int skillRage = 0;
-  /// Attack: damage dealt is multiplied by 1 + this.
+  /// Attack: it deals 1 + this times the damage.
   float effectDamageScale = 0;
-  /// Defence: damage taken is divided by 1 + this.
+  /// Defence: the damage that it takes is divided by 1 + this.
   float effectTargetDamageScale = 0;
-  /// Hit points are multiplied by 1 + this.
+  /// The share by which its hit points grow.
   float effectTargetHPScale = 0;
-  /// The whole part counts revivals, and the fraction is the chance of one more.
+  /// The whole part is the number of revivals. A fraction becomes the chance that each of them succeeds.
   float effectTargetRecovery = 0;
-  /// The hero's scene object; empty keeps that of its template.
+  /// The scene object to ask for; empty keeps the template's.
   engine::FixedString32 instanceName;
-  engine::FixedList<LevelPlayerActiveSkill, 14> activeSkills;
-  engine::FixedList<LevelPlayerSkillGroup, 14> skillGroups;
+  Skills activeSkills;
+  Skills skillGroups;
 };
 
-/// What applies to every spawner of the level.
+/// What the lobby does to the enemies.
 struct SpawnerShared {
-  /// Spawner groups that are always active.
+  /// Spawner groups that are active unless a stage excludes them.
   int layerMask = 0;
   SpawnerAttribute::Scale attribute;
 };
