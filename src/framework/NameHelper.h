@@ -3,9 +3,11 @@
 #include <functional>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace Nerq::NameHelper {
@@ -67,6 +69,15 @@ int IndexOf(const std::ranges::range auto& collection, std::optional<std::string
     ++index;
   }
   return -1;
+}
+
+/// Throws when two elements bear one name.
+void RequireUnique(const std::ranges::range auto& collection) {
+  std::set<std::string> names;
+  for (const auto& element : collection) {
+    const std::string name = GetName(element).value_or("");
+    if (!names.insert(name).second) throw engine::Error("\"{}\" is listed twice", name);
+  }
 }
 
 /// The target's name, numbered on until no element of the collection bears it.

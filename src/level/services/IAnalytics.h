@@ -17,6 +17,7 @@ struct LevelSkillData {
   /// Its place in the choice; -1 for an upgrade's origin, which is shown but cannot be picked.
   int selectIndex = 0;
 
+  bool isSelectable() const { return selectIndex != -1; }
   bool operator==(const LevelSkillData&) const = default;
 };
 
