@@ -83,11 +83,13 @@ engine::Task UserData::QueryStage(std::uint32_t, std::uint32_t stageID, Callback
 
 engine::Task UserData::ApplyLevel(std::uint32_t, std::uint32_t levelID, int closestStage,
                                   Callback<LevelProperty> onComplete) {
-  if (!UserDataMain::instance()) {
-    const LevelCache run{_defaultSceneName, levelID, closestStage};
-    return AfterOneFrame([run] { saved::Run().set_value(run); });
-  }
-  return Forward(std::move(onComplete), [=](Rules& rules) { return rules.levels.ApplyLevel(levelID, closestStage); });
+  return AfterOneFrame([=, sceneName = _defaultSceneName] {
+    if (const auto& main = UserDataMain::instance()) {
+      Report(onComplete, main->rules().levels.ApplyLevel(levelID, closestStage));
+    } else {
+      saved::Run().set_value({sceneName, levelID, closestStage});
+    }
+  });
 }
 
 engine::Task UserData::ApplyStage(std::uint32_t, std::uint32_t stageID, Callback<StageProperty> onComplete) {
@@ -123,10 +125,10 @@ engine::Task UserData::CollectStageRewards(std::uint32_t, Callback<UserRewards> 
 }
 
 engine::Task UserData::ApplyReward(std::uint32_t, std::string poolName, Callback<UserRewards> onComplete) {
-  if (!UserDataMain::instance()) {
-    return AfterOneFrame([=, pools = _rewardPools] { Report(onComplete, DrawForLater(poolName, pools)); });
-  }
-  return Forward(std::move(onComplete), [=](Rules& rules) { return rules.rewards.ApplyReward(poolName); });
+  return AfterOneFrame([=, pools = _rewardPools] {
+    const auto& main = UserDataMain::instance();
+    Report(onComplete, main ? main->rules().rewards.ApplyReward(poolName) : DrawForLater(poolName, pools));
+  });
 }
 
 engine::Task UserData::QuerySignIn(std::uint32_t, Callback<SignIn> onComplete) {

@@ -103,6 +103,15 @@ TEST(Rewards, AnAccessoryGetsAStageItsKindHasAndAnUnusedId) {
   EXPECT_THAT(std::set(ids.begin(), ids.end()), SizeIs(3));
 }
 
+TEST(Rewards, AnAccessoryNeverGetsTheIdOfAnEmptySlot) {
+  const engine::Random zeroFirst(0x88004000);
+  ASSERT_EQ(engine::Random(zeroFirst).NextInt(), 0);
+  Player player;
+  engine::Random& random = engine::Global<engine::GlobalRandom>();
+  random = zeroFirst;
+  EXPECT_EQ(player.Do(&IUserData::QueryAccessory, player.GrantAccessory("Cap")).name, "Cap");
+}
+
 TEST(Rewards, APoolPicksOneOptionForEachUnitOfChance) {
   Player player;
   std::map<std::string, int> picks;

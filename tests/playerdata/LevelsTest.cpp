@@ -118,6 +118,14 @@ TEST(Levels, ARunOutsideTheTablesIsClampedOrDropped) {
   }
 }
 
+TEST(Levels, ARunOfALevelThatTheTablesHaveLostIsDropped) {
+  Player player;
+  player.store().SetInt("UserLevel", 2);
+  player.store().SetString("UserLevelCache", "Moon,3,1,4");
+  EXPECT_FALSE(player.Do(&IUserData::CollectLevel));
+  EXPECT_EQ(player.Int("UserLevel"), 2);
+}
+
 TEST(Levels, AStartStepsTheFirstTimeFlags) {
   const struct {
     int before, afterLevel, afterStage;

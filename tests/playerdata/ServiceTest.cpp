@@ -97,6 +97,7 @@ TEST(Service, AnswersTheFailureValueForIdsThatNameNothing) {
     EXPECT_EQ(player.Do(&IUserData::QueryAccessory, id).id, 0u);
     EXPECT_THAT(player.Do(&IUserData::QueryRoleTalents, id), SizeIs(0));
     EXPECT_THAT(player.Do(&IUserData::QueryAccessoryStages, id), SizeIs(0));
+    EXPECT_THAT(test::TakeWarnings(), testing::Contains(fmt::format("_cards has no row with the id {}", id)));
   }
 }
 
@@ -130,6 +131,19 @@ TEST(Service, WithoutTablesKeepsTheRunAndLeavesDrawsPending) {
   EXPECT_THAT(player.Grant(UserRewardType::Diamond, 1), SizeIs(1));
   EXPECT_EQ(player.Int("UserGold"), 5);
   EXPECT_EQ(player.Int("UserPurchasePoolKeyGone"), 4);
+}
+
+TEST(Service, LooksForTheTablesWhenAnOperationRunsAndNotWhenItIsMade) {
+  Player player(std::nullopt);
+  test::EnterScene("[{UserData: {}}]");
+  UserRewards drawn;
+  engine::Task start = player.data().ApplyLevel(0, 1, 0, nullptr);
+  engine::Task draw = player.data().ApplyReward(0, "Crate", [&](UserRewards answer) { drawn = answer; });
+  test::Spawn("{template: test/player-data, UserData: $none}");
+  player.Run(std::move(start));
+  player.Run(std::move(draw));
+  EXPECT_EQ(player.store().GetString("UserLevelCache"), "Meadow,1,0,0");
+  EXPECT_THAT(drawn.value(), SizeIs(2));
 }
 
 TEST(DesignTables, AreRefusedWithTheirFault) {

@@ -44,8 +44,11 @@ class Soak {
     for (const UserAccessory& worn : player_->Do(&IUserData::QueryRoles).accessories) accessories_.insert(worn.id);
   }
 
+  /// Until then the clock stands still, so no energy regenerates.
+  void StartClock() { isClockRunning_ = true; }
+
   void Step() {
-    if (OneIn(8)) JumpClock();
+    if (isClockRunning_ && OneIn(8)) JumpClock();
     if (OneIn(150)) Relaunch();
 
     const Values before = Player::store().values();
@@ -83,9 +86,21 @@ class Soak {
   void Relaunch() {
     const Values before = Player::store().values();
     const std::int64_t now = player_->now;
+    const std::vector<std::string> answers = AskForAccessories();
     Launch();
     player_->now = now;
-    ASSERT_EQ(Player::store().values(), before);
+    EXPECT_EQ(Player::store().values(), before);
+    EXPECT_EQ(AskForAccessories(), answers);
+  }
+
+  /// These answers come from the index of ids, which is all that a service keeps in memory.
+  std::vector<std::string> AskForAccessories() {
+    std::vector<std::string> answers;
+    for (const std::uint32_t id : everOwned_) {
+      const UserAccessory accessory = player_->Do(&IUserData::QueryAccessory, id);
+      answers.push_back(fmt::format("{}: {} {}", id, accessory.name, accessory.stage));
+    }
+    return answers;
   }
 
   void JumpClock() {
@@ -125,11 +140,12 @@ class Soak {
     EXPECT_EQ(after, before);
   }
 
-  static void CheckBalances() {
+  void CheckBalances() const {
     EXPECT_EQ(Player::Int("UserGold"), Player::Lifetime("GoldsToGet") - Player::Lifetime("GoldsToUse"));
     EXPECT_EQ(Player::Int("UserDiamond"), Player::Lifetime("DiamondsToGet") - Player::Lifetime("DiamondsToUse"));
-    EXPECT_GE(Player::store().GetInt("UserEnergy", 30),
-              30 + Player::Lifetime("EnergiesToBuy") - Player::Lifetime("EnergiesToUse"));
+    const int booked = 30 + Player::Lifetime("EnergiesToBuy") - Player::Lifetime("EnergiesToUse");
+    const int regenerated = Player::store().GetInt("UserEnergy", 30) - booked;
+    EXPECT_TRUE(isClockRunning_ ? regenerated >= 0 : regenerated == 0) << regenerated;
     for (const char* key :
          {"UserGold", "UserDiamond", "UserEnergy", "UserPurchasePoolKeySilver", "UserItemCountScroll"}) {
       EXPECT_GE(Player::Int(key), 0) << key;
@@ -147,9 +163,9 @@ class Soak {
   void CheckCollection() {
     const IUserData::Cards cards = player_->Do(&IUserData::QueryCards);
     for (const UserCard& card : cards.cards) {
+      const UserCardStyle& style = cards.cardStyles[card.styleID - 1];
       int copies = 1 + card.count;
-      for (int level = 0; level < card.level; ++level)
-        copies += cards.cardStyles[card.styleID - 1].levels.at(level).count;
+      for (int level = 0; level < card.level; ++level) copies += style.levels.at(level).count;
       EXPECT_GE(card.count, 0);
       EXPECT_EQ(copies, granted_[card.name]) << card.name;
     }
@@ -168,6 +184,7 @@ class Soak {
       EXPECT_EQ(UserDataMain::instance()->rules().accessoryStore.Find(accessory.id).value().stage, accessory.stage);
     }
     EXPECT_TRUE(std::ranges::equal(listed, accessories_));
+    everOwned_.insert(listed.begin(), listed.end());
   }
 
   Outcome CollectRun() {
@@ -253,9 +270,11 @@ class Soak {
   test::TemporaryFolder folder_;
   std::mt19937 random_;
   std::optional<Player> player_;
+  bool isClockRunning_ = false;
 
   std::map<std::string, int> granted_;
   std::set<std::uint32_t> accessories_;
+  std::set<std::uint32_t> everOwned_;
   std::set<std::string> wonOnce_;
   std::optional<int> runGold_;
   std::set<std::size_t> succeeded_;
@@ -302,6 +321,7 @@ TEST(Soak, NothingIsLostOrDoubledByRandomPlayClockJumpsAndRelaunches) {
   for (const unsigned seed : {1, 2, 3}) {
     Soak soak(seed);
     for (int step = 0; step < 2000; ++step) {
+      if (step == 200) soak.StartClock();
       soak.Step();
       ASSERT_FALSE(HasFailure()) << "seed " << seed << ", step " << step;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 
 namespace Kestrova::design {
 
@@ -44,8 +45,12 @@ class Table {
 
   std::uint32_t IDOf(const Row& row) const { return ToID(&row - rows_.data()); }
   std::uint32_t IDOf(std::string_view name) const { return IDOf((*this)[name]); }
-  /// Null when the id names no row.
-  const Row* Find(std::uint32_t id) const { return FromID(rows_, id); }
+  /// Null, with a warning, when the id names no row: callers have their ids from earlier answers.
+  const Row* Find(std::uint32_t id) const {
+    const Row* row = FromID(rows_, id);
+    if (!row) engine::LogWarning("{} has no row with the id {}", title_, id);
+    return row;
+  }
   /// Null when no row has the name.
   const Row* Find(std::string_view name) const {
     const auto found = byName_.find(name);

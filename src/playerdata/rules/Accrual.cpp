@@ -1,6 +1,7 @@
 #include "playerdata/rules/Accrual.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Math.h"
 #include "framework/DateTimeUtility.h"
@@ -9,7 +10,8 @@ namespace Kestrova {
 
 Accrual Accrue(const design::Refill& refill, std::uint32_t stamp) {
   const std::uint32_t now = Nerq::DateTimeUtility::GetSeconds();
-  if (!engine::IsSet(refill.uintTime) || stamp == 0 || stamp > now) return {0, now};
+  const bool hasUnit = refill.uintTime > std::numeric_limits<float>::denorm_min();
+  if (!hasUnit || stamp == 0 || stamp > now) return {0, now};
 
   const float units = static_cast<float>(now - stamp) / refill.uintTime;
   const float unfinishedSeconds = (units - std::floor(units)) * refill.uintTime;

@@ -14,8 +14,7 @@ std::uint32_t Loadouts::selectedID() const {
 }
 
 std::string_view Loadouts::selectedName() const {
-  const design::Named* group = groups_.Find(selectedID());
-  return group ? std::string_view(group->name) : "";
+  return groups_.size() == 0 ? std::string_view() : groups_.Find(selectedID())->name;
 }
 
 bool Loadouts::Select(std::uint32_t id) const {
