@@ -4,9 +4,9 @@
 
 namespace Kestrova {
 
-bool AdvertisementData::Exchange(const Input& ad) {
-  return saved::AdsConsumed(ad).RaiseBelow(saved::AdsWatched(ad).value());
-}
+int AdvertisementData::QueryTimes(const Input& ad) { return saved::AdsWatched(ad).value(); }
+
+bool AdvertisementData::Exchange(const Input& ad) { return saved::AdsConsumed(ad).RaiseBelow(QueryTimes(ad)); }
 
 engine::Task AdvertisementData::Broadcast(std::uint32_t /*userID*/, AdvertisementType type, std::string name,
                                           Callback<bool> onComplete) {

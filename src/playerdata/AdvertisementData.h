@@ -8,6 +8,8 @@ namespace Kestrova {
 /// The advertisement ledger on the device.
 class AdvertisementData final : public engine::Behaviour, public IAdvertisementData {
  public:
+  /// How many were watched.
+  static int QueryTimes(const Input& ad);
   /// Consumes one watched advertisement, if there is one left.
   static bool Exchange(const Input& ad);
 

@@ -68,7 +68,7 @@ engine::Task UserData::QueryUser(std::string, std::string, Callback<Status, std:
 
 engine::Task UserData::QueryUser(std::string, std::string, Callback<User, UserEnergy> onComplete) {
   return AfterOneFrame([=] {
-    const UserEnergy energy = Ask([](Rules& rules) { return rules.energy.Snapshot(); });
+    const UserEnergy energy = Ask([](Rules& rules) { return rules.energy.userEnergy(); });
     Report(onComplete, {PlayerID(), Currency::Gold().balance()}, energy);
   });
 }
@@ -87,7 +87,7 @@ engine::Task UserData::ApplyLevel(std::uint32_t, std::uint32_t levelID, int clos
     if (const auto& main = UserDataMain::instance()) {
       Report(onComplete, main->rules().levels.ApplyLevel(levelID, closestStage));
     } else {
-      saved::Run().set_value({sceneName, levelID, closestStage});
+      saved::LevelCache().set_value({sceneName, levelID, closestStage});
     }
   });
 }

@@ -92,7 +92,7 @@ UserRewards Player::Clear(std::uint32_t levelID, int gold) {
 }
 
 std::vector<UserReward> Player::Grant(UserRewardType type, int count, const std::string& name) {
-  return UserDataMain::instance()->rules().rewards.Grant({{name, type, count}});
+  return UserDataMain::instance()->rules().rewards.ApplyRewards({{name, type, count}});
 }
 
 std::uint32_t Player::GrantAccessory(const std::string& name, int stage) {

@@ -181,7 +181,8 @@ class Soak {
     std::multiset<std::uint32_t> listed;
     for (const UserAccessory& accessory : roles.accessories) {
       listed.insert(accessory.id);
-      EXPECT_EQ(UserDataMain::instance()->rules().accessoryStore.Find(accessory.id).value().stage, accessory.stage);
+      EXPECT_EQ(UserDataMain::instance()->rules().accessoryStore.TryGetAccessory(accessory.id).value().stage,
+                accessory.stage);
     }
     EXPECT_TRUE(std::ranges::equal(listed, accessories_));
     everOwned_.insert(listed.begin(), listed.end());

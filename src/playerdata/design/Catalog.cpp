@@ -18,13 +18,13 @@ std::span<const LevelStage> Catalog::StagesOf(const Level& level) const {
   return Road(levels.IDOf(level)).last(level.stageNames.size());
 }
 
-std::string_view Catalog::GroupOf(std::string_view skill) const {
+std::string_view Catalog::GetSkillGroupName(std::string_view skill) const {
   const Skill* row = skills.Find(skill);
   return row ? std::string_view(row->group) : "";
 }
 
-Names Catalog::Family(std::string_view skill) const {
-  const std::string_view group = GroupOf(skill);
+Names Catalog::GetSkillGroupSkillNames(std::string_view skill) const {
+  const std::string_view group = GetSkillGroupName(skill);
   if (group.empty()) return {std::string(skill)};
   Names names;
   for (const Skill& member : skillGroups_[group]) names.push_back(member.name);
@@ -47,7 +47,7 @@ void Catalog::IndexSkillSources() {
   for (const Card& card : cards) AddSkillSource(card.skillName, &card);
   for (const Role& role : roles) {
     for (const std::string& skill : role.skillNames) {
-      if (!GroupOf(skill).empty()) AddSkillSource(skill, &role);
+      if (!GetSkillGroupName(skill).empty()) AddSkillSource(skill, &role);
     }
   }
   for (const Accessory& kind : accessories) {
@@ -55,8 +55,8 @@ void Catalog::IndexSkillSources() {
   }
 }
 
-void Catalog::AddSkillSource(std::string_view skill, SkillSource source) {
-  for (const std::string& name : Family(skill)) {
+void Catalog::AddSkillSource(std::string_view skill, SkillInfo source) {
+  for (const std::string& name : GetSkillGroupSkillNames(skill)) {
     if (!skillSources_.emplace(name, source).second) {
       throw engine::Error("the skill \"{}\" is given by more than one card, role or accessory", name);
     }

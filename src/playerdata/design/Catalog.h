@@ -24,7 +24,7 @@ struct LevelStage {
 };
 
 /// The card, role or accessory that gives the hero a skill.
-using SkillSource = std::variant<const Card*, const Role*, const Accessory*>;
+using SkillInfo = std::variant<const Card*, const Role*, const Accessory*>;
 
 /// The design tables with their indexes. The tables must outlive it.
 class Catalog {
@@ -42,14 +42,14 @@ class Catalog {
   std::span<const AccessorySlot> SlotsOf(std::string_view style) const { return slots_[style]; }
 
   /// Empty for a skill outside all groups.
-  std::string_view GroupOf(std::string_view skill) const;
+  std::string_view GetSkillGroupName(std::string_view skill) const;
   /// All skills of the skill's group, or the skill alone.
-  Names Family(std::string_view skill) const;
+  Names GetSkillGroupSkillNames(std::string_view skill) const;
   /// False for a skill that nothing gives, and for the ungrouped skills of roles.
   bool HasSource(const std::string& skill) const { return skillSources_.contains(skill); }
   /// Null unless a row of this table is the skill's source.
   template <class Row>
-  const Row* SourceOf(const std::string& skill) const {
+  const Row* TryGetSkill(const std::string& skill) const {
     const Row* const* row = HasSource(skill) ? std::get_if<const Row*>(&skillSources_.at(skill)) : nullptr;
     return row ? *row : nullptr;
   }
@@ -79,7 +79,7 @@ class Catalog {
  private:
   void LayOutRoad();
   void IndexSkillSources();
-  void AddSkillSource(std::string_view skill, SkillSource source);
+  void AddSkillSource(std::string_view skill, SkillInfo source);
 
   const RowsByOwner<CardLevel> cardLevels_{tables._cardLevels, &CardLevel::styleName};
   const RowsByOwner<AccessoryLevel> slotLevels_{tables._accessoryLevels, &AccessoryLevel::styleName};
@@ -89,7 +89,7 @@ class Catalog {
   std::vector<LevelStage> road_;
   /// Where each level begins on the road, and lastly where the road ends.
   std::vector<std::size_t> levelStarts_{0};
-  std::unordered_map<std::string, SkillSource> skillSources_;
+  std::unordered_map<std::string, SkillInfo> skillSources_;
 };
 
 }  // namespace Kestrova::design

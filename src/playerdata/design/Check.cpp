@@ -112,7 +112,7 @@ void CheckTravel(const Catalog& catalog) {
   RowCheck(catalog, "_tip")
       .NotNegative(tip.timesPerDayFromAd, tip.timesPerDayFromEnergy, tip.energiesPerTime, tip.sweepCardMultiplier,
                    tip.intervalPerTime, tip.maxTime);
-  for (const TipReward& reward : tip.rewards) {
+  for (const Tip::Reward& reward : tip.rewards) {
     const bool isBounded = (reward.maxUnits > 0 && reward.maxUnits <= kMostRolls) ||
                            reward.unitTime * kMostRolls > std::max(tip.maxTime, 1.0);
     RowCheck(catalog, "_tip", reward.name)
@@ -207,7 +207,7 @@ void CheckCards(const Catalog& catalog) {
   for (const Card& card : catalog.cards) {
     RowCheck(catalog, "_cards", card.name)
         .In(catalog.cardStyles, card.styleName)
-        .That(!catalog.GroupOf(card.skillName).empty(), "its skill belongs to no group of _skills");
+        .That(!catalog.GetSkillGroupName(card.skillName).empty(), "its skill belongs to no group of _skills");
   }
   for (const Default& card : catalog.tables._cardDefaults) {
     RowCheck(catalog, "_cardDefaults", card.name).In(catalog.cards, card.name).That(card.count > 0, "it gives no copy");

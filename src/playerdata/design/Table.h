@@ -10,6 +10,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "playerdata/stored/Stored.h"
 
 namespace Kestrova::design {
 
@@ -29,7 +30,7 @@ class Table {
   /// Throws unless the names are unique and fit to be part of a key or a stored list.
   Table(std::string_view title, const std::vector<Row>& rows) : title_(title), rows_(rows) {
     for (const Row& row : rows) {
-      if (row.name.empty() || row.name.find(',') != std::string::npos) {
+      if (row.name.empty() || row.name.find(SEPARATOR) != std::string::npos) {
         throw engine::Error("{}: the name \"{}\" is empty or holds a comma", title, row.name);
       }
       if (!byName_.emplace(row.name, &row).second) {

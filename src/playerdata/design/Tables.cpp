@@ -106,16 +106,16 @@ void PurchaseToken::Describe(engine::Type<PurchaseToken>& type) {
       .Field("rewards", &PurchaseToken::rewards);
 }
 
-void TipReward::Describe(engine::Type<TipReward>& type) {
-  type.Field("name", &TipReward::name)
-      .Field("type", &TipReward::type)
-      .Field("minCount", &TipReward::minCount)
-      .Field("maxCount", &TipReward::maxCount)
-      .Field("minLevel", &TipReward::minLevel)
-      .Field("maxLevel", &TipReward::maxLevel)
-      .Field("maxUnits", &TipReward::maxUnits)
-      .Field("unitTime", &TipReward::unitTime)
-      .Field("chance", &TipReward::chance);
+void Tip::Reward::Describe(engine::Type<Reward>& type) {
+  type.Field("name", &Reward::name)
+      .Field("type", &Reward::type)
+      .Field("minCount", &Reward::minCount)
+      .Field("maxCount", &Reward::maxCount)
+      .Field("minLevel", &Reward::minLevel)
+      .Field("maxLevel", &Reward::maxLevel)
+      .Field("maxUnits", &Reward::maxUnits)
+      .Field("unitTime", &Reward::unitTime)
+      .Field("chance", &Reward::chance);
 }
 
 void Tip::Describe(engine::Type<Tip>& type) {

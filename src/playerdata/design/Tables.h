@@ -176,23 +176,23 @@ struct PurchaseToken {
   RewardList rewards;
 };
 
-/// Something that the travel can find.
-struct TipReward {
-  static void Describe(engine::Type<TipReward>& type);
-
-  std::string name;
-  UserRewardType type{};
-  int minCount = 0;
-  int maxCount = 0;
-  int minLevel = 0;
-  int maxLevel = 0;
-  int maxUnits = 0;
-  float unitTime = 0;
-  float chance = 0;
-};
-
 /// The travel.
 struct Tip {
+  /// Something that the travel can find.
+  struct Reward {
+    static void Describe(engine::Type<Reward>& type);
+
+    std::string name;
+    UserRewardType type{};
+    int minCount = 0;
+    int maxCount = 0;
+    int minLevel = 0;
+    int maxLevel = 0;
+    int maxUnits = 0;
+    float unitTime = 0;
+    float chance = 0;
+  };
+
   static void Describe(engine::Type<Tip>& type);
 
   int timesPerDayFromAd = 0;
@@ -201,7 +201,7 @@ struct Tip {
   float sweepCardMultiplier = 0;
   double intervalPerTime = 0;
   double maxTime = 0;
-  std::vector<TipReward> rewards;
+  std::vector<Reward> rewards;
 };
 
 /// Puts a skill into a group.

@@ -16,7 +16,7 @@ UserAccessory::Stage StageRecord(const design::AccessoryStage& stage) {
 
 void Accessories::GrantDefaults() const {
   for (const design::AccessoryDefault& accessory : catalog_.tables._accessoryDefaults) {
-    const std::uint32_t id = rewards_.GrantOne({accessory.name, UserRewardType::Accessory, accessory.stage})->id;
+    const std::uint32_t id = rewards_.ApplyOneReward({accessory.name, UserRewardType::Accessory, accessory.stage})->id;
     for (const design::AccessorySlot& slot : catalog_.SlotsOf(catalog_.accessories[accessory.name].styleName)) {
       for (const design::Named& group : catalog_.roleGroups) {
         saved::EquippedAccessory(group.name, slot.name).set_value(id);
@@ -27,7 +27,7 @@ void Accessories::GrantDefaults() const {
 
 std::vector<UserAccessory> Accessories::ListOwned() const {
   std::vector<UserAccessory> list;
-  for (const OwnedAccessory& accessory : store_.All()) list.push_back(RecordOf(accessory));
+  for (const AccessoryInfo& accessory : store_.All()) list.push_back(RecordOf(accessory));
   return list;
 }
 
@@ -54,12 +54,12 @@ std::vector<UserAccessoryStyle> Accessories::ListStyles() const {
 }
 
 UserAccessory Accessories::QueryAccessory(std::uint32_t accessoryID) const {
-  const auto accessory = store_.Find(accessoryID);
+  const auto accessory = store_.TryGetAccessory(accessoryID);
   return accessory ? RecordOf(*accessory) : UserAccessory();
 }
 
 std::vector<UserAccessory::Stage> Accessories::QueryAccessoryStages(std::uint32_t accessoryID) const {
-  const auto accessory = store_.Find(accessoryID);
+  const auto accessory = store_.TryGetAccessory(accessoryID);
   if (!accessory) return {};
   std::vector<UserAccessory::Stage> stages;
   for (const design::AccessoryStage& stage : catalog_.StagesOf(*accessory->kind)) stages.push_back(StageRecord(stage));
@@ -75,7 +75,7 @@ bool Accessories::SetAccessory(std::uint32_t accessoryID, std::uint32_t groupID,
   if (equipped.value() == accessoryID) {
     equipped.Delete();
   } else {
-    const auto accessory = store_.Find(accessoryID);
+    const auto accessory = store_.TryGetAccessory(accessoryID);
     if (!accessory || accessory->kind->styleName != slot->styleName) return false;
     equipped.set_value(accessoryID);
   }
@@ -98,16 +98,16 @@ bool Accessories::UpgradeAccessory(std::uint32_t slotID) const {
 
 std::optional<UserAccessory::Stage> Accessories::UprankAccessory(std::uint32_t destinationID,
                                                                  std::span<const std::uint32_t> sourceIDs) const {
-  const auto destination = store_.Find(destinationID);
+  const auto destination = store_.TryGetAccessory(destinationID);
   if (!destination || !catalog_.StagesOf(*destination->kind).After(destination->stage)) return std::nullopt;
   // How many sources it takes is the smithy screen's to decide.
   const auto sources = FindSources(*destination, sourceIDs);
   if (!sources) return std::nullopt;
 
-  const OwnedAccessory raised{destinationID, destination->kind, destination->stage + 1};
-  for (const OwnedAccessory& source : *sources) store_.Delete(source);
-  store_.Delete(*destination);
-  store_.Create(raised);
+  const AccessoryInfo raised{destinationID, destination->kind, destination->stage + 1};
+  for (const AccessoryInfo& source : *sources) store_.DeleteAccessory(source);
+  store_.DeleteAccessory(*destination);
+  store_.CreateAccessory(raised);
 
   // Stage 0 has no grade of its own, so it counts as the plain kind a second time.
   AppendQuest(UserQuest::Type::Accessories, destination->stage == 0 ? 2 : 1);
@@ -116,12 +116,12 @@ std::optional<UserAccessory::Stage> Accessories::UprankAccessory(std::uint32_t d
   return NextStageOf(raised);
 }
 
-std::optional<std::vector<OwnedAccessory>> Accessories::FindSources(const OwnedAccessory& destination,
-                                                                    std::span<const std::uint32_t> ids) const {
-  std::vector<OwnedAccessory> sources;
+std::optional<std::vector<AccessoryInfo>> Accessories::FindSources(const AccessoryInfo& destination,
+                                                                   std::span<const std::uint32_t> ids) const {
+  std::vector<AccessoryInfo> sources;
   std::unordered_set<std::uint32_t> taken{destination.id};
   for (const std::uint32_t id : ids) {
-    const auto source = store_.Find(id);
+    const auto source = store_.TryGetAccessory(id);
     if (!source || !taken.insert(id).second) return std::nullopt;
     if (source->stage != destination.stage || source->kind->styleName != destination.kind->styleName) {
       return std::nullopt;
@@ -131,20 +131,20 @@ std::optional<std::vector<OwnedAccessory>> Accessories::FindSources(const OwnedA
   return sources;
 }
 
-UserAccessory Accessories::RecordOf(const OwnedAccessory& accessory) const {
+UserAccessory Accessories::RecordOf(const AccessoryInfo& accessory) const {
   const design::Accessory& kind = *accessory.kind;
   return {.name = kind.name,
           .id = accessory.id,
           .styleID = catalog_.accessoryStyles.IDOf(kind.styleName),
           .stage = accessory.stage,
           .attributeValue = kind.attributeValue,
-          .skillNames = kind.skillName.empty() ? design::Names() : catalog_.Family(kind.skillName),
+          .skillNames = kind.skillName.empty() ? design::Names() : catalog_.GetSkillGroupSkillNames(kind.skillName),
           .property = kind.property,
           .stageDesc = NextStageOf(accessory),
           .groups = PlacesOf(accessory.id)};
 }
 
-UserAccessory::Stage Accessories::NextStageOf(const OwnedAccessory& accessory) const {
+UserAccessory::Stage Accessories::NextStageOf(const AccessoryInfo& accessory) const {
   const design::AccessoryStage* next = catalog_.StagesOf(*accessory.kind).After(accessory.stage);
   return next ? StageRecord(*next) : UserAccessory::Stage();
 }

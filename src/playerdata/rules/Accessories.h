@@ -32,10 +32,10 @@ class Accessories {
 
  private:
   /// Absent unless each is another owned accessory of the destination's style and stage, named once.
-  std::optional<std::vector<OwnedAccessory>> FindSources(const OwnedAccessory& destination,
-                                                         std::span<const std::uint32_t> ids) const;
-  UserAccessory RecordOf(const OwnedAccessory& accessory) const;
-  UserAccessory::Stage NextStageOf(const OwnedAccessory& accessory) const;
+  std::optional<std::vector<AccessoryInfo>> FindSources(const AccessoryInfo& destination,
+                                                        std::span<const std::uint32_t> ids) const;
+  UserAccessory RecordOf(const AccessoryInfo& accessory) const;
+  UserAccessory::Stage NextStageOf(const AccessoryInfo& accessory) const;
   std::vector<UserAccessory::Group> PlacesOf(std::uint32_t accessoryID) const;
 
   const design::Catalog& catalog_;

@@ -9,8 +9,8 @@
 
 namespace Kestrova {
 
-std::vector<OwnedAccessory> AccessoryStore::All() const {
-  std::vector<OwnedAccessory> all;
+std::vector<AccessoryInfo> AccessoryStore::All() const {
+  std::vector<AccessoryInfo> all;
   std::unordered_set<std::uint32_t> seen;
   for (const design::Accessory& kind : catalog_.accessories) {
     for (int stage = 0; stage <= catalog_.StagesOf(kind).top(); ++stage) {
@@ -28,7 +28,7 @@ std::vector<OwnedAccessory> AccessoryStore::All() const {
   return all;
 }
 
-std::optional<OwnedAccessory> AccessoryStore::Find(std::uint32_t id) {
+std::optional<AccessoryInfo> AccessoryStore::TryGetAccessory(std::uint32_t id) {
   const auto found = index().find(id);
   if (found == index().end()) return std::nullopt;
   return found->second;
@@ -37,16 +37,16 @@ std::optional<OwnedAccessory> AccessoryStore::Find(std::uint32_t id) {
 std::uint32_t AccessoryStore::DrawID() {
   for (;;) {
     const auto id = static_cast<std::uint32_t>(engine::Global<engine::GlobalRandom>().NextInt());
-    if (id != 0 && !Find(id)) return id;
+    if (id != 0 && !TryGetAccessory(id)) return id;
   }
 }
 
-void AccessoryStore::Create(const OwnedAccessory& accessory) {
+void AccessoryStore::CreateAccessory(const AccessoryInfo& accessory) {
   index()[accessory.id] = accessory;
   saved::AccessoryIDs(accessory.kind->name, accessory.stage).Append(fmt::to_string(accessory.id));
 }
 
-void AccessoryStore::Delete(const OwnedAccessory& accessory) {
+void AccessoryStore::DeleteAccessory(const AccessoryInfo& accessory) {
   index().erase(accessory.id);
   const StoredList stored = saved::AccessoryIDs(accessory.kind->name, accessory.stage);
   TextParts ids = stored.value();
@@ -57,7 +57,7 @@ void AccessoryStore::Delete(const OwnedAccessory& accessory) {
 AccessoryStore::Index& AccessoryStore::index() {
   if (!index_) {
     index_.emplace();
-    for (const OwnedAccessory& accessory : All()) index_->emplace(accessory.id, accessory);
+    for (const AccessoryInfo& accessory : All()) index_->emplace(accessory.id, accessory);
   }
   return *index_;
 }

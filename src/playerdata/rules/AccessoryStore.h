@@ -10,7 +10,7 @@
 namespace Kestrova {
 
 /// An accessory that the player owns.
-struct OwnedAccessory {
+struct AccessoryInfo {
   std::uint32_t id = 0;
   const design::Accessory* kind = nullptr;
   int stage = 0;
@@ -22,16 +22,16 @@ class AccessoryStore {
   explicit AccessoryStore(const design::Catalog& catalog) : catalog_(catalog) {}
 
   /// By kind, then by stage. An entry that is no id, or repeats one, is logged and skipped.
-  std::vector<OwnedAccessory> All() const;
-  std::optional<OwnedAccessory> Find(std::uint32_t id);
+  std::vector<AccessoryInfo> All() const;
+  std::optional<AccessoryInfo> TryGetAccessory(std::uint32_t id);
 
   /// A random id that is not in use, and not the 0 of an empty slot.
   std::uint32_t DrawID();
-  void Create(const OwnedAccessory& accessory);
-  void Delete(const OwnedAccessory& accessory);
+  void CreateAccessory(const AccessoryInfo& accessory);
+  void DeleteAccessory(const AccessoryInfo& accessory);
 
  private:
-  using Index = std::unordered_map<std::uint32_t, OwnedAccessory>;
+  using Index = std::unordered_map<std::uint32_t, AccessoryInfo>;
 
   /// Built from the saved lists at its first use, and kept in step with them from then on.
   Index& index();

@@ -73,7 +73,7 @@ bool Cards::UpgradeCard(std::uint32_t cardID) const {
 
 void Cards::GrantDefaults() const {
   for (int position = 0; const design::Default& card : catalog_.tables._cardDefaults) {
-    rewards_.GrantOne({card.name, UserRewardType::Card, card.count});
+    rewards_.ApplyOneReward({card.name, UserRewardType::Card, card.count});
     for (const design::Named& group : catalog_.cardGroups) {
       saved::CardPosition(group.name, card.name).set_value(position);
     }
@@ -89,7 +89,7 @@ UserCard Cards::RecordOf(const design::Card& card) const {
                   .level = saved::CardLevel(card.name).value(),
                   .count = saved::SpareCards(card.name).value(),
                   .skillGroupDamage = card.skillGroupDamage,
-                  .skillNames = catalog_.Family(card.skillName)};
+                  .skillNames = catalog_.GetSkillGroupSkillNames(card.skillName)};
   std::vector<UserCard::Group> places;
   for (const design::Named& group : catalog_.cardGroups) {
     const int position = saved::CardPosition(group.name, card.name).value();

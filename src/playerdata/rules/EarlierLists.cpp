@@ -38,7 +38,7 @@ UserStage_v0 RecordOf(const design::LevelStage& place) {
 
 }  // namespace
 
-void EarlierLists::NotePassed(std::span<const design::LevelStage> passed, bool isFirstClear) {
+void EarlierLists::CollectLevelLegacy(std::span<const design::LevelStage> passed, bool isFirstClear) {
   for (const design::LevelStage& place : passed) {
     saved::EarlierStageFlag(place.id).Set(Flag::Unlock);
     if (!isFirstClear) continue;

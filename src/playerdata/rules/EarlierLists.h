@@ -15,7 +15,7 @@ class EarlierLists {
   explicit EarlierLists(const design::Catalog& catalog) : catalog_(catalog) {}
 
   /// Notes the stages that a collected run has passed. The first clear of a level also wins their cards as skills.
-  static void NotePassed(std::span<const design::LevelStage> passed, bool isFirstClear);
+  static void CollectLevelLegacy(std::span<const design::LevelStage> passed, bool isFirstClear);
 
   std::vector<UserStage_v0> QueryStages() const;
   bool CollectStage(std::uint32_t stageID) const;

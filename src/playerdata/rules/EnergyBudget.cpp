@@ -12,14 +12,14 @@
 
 namespace Kestrova {
 
-UserEnergy EnergyBudget::Snapshot() const {
+UserEnergy EnergyBudget::userEnergy() const {
   return {.value = saved::Energy(refill_.max).value(),
           .max = engine::SaturateToInt(std::int64_t{refill_.max} + saved::EnergyMaxBonus().value()),
           .unitTime = UnitMilliseconds(refill_),
           .tick = StartedAt(saved::EnergyTime())};
 }
 
-bool EnergyBudget::TrySpend(int amount) const {
+bool EnergyBudget::ApplyEnergy(int amount) const {
   const std::uint32_t now = Nerq::DateTimeUtility::GetSeconds();
   std::int64_t energy = std::max(saved::Energy(refill_.max).value(), 0);
   std::uint32_t stamp = now;

@@ -11,11 +11,11 @@ class EnergyBudget {
   explicit EnergyBudget(const design::Tables& tables) : refill_(tables._energy), shop_(tables._energies) {}
 
   /// As stored, without what has regenerated since.
-  UserEnergy Snapshot() const;
-  /// False, and no change, when there is too little even after regeneration.
-  bool TrySpend(int amount) const;
+  UserEnergy userEnergy() const;
+  /// Spends energy. False, and no change, when there is too little even after regeneration.
+  bool ApplyEnergy(int amount) const;
   /// May lift the energy above its maximum.
-  void Add(int amount) const { TrySpend(-amount); }
+  void Add(int amount) const { ApplyEnergy(-amount); }
 
   IUserData::Energies QueryEnergies() const;
   bool BuyEnergies() const;

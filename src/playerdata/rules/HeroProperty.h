@@ -20,19 +20,19 @@ class HeroProperty {
                const Cards& cards)
       : catalog_(catalog), accessories_(accessories), roles_(roles), talents_(talents), cards_(cards) {}
 
-  IUserData::Property ForNewRun() const;
-  /// Keeps the saved skills while their cards and role are still in place, and is built from them alone otherwise.
-  IUserData::Property ForSavedRun(const design::Names& savedSkills) const;
+  IUserData::Property ApplyProperty() const;
+  /// For a saved run: keeps its skills while their cards and role are in place, and is built from them alone otherwise.
+  IUserData::Property ApplyProperty(const design::Names& cacheSkills) const;
 
  private:
   /// Swaps the skills of accessories that were taken off for those of the ones worn instead.
-  design::Names FollowAccessories(const design::Names& savedSkills) const;
+  design::Names FollowAccessories(const design::Names& cacheSkills) const;
   const design::Accessory* FindReplacement(const design::Accessory& kind, int othersNeeded) const;
   std::string Counterpart(const std::string& skill, const design::Accessory& replacement) const;
 
   bool IsInPlace(const std::string& skill) const;
   bool IsPlaced(const design::Card& card) const;
-  std::optional<OwnedAccessory> WornIn(const design::AccessorySlot& slot) const;
+  std::optional<AccessoryInfo> WornIn(const design::AccessorySlot& slot) const;
 
   IUserData::Property KeepChoices(const design::Names& skills) const;
   IUserData::Property Rebuild(const design::Names& skills) const;

@@ -53,7 +53,8 @@ void StepFirstTimeFlags(MenuFlags introduced) {
   }
 }
 
-void MarkClearedInOneTry(Stages stages) {
+/// A finished level marks the stages that took no second try.
+void SubmitStageFlag(Stages stages) {
   for (const design::LevelStage& place : stages) {
     if (saved::StageTries(place.level.name, place.index).value() <= 1) {
       saved::StageFlag(place.level.name, place.index).Set(IUserData::StageFlag::Once);
@@ -74,7 +75,7 @@ IUserData::Levels Levels::QueryLevels() const {
     isUnlocked = isUnlocked && IsCleared(place);
   }
 
-  if (saved::PeriodCount(Period::Day, UserQuest::Type::Login).value() <= 0) AppendQuest(UserQuest::Type::Login);
+  if (GetQuest(UserQuest::Type::Login, ActiveType::Day) <= 0) AppendQuest(UserQuest::Type::Login);
   answer.flag.Set(IUserData::Levels::Flag::UnlockFirst, saved::Menu().value().HasAny(MenuFlag::UnlockFirst));
   return answer;
 }
@@ -87,30 +88,30 @@ IUserData::Stage Levels::QueryStage(std::uint32_t stageID) const {
 
 IUserData::LevelProperty Levels::ApplyLevel(std::uint32_t levelID, int closestStage) const {
   const design::Level* level = FindUnlocked(levelID);
-  if (!level || !energy_.TrySpend(level->energy)) return {};
+  if (!level || !energy_.ApplyEnergy(level->energy)) return {};
 
   StepFirstTimeFlags({MenuFlag::CardsUnlockFirst, MenuFlag::PurchasesUnlockFirst});
   const design::LevelStage& entry = EntryStage(catalog_.StagesOf(*level), closestStage);
   StartRun(entry);
-  return {entry.index, entry.stage.spawnerAttribute, hero_.ForNewRun()};
+  return {entry.index, entry.stage.spawnerAttribute, hero_.ApplyProperty()};
 }
 
 IUserData::StageProperty Levels::ApplyStage(std::uint32_t stageID) const {
   const design::LevelStage* entry = design::FromID(ReachableStages(catalog_), stageID);
-  if (!entry || !energy_.TrySpend(entry->stage.energy)) return {};
+  if (!entry || !energy_.ApplyEnergy(entry->stage.energy)) return {};
 
   StepFirstTimeFlags(MenuFlag::CardsUnlockFirst);
   saved::StageTries(entry->level.name, entry->index).Add(1);
   StartRun(*entry);
   AppendQuest(UserQuest::Type::Stage);
   const IUserData::StageCache cache = SavedRunAt(*entry);
-  return {entry->index, entry->stage.spawnerAttribute, hero_.ForSavedRun(*cache.skills), cache};
+  return {entry->index, entry->stage.spawnerAttribute, hero_.ApplyProperty(*cache.skills), cache};
 }
 
 UserRewards Levels::CollectLevel() const {
-  const std::optional<LevelCache> run = saved::Run().value();
+  const std::optional<LevelCache> run = saved::LevelCache().value();
   if (!run) return std::nullopt;
-  saved::Run().Delete();
+  saved::LevelCache().Delete();
   const design::Level* level = FindUnlocked(run->id);
   if (!level) return std::nullopt;
 
@@ -118,7 +119,7 @@ UserRewards Levels::CollectLevel() const {
   const Stages passed = stages.first(std::clamp(run->stage, 0, static_cast<int>(stages.size())));
   const bool isCleared = passed.size() == stages.size();
   const bool isFirstClear = isCleared && run->id == design::ToID(saved::UnlockedLevel().value());
-  if (isCleared) MarkClearedInOneTry(stages);
+  if (isCleared) SubmitStageFlag(stages);
   if (isFirstClear) saved::UnlockedLevel().Add(1);
   Currency::Gold().Add(run->gold);
 
@@ -127,10 +128,10 @@ UserRewards Levels::CollectLevel() const {
     const StoredInt isGranted = saved::DirectRewardsGranted(place.stage.name);
     if (isGranted.value() != 0) continue;
     isGranted.set_value(1);
-    rewards_.GrantInto(granted, place.stage.directRewards);
+    rewards_.ApplyRewards(granted, place.stage.directRewards);
   }
   granted->push_back({.type = UserRewardType::Gold, .count = run->gold});
-  EarlierLists::NotePassed(passed, isFirstClear);
+  EarlierLists::CollectLevelLegacy(passed, isFirstClear);
   return granted;
 }
 
@@ -139,7 +140,7 @@ const design::Level* Levels::FindUnlocked(std::uint32_t levelID) const {
 }
 
 void Levels::StartRun(const design::LevelStage& entry) const {
-  saved::Run().set_value({entry.level.name, catalog_.levels.IDOf(entry.level), entry.index});
+  saved::LevelCache().set_value({entry.level.name, catalog_.levels.IDOf(entry.level), entry.index});
 }
 
 }  // namespace Kestrova

@@ -22,9 +22,12 @@ bool IsDailyCard(PurchaseType type) {
   return type == PurchaseType::DiamondCard || type == PurchaseType::MonthlyCard || type == PurchaseType::SweepCard;
 }
 
+/// The gold gained today.
+int goldBank() { return GetQuest(UserQuest::Type::GoldsToGet, ActiveType::Day); }
+
 /// Absent for an item without a threshold.
 std::optional<int> ItemProgress(PurchaseType type) {
-  if (type == PurchaseType::GoldBank) return saved::PeriodCount(Period::Day, UserQuest::Type::GoldsToGet).value();
+  if (type == PurchaseType::GoldBank) return goldBank();
   if (type == PurchaseType::Level) return saved::UnlockedLevel().value();
   return std::nullopt;
 }
@@ -36,7 +39,7 @@ int TokenProgress(Offer offer) {
     case PurchaseType::Fund:
       return saved::UnlockedLevel().value();
     case PurchaseType::Pass:
-      return saved::PeriodCount(Period::Month, kActivePoints).value();
+      return GetQuest(kActivePoints, ActiveType::Month);
     default:
       return 0;
   }
@@ -103,7 +106,7 @@ UserRewards PaidOffers::CollectPurchaseItem(Offer offer) const {
   const std::optional<int> progress = ItemProgress(offer.type);
   if ((progress && *progress < item.exp) || !PurchaseData::Exchange(offer)) return std::nullopt;
   AppendQuest(UserQuest::Type::Buy);
-  return rewards_.Grant(item.rewards);
+  return rewards_.ApplyRewards(item.rewards);
 }
 
 IUserData::PurchaseTokens PaidOffers::QueryPurchaseTokens(Offer offer) const {
@@ -125,7 +128,7 @@ UserRewards PaidOffers::CollectPurchaseToken(Offer offer) const {
     // The stamp stops every further token of the offer until tomorrow.
     if (!HasTracks(offer.type)) saved::TokenTime(offer).set_value(Nerq::DateTimeUtility::GetSeconds());
     if (offer.type == PurchaseType::FirstCharge) saved::TokenDays(offer).Add(1);
-    rewards_.GrantInto(granted, token.rewards);
+    rewards_.ApplyRewards(granted, token.rewards);
   }
   return granted;
 }
@@ -137,9 +140,9 @@ UserRewards PaidOffers::CollectTracks(PurchaseType type) const {
     if (token.type != type || progress < token.exp) continue;
     // No screen collects the unit of a free track, so its first token does.
     if (token.level < 0 && PurchaseData::Exchange(OfferOf(token))) {
-      rewards_.GrantInto(granted, ItemOf(OfferOf(token)).rewards);
+      rewards_.ApplyRewards(granted, ItemOf(OfferOf(token)).rewards);
     }
-    if (TryClaim(token)) rewards_.GrantInto(granted, token.rewards);
+    if (TryClaim(token)) rewards_.ApplyRewards(granted, token.rewards);
   }
   return granted;
 }

@@ -24,7 +24,7 @@ void PropertyBuilder::AddEntry(UserSkillType type, std::string_view name, float 
 
 void PropertyBuilder::AddSkill(std::string_view name, float damage) {
   AddEntry(UserSkillType::Individual, name, damage);
-  if (const std::string_view group = catalog_.GroupOf(name); !group.empty()) {
+  if (const std::string_view group = catalog_.GetSkillGroupName(name); !group.empty()) {
     AddEntry(UserSkillType::Group, group, damage);
   }
 }
@@ -44,11 +44,15 @@ void PropertyBuilder::AddAccessory(const design::Accessory& kind, int stage, std
   std::ranges::copy(modifiers.skills, std::back_inserter(modifiers_.skills));
 }
 
+template <class Modifier>
+void PropertyBuilder::ApplyAll(std::vector<Modifier>& modifiers) {
+  std::ranges::stable_sort(modifiers, {}, &Modifier::opcode);
+  for (const Modifier& modifier : modifiers) Apply(modifier);
+}
+
 IUserData::Property PropertyBuilder::Finish() && {
-  std::ranges::stable_sort(modifiers_.attributes, {}, &UserAccessory::Attribute::opcode);
-  std::ranges::stable_sort(modifiers_.skills, {}, &UserAccessory::Skill::opcode);
-  for (const UserAccessory::Attribute& modifier : modifiers_.attributes) Apply(modifier);
-  for (const UserAccessory::Skill& modifier : modifiers_.skills) Apply(modifier);
+  ApplyAll(modifiers_.attributes);
+  ApplyAll(modifiers_.skills);
   return {std::move(instanceName_), spawnerLayerMask_, std::move(skills_), std::move(attributes_)};
 }
 

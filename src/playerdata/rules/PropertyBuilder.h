@@ -28,6 +28,9 @@ class PropertyBuilder {
   IUserData::Property Finish() &&;
 
  private:
+  /// Additions first.
+  template <class Modifier>
+  void ApplyAll(std::vector<Modifier>& modifiers);
   void Apply(const UserAccessory::Attribute& modifier);
   void Apply(const UserAccessory::Skill& modifier);
 

@@ -9,9 +9,9 @@
 namespace Kestrova {
 namespace {
 
-Period PeriodOf(UserActiveType type) { return type == UserActiveType::Day ? Period::Day : Period::Week; }
+ActiveType PeriodOf(UserActiveType type) { return type == UserActiveType::Day ? ActiveType::Day : ActiveType::Week; }
 
-int LoginDaysThisWeek() { return saved::PeriodCount(Period::Week, UserQuest::Type::Login).value(); }
+int LoginDaysThisWeek() { return GetQuest(UserQuest::Type::Login, ActiveType::Week); }
 
 /// Sets a collected mark, unless it is set already or the progress falls short.
 bool TryClaim(const auto& mark, int progress, int target) {
@@ -31,8 +31,8 @@ std::ranges::minmax_result<int> LevelRange(const design::Table<Row>& table, Stor
 }  // namespace
 
 IUserData::Actives Quests::QueryActives(UserActiveType type) const {
-  const Period period = PeriodOf(type);
-  IUserData::Actives answer{Progress(kActivePoints, period)};
+  const ActiveType period = PeriodOf(type);
+  IUserData::Actives answer{GetQuest(kActivePoints, period)};
   for (const std::string& name : ListsOf(type).activeNames) {
     const bool isCollected = saved::ChestCollected(period, name).value() != 0;
     answer.actives.push_back(ChestRecord(name, answer.actives.size(), isCollected));
@@ -48,26 +48,27 @@ UserRewards Quests::CollectActive(std::uint32_t activeID, UserActiveType type) c
   const std::string* name = design::FromID(ListsOf(type).activeNames, activeID);
   if (!name) return std::nullopt;
   const design::Active& chest = catalog_.actives[*name];
-  const Period period = PeriodOf(type);
-  if (!TryClaim(saved::ChestCollected(period, *name), Progress(kActivePoints, period), chest.exp)) return std::nullopt;
-  return rewards_.Grant(chest.rewards);
+  const ActiveType period = PeriodOf(type);
+  if (!TryClaim(saved::ChestCollected(period, *name), GetQuest(kActivePoints, period), chest.exp)) return std::nullopt;
+  return rewards_.ApplyRewards(chest.rewards);
 }
 
 UserRewards Quests::CollectActiveQuest(std::uint32_t questID, UserActiveType type) const {
   const std::string* name = design::FromID(ListsOf(type).questNames, questID);
   if (!name) return std::nullopt;
   const design::Quest& quest = catalog_.quests[*name];
-  const Period period = PeriodOf(type);
-  if (!TryClaim(saved::QuestCollected(period, *name), Progress(quest.type, period), quest.capacity)) {
+  const ActiveType period = PeriodOf(type);
+  if (!TryClaim(saved::QuestCollected(period, *name), MeasureQuest(quest.type, period), quest.capacity)) {
     return std::nullopt;
   }
-  return rewards_.Grant(quest.rewards);
+  return rewards_.ApplyRewards(quest.rewards);
 }
 
 std::vector<UserQuest> Quests::QueryAchievements() const {
   std::vector<UserQuest> list;
   for (const std::string& name : catalog_.tables._achievementQuestNames) {
-    list.push_back(QuestRecord(name, list.size(), std::nullopt, saved::AchievementCollected(name).value() != 0));
+    const bool isCollected = saved::AchievementCollected(name).value() != 0;
+    list.push_back(QuestRecord(name, list.size(), ActiveType::Achievement, isCollected));
   }
   return list;
 }
@@ -76,10 +77,9 @@ UserRewards Quests::CollectAchievementQuest(std::uint32_t questID) const {
   const std::string* name = design::FromID(catalog_.tables._achievementQuestNames, questID);
   if (!name) return std::nullopt;
   const design::Quest& quest = catalog_.quests[*name];
-  if (!TryClaim(saved::AchievementCollected(*name), Progress(quest.type, std::nullopt), quest.capacity)) {
-    return std::nullopt;
-  }
-  return rewards_.Grant(quest.rewards);
+  const int progress = MeasureQuest(quest.type, ActiveType::Achievement);
+  if (!TryClaim(saved::AchievementCollected(*name), progress, quest.capacity)) return std::nullopt;
+  return rewards_.ApplyRewards(quest.rewards);
 }
 
 IUserData::SignIn Quests::QuerySignIn() const {
@@ -95,7 +95,7 @@ UserRewards Quests::CollectSignIn() const {
   for (const std::string& name : catalog_.tables._signInActiveNames) {
     const design::Active& chest = catalog_.actives[name];
     if (TryClaim(saved::SignInCollected(name), LoginDaysThisWeek(), chest.exp)) {
-      rewards_.GrantInto(granted, chest.rewards);
+      rewards_.ApplyRewards(granted, chest.rewards);
     }
   }
   return granted;
@@ -105,7 +105,7 @@ const design::Actives& Quests::ListsOf(UserActiveType type) const {
   return type == UserActiveType::Day ? catalog_.tables._activesForDay : catalog_.tables._activesForWeek;
 }
 
-int Quests::Progress(UserQuest::Type type, std::optional<Period> period) const {
+int Quests::MeasureQuest(UserQuest::Type type, ActiveType period) const {
   switch (type) {
     case UserQuest::Type::AchievementLevels:
       return saved::UnlockedLevel().value();
@@ -120,13 +120,13 @@ int Quests::Progress(UserQuest::Type type, std::optional<Period> period) const {
     case UserQuest::Type::AchievementRoles:
       return std::ranges::count_if(catalog_.roles, saved::OwnsRole, &design::Role::name);
     default:
-      return period ? saved::PeriodCount(*period, type).value() : saved::LifetimeCount(type).value();
+      return GetQuest(type, period);
   }
 }
 
 int Quests::OwnedAccessoryStyles() const {
   std::unordered_set<std::string_view> styles;
-  for (const OwnedAccessory& accessory : accessories_.All()) styles.insert(accessory.kind->styleName);
+  for (const AccessoryInfo& accessory : accessories_.All()) styles.insert(accessory.kind->styleName);
   return static_cast<int>(styles.size());
 }
 
@@ -137,13 +137,13 @@ UserActive Quests::ChestRecord(const std::string& name, std::size_t position, bo
   return record;
 }
 
-UserQuest Quests::QuestRecord(const std::string& name, std::size_t position, std::optional<Period> period,
+UserQuest Quests::QuestRecord(const std::string& name, std::size_t position, ActiveType period,
                               bool isCollected) const {
   const design::Quest& quest = catalog_.quests[name];
   UserQuest record{.name = name,
                    .id = design::ToID(position),
                    .type = quest.type,
-                   .count = Progress(quest.type, period),
+                   .count = MeasureQuest(quest.type, period),
                    .capacity = quest.capacity,
                    .rewards = quest.rewards};
   record.flag.Set(UserQuest::Flag::Collected, isCollected);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "playerdata/IUserData.h"
 #include "playerdata/design/Catalog.h"
 #include "playerdata/rules/AccessoryStore.h"
 #include "playerdata/rules/Rewards.h"
-#include "playerdata/stored/Stamped.h"
+#include "playerdata/stored/Active.h"
 
 namespace Kestrova {
 
@@ -30,12 +29,11 @@ class Quests {
 
  private:
   const design::Actives& ListsOf(UserActiveType type) const;
-  /// In a period, or without one for life. The achievement kinds are measured from the collection either way.
-  int Progress(UserQuest::Type type, std::optional<Period> period) const;
+  /// The count of the period, except that the achievement kinds are measured from the collection.
+  int MeasureQuest(UserQuest::Type type, ActiveType period) const;
   int OwnedAccessoryStyles() const;
   UserActive ChestRecord(const std::string& name, std::size_t position, bool isCollected) const;
-  UserQuest QuestRecord(const std::string& name, std::size_t position, std::optional<Period> period,
-                        bool isCollected) const;
+  UserQuest QuestRecord(const std::string& name, std::size_t position, ActiveType period, bool isCollected) const;
 
   const design::Catalog& catalog_;
   const Rewards& rewards_;

@@ -66,29 +66,29 @@ design::RewardList DrawFromPool(std::string_view poolName, std::span<const UserS
 
 design::RewardList& PendingRewards() { return engine::Global<Pending>().rewards; }
 
-std::optional<UserReward> Rewards::GrantOne(UserRewardData reward) const {
+std::optional<UserReward> Rewards::ApplyOneReward(UserRewardData reward) const {
   const std::uint32_t id = Apply(reward);
   if (id == 0) return std::nullopt;
   return UserReward{std::move(reward.name), id, reward.type, reward.count};
 }
 
-std::vector<UserReward> Rewards::Grant(const design::RewardList& rewards) const {
+std::vector<UserReward> Rewards::ApplyRewards(const design::RewardList& rewards) const {
   UserRewards granted;
-  GrantInto(granted, rewards);
+  ApplyRewards(granted, rewards);
   return std::move(*granted);
 }
 
-void Rewards::GrantInto(UserRewards& granted, const design::RewardList& rewards) const {
+void Rewards::ApplyRewards(UserRewards& granted, const design::RewardList& rewards) const {
   design::RewardList due = std::exchange(PendingRewards(), {});
   due.insert(due.end(), rewards.begin(), rewards.end());
   if (!granted) granted.emplace();
   for (const UserRewardData& reward : due) {
-    if (auto entry = GrantOne(reward)) granted->push_back(std::move(*entry));
+    if (auto entry = ApplyOneReward(reward)) granted->push_back(std::move(*entry));
   }
 }
 
 UserRewards Rewards::ApplyReward(std::string_view poolName) const {
-  return Grant(DrawFromPool(poolName, catalog_.tables._rewardPools));
+  return ApplyRewards(DrawFromPool(poolName, catalog_.tables._rewardPools));
 }
 
 std::uint32_t Rewards::Apply(UserRewardData& reward) const {
@@ -119,7 +119,7 @@ std::uint32_t Rewards::Apply(UserRewardData& reward) const {
       saved::EnergyMaxBonus().Add(reward.count);
       return kCounterID;
     case UserRewardType::Active:
-      AppendQuest(kActivePoints, reward.count);
+      AppendActive(reward.count);
       return kCounterID;
   }
   return 0;
@@ -165,7 +165,7 @@ std::uint32_t Rewards::AddAccessory(UserRewardData& reward) const {
   UnlockAfterGuide(MenuFlag::RolesUnlock);
 
   const std::uint32_t id = accessories_.DrawID();
-  accessories_.Create({id, kind, reward.count});
+  accessories_.CreateAccessory({id, kind, reward.count});
   return id;
 }
 

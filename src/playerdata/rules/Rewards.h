@@ -24,11 +24,11 @@ class Rewards {
       : catalog_(catalog), energy_(energy), accessories_(accessories) {}
 
   /// Absent when it came to nothing that can be listed. A name that its table lacks is logged.
-  std::optional<UserReward> GrantOne(UserRewardData reward) const;
+  std::optional<UserReward> ApplyOneReward(UserRewardData reward) const;
   /// Grants the pending rewards and then these.
-  std::vector<UserReward> Grant(const design::RewardList& rewards) const;
+  std::vector<UserReward> ApplyRewards(const design::RewardList& rewards) const;
   /// The same for one of several lists; `granted` becomes present and gains the entries.
-  void GrantInto(UserRewards& granted, const design::RewardList& rewards) const;
+  void ApplyRewards(UserRewards& granted, const design::RewardList& rewards) const;
 
   UserRewards ApplyReward(std::string_view poolName) const;
 

@@ -57,10 +57,10 @@ bool Roles::SetRole(std::uint32_t roleID, std::uint32_t groupID) const {
 
 void Roles::GrantDefaults() const {
   for (const design::Default& item : catalog_.tables._itemDefaults) {
-    rewards_.GrantOne({item.name, UserRewardType::Item, item.count});
+    rewards_.ApplyOneReward({item.name, UserRewardType::Item, item.count});
   }
   for (const std::string& role : catalog_.tables._roleDefaults) {
-    rewards_.GrantOne({role, UserRewardType::Role, 1});
+    rewards_.ApplyOneReward({role, UserRewardType::Role, 1});
     for (const design::Named& group : catalog_.roleGroups) saved::PlacedRole(group.name).set_value(role);
   }
   accessories_.GrantDefaults();
@@ -68,11 +68,11 @@ void Roles::GrantDefaults() const {
 }
 
 UserRole Roles::RecordOf(const design::Role& role) const {
-  TalentBonus bonus = talents_.BonusOf(role.name);
+  TalentBonus bonus = talents_.CollectRoleAttributes(role.name);
   UserRole record{role.name, catalog_.roles.IDOf(role), bonus.skillGroupDamage};
   if (!bonus.attributes.empty()) record.attributes = std::move(bonus.attributes);
   for (const std::string& skill : role.skillNames) {
-    for (std::string& name : catalog_.Family(skill)) record.skillNames.push_back(std::move(name));
+    for (std::string& name : catalog_.GetSkillGroupSkillNames(skill)) record.skillNames.push_back(std::move(name));
   }
   for (const design::Named& group : catalog_.roleGroups) {
     if (RoleIn(group.name) == &role) record.groupIDs.push_back(catalog_.roleGroups.IDOf(group));

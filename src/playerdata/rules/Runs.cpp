@@ -18,14 +18,14 @@ int MoveRun(const LevelCache& run, StageFlags flag, int stage, int latestPlayed,
   }
   const StoredInt bestKills = saved::StageKillCount(run.name, played);
   bestKills.set_value(std::max(bestKills.value(), killCount));
-  saved::Run().set_value({run.name, run.id, stage, gold});
+  saved::LevelCache().set_value({run.name, run.id, stage, gold});
   return played;
 }
 
 }  // namespace
 
 StageFlags RecordStage(StageFlags flag, int stage, int killCount, int gold, const IUserData::StageCache& hero) {
-  const std::optional<LevelCache> run = saved::Run().value();
+  const std::optional<LevelCache> run = saved::LevelCache().value();
   if (!run) return {};
   const int played = MoveRun(*run, flag, stage, std::max(stage, 1) - 1, killCount, gold);
   saved::StageCache(run->name, stage).set_value(hero);
@@ -33,7 +33,7 @@ StageFlags RecordStage(StageFlags flag, int stage, int killCount, int gold, cons
 }
 
 bool RecordEnd(StageFlags flag, int stage, int killCount, int gold) {
-  const std::optional<LevelCache> run = saved::Run().value();
+  const std::optional<LevelCache> run = saved::LevelCache().value();
   if (run) MoveRun(*run, flag, stage, stage, killCount, gold);
   return run.has_value();
 }

@@ -75,7 +75,7 @@ UserRewards Shop::BuyProduct(std::uint32_t productID) const {
   if (product.productType == UserProduct::Type::Day) seed.bits |= SoldOutBit(productID);
   // This restamps the seed, so every purchase puts the next list off for a day.
   saved::ShopSeed().set_value(seed);
-  return rewards_.Grant(product.rewards);
+  return rewards_.ApplyRewards(product.rewards);
 }
 
 IUserData::Purchases Shop::QueryPurchases() const {
@@ -122,7 +122,7 @@ void Shop::DrawCards(const design::PurchasePool& pool, std::vector<UserItem>& dr
     if (!isOpen || !walk.Picks(option.chance)) continue;
 
     const int count = engine::Global<engine::GlobalRandom>().NextInt(option.minCount, option.maxCount);
-    if (const auto card = rewards_.GrantOne({option.name, UserRewardType::Card, count})) {
+    if (const auto card = rewards_.ApplyOneReward({option.name, UserRewardType::Card, count})) {
       drawn.push_back({card->name, card->id, card->count});
     }
   }

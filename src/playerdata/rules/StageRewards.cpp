@@ -25,7 +25,7 @@ bool IsEarned(const design::LevelStage& place, const design::StageReward& reward
   return false;
 }
 
-engine::Flags<Flag> FlagOf(const design::LevelStage& place, const design::StageReward& reward) {
+engine::Flags<Flag> GetStageRewardFlag(const design::LevelStage& place, const design::StageReward& reward) {
   engine::Flags<Flag> flag = saved::StageRewardFlag(place.level.name, place.index, reward.name).value();
   if (flag.bits() == 0) flag.Set(Flag::Unlock, IsEarned(place, reward));
   return flag;
@@ -36,7 +36,8 @@ engine::Flags<Flag> FlagOf(const design::LevelStage& place, const design::StageR
 std::vector<UserStageReward> ListStageRewards(const design::LevelStage& place) {
   std::vector<UserStageReward> list;
   for (std::uint32_t id = place.firstRewardID; const design::StageReward& reward : place.stage.indirectRewards) {
-    list.push_back({reward.name, id++, FlagOf(place, reward), reward.condition, reward.conditionValue, reward.values});
+    list.push_back(
+        {reward.name, id++, GetStageRewardFlag(place, reward), reward.condition, reward.conditionValue, reward.values});
   }
   return list;
 }
@@ -45,7 +46,7 @@ UserRewards StageRewards::CollectStageReward(std::uint32_t stageRewardID) const 
   UserRewards granted;
   for (const design::LevelStage& place : ReachableStages(catalog_)) {
     for (std::uint32_t id = place.firstRewardID; const design::StageReward& reward : place.stage.indirectRewards) {
-      if (id++ == stageRewardID) CollectInto(granted, place, reward);
+      if (id++ == stageRewardID) ApplyStageRewards(granted, place, reward);
     }
   }
   return granted;
@@ -54,17 +55,17 @@ UserRewards StageRewards::CollectStageReward(std::uint32_t stageRewardID) const 
 UserRewards StageRewards::CollectStageRewards() const {
   UserRewards granted;
   for (const design::LevelStage& place : ReachableStages(catalog_)) {
-    for (const design::StageReward& reward : place.stage.indirectRewards) CollectInto(granted, place, reward);
+    for (const design::StageReward& reward : place.stage.indirectRewards) ApplyStageRewards(granted, place, reward);
   }
   return granted;
 }
 
-void StageRewards::CollectInto(UserRewards& granted, const design::LevelStage& place,
-                               const design::StageReward& reward) const {
-  const engine::Flags<Flag> flag = FlagOf(place, reward);
+void StageRewards::ApplyStageRewards(UserRewards& granted, const design::LevelStage& place,
+                                     const design::StageReward& reward) const {
+  const engine::Flags<Flag> flag = GetStageRewardFlag(place, reward);
   if (!flag.Has(Flag::Unlock) || flag.Has(Flag::Collected)) return;
   saved::StageRewardFlag(place.level.name, place.index, reward.name).Set({Flag::Unlock, Flag::Collected});
-  rewards_.GrantInto(granted, reward.values);
+  rewards_.ApplyRewards(granted, reward.values);
 }
 
 }  // namespace Kestrova

@@ -20,7 +20,8 @@ class StageRewards {
   UserRewards CollectStageRewards() const;
 
  private:
-  void CollectInto(UserRewards& granted, const design::LevelStage& place, const design::StageReward& reward) const;
+  void ApplyStageRewards(UserRewards& granted, const design::LevelStage& place,
+                         const design::StageReward& reward) const;
 
   const design::Catalog& catalog_;
   const Rewards& rewards_;

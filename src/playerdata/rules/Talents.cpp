@@ -13,7 +13,7 @@ bool IsBought(const design::Talent& talent) {
 
 }  // namespace
 
-TalentBonus Talents::BonusOf(std::string_view roleName) const {
+TalentBonus Talents::CollectRoleAttributes(std::string_view roleName) const {
   TalentBonus bonus;
   for (const design::Talent& talent : catalog_.talents) {
     if ((talent.roleName.empty() || talent.roleName == roleName) && IsBought(talent)) {

@@ -21,7 +21,7 @@ class Talents {
   explicit Talents(const design::Catalog& catalog) : catalog_(catalog) {}
 
   /// The general talents and those of the named role, if any.
-  TalentBonus BonusOf(std::string_view roleName) const;
+  TalentBonus CollectRoleAttributes(std::string_view roleName) const;
 
   IUserData::Talents QueryTalents() const;
   bool CollectTalent(std::uint32_t talentID) const;

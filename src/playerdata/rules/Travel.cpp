@@ -23,7 +23,7 @@ std::int64_t ToTicks(Seconds seconds) {
 
 bool HasSweepCard() { return PurchaseData::IsValid({PurchaseType::SweepCard, 0}); }
 
-IUserData::Tip::Reward RecordOf(const design::TipReward& reward) {
+IUserData::Tip::Reward RecordOf(const design::Tip::Reward& reward) {
   if (!design::InWindow(saved::UnlockedLevel().value(), reward.minLevel, reward.maxLevel)) return {};
   return {.name = reward.name,
           .type = reward.type,
@@ -46,7 +46,7 @@ IUserData::Tip Travel::QueryTip() const {
       .ticksPerTime = ToTicks(tip_.intervalPerTime),
       .maxTime = ToTicks(tip_.maxTime),
       .ticks = StartedAt(saved::TipTime())};
-  for (const design::TipReward& reward : tip_.rewards) answer.rewards.push_back(RecordOf(reward));
+  for (const design::Tip::Reward& reward : tip_.rewards) answer.rewards.push_back(RecordOf(reward));
   return answer;
 }
 
@@ -54,12 +54,12 @@ UserRewards Travel::CollectTip() const {
   const design::RewardList finds = QueryTip().Generate(0);
   saved::TipTime().set_value(Nerq::DateTimeUtility::GetSeconds());
   AppendQuest(UserQuest::Type::Tip);
-  return rewards_.Grant(finds);
+  return rewards_.ApplyRewards(finds);
 }
 
 UserRewards Travel::UseTip() const {
   const bool isAllowed = saved::QuickTravels().value().timesFromEnergy < tip_.timesPerDayFromEnergy || HasSweepCard();
-  if (!isAllowed || !energy_.TrySpend(tip_.energiesPerTime)) return std::nullopt;
+  if (!isAllowed || !energy_.ApplyEnergy(tip_.energiesPerTime)) return std::nullopt;
   return TravelQuickly(&TipUsed::timesFromEnergy);
 }
 
@@ -94,7 +94,7 @@ UserRewards Travel::TravelQuickly(int TipUsed::*way) const {
 
   // To `Generate`, a worth of 0 would mean the whole travel so far.
   const std::int64_t worth = QuickTravelWorth();
-  return rewards_.Grant(worth > 0 ? QueryTip().Generate(worth) : design::RewardList());
+  return rewards_.ApplyRewards(worth > 0 ? QueryTip().Generate(worth) : design::RewardList());
 }
 
 }  // namespace Kestrova

@@ -25,24 +25,24 @@ IUserData::Roles ReplyReader::Roles() {
 
 UserRole ReplyReader::Role() {
   const std::uint32_t id = ID();
-  return {.name = Text(),
+  return {.name = GetDataString(),
           .id = id,
           .skillGroupDamage = Float(),
           .attributes = ListOf(&ReplyReader::Attribute),
-          .skillNames = ListOf(&ReplyReader::Text),
+          .skillNames = ListOf(&ReplyReader::GetDataString),
           .groupIDs = ListOf(&ReplyReader::ID)};
 }
 
 UserAccessory ReplyReader::Accessory() {
   UserAccessory accessory;
   accessory.id = ID();
-  accessory.name = Text();
+  accessory.name = GetDataString();
   accessory.styleID = ID();
   accessory.attributeValue = Float();
-  accessory.skillNames = ListOf(&ReplyReader::Text);
+  accessory.skillNames = ListOf(&ReplyReader::GetDataString);
   accessory.property = Property();
   Int();  // Reserved.
-  accessory.stageDesc = {Text(), Int(), Property()};
+  accessory.stageDesc = {GetDataString(), Int(), Property()};
   accessory.stage = Int();
   accessory.groups = ListOf(&ReplyReader::Place);
   return accessory;
@@ -55,12 +55,12 @@ std::size_t ReplyReader::Count() {
 }
 
 // A text that runs past the end takes what is left, and the next read fails.
-std::string ReplyReader::Text() {
+std::string ReplyReader::GetDataString() {
   const std::size_t length = Count();
   return std::string(bytes_.ReadBytes(std::min(length, bytes_.remaining())));
 }
 
-UserAttributeType ReplyReader::AttributeType() {
+UserAttributeType ReplyReader::GetDataConvert() {
   const auto type = bytes_.Read<UserAttributeType>();
   return type >= UserAttributeType::Hp && type <= UserAttributeType::Recovery ? type : UserAttributeType::None;
 }
@@ -77,7 +77,7 @@ UserAccessory::Skill ReplyReader::SkillModifier() {
 }
 
 UserAccessory::Attribute ReplyReader::AttributeModifier() {
-  return {AttributeType(), Opcode(), static_cast<float>(Int())};
+  return {GetDataConvert(), Opcode(), static_cast<float>(Int())};
 }
 
 UserAccessory::Property ReplyReader::Property() {
@@ -86,17 +86,18 @@ UserAccessory::Property ReplyReader::Property() {
 
 UserItem ReplyReader::Item() {
   const std::uint32_t id = ID();
-  return {.name = Text(), .id = id, .count = Int()};
+  return {.name = GetDataString(), .id = id, .count = Int()};
 }
 
 UserAccessorySlot ReplyReader::Slot() {
   const std::uint32_t id = ID();
-  return {.name = Text(), .id = id, .styleID = ID(), .level = Int()};
+  return {.name = GetDataString(), .id = id, .styleID = ID(), .level = Int()};
 }
 
 UserAccessoryStyle ReplyReader::Style() {
   const std::uint32_t id = ID();
-  return {.name = Text(), .id = id, .attributeType = AttributeType(), .levels = ListOf(&ReplyReader::StyleLevel)};
+  return {
+      .name = GetDataString(), .id = id, .attributeType = GetDataConvert(), .levels = ListOf(&ReplyReader::StyleLevel)};
 }
 
 }  // namespace Kestrova

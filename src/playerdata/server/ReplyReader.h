@@ -26,13 +26,14 @@ class ReplyReader {
   std::uint32_t ID() { return bytes_.Read<std::uint32_t>(); }
   float Float() { return bytes_.Read<float>(); }
   std::size_t Count();
-  std::string Text();
+  std::string GetDataString();
   template <class Entry>
   std::vector<Entry> ListOf(Entry (ReplyReader::*read)());
 
-  UserAttributeType AttributeType();
+  /// An attribute type; `None` for a number that names none.
+  UserAttributeType GetDataConvert();
   UserAccessory::Opcode Opcode();
-  UserAttributeData Attribute() { return {AttributeType(), Float()}; }
+  UserAttributeData Attribute() { return {GetDataConvert(), Float()}; }
   UserAccessory::Skill SkillModifier();
   UserAccessory::Attribute AttributeModifier();
   UserAccessory::Property Property();
@@ -40,7 +41,7 @@ class ReplyReader {
   UserItem Item();
   UserAccessorySlot Slot();
   UserAccessoryStyle Style();
-  UserAccessoryStyle::Level StyleLevel() { return {Text(), Text(), Int(), Float()}; }
+  UserAccessoryStyle::Level StyleLevel() { return {GetDataString(), GetDataString(), Int(), Float()}; }
 
   engine::ByteReader bytes_;
 };

@@ -22,49 +22,49 @@ void Ignore(ReplyReader&) {}
 
 }  // namespace
 
-engine::Task WWWConnect::Connect() { return Post(Function::QueryRoles, {}, LogNumber); }
+engine::Task WWWConnect::Connect() { return Post(FUNCTION_QUERYROLES, {}, LogNumber); }
 
 engine::Task WWWConnect::QueryRoles(std::uint32_t userID, Callback<IUserData::Roles> onComplete) {
-  return Post(Function::QueryRoles, {{"userId", userID}}, Reporting(&ReplyReader::Roles, std::move(onComplete)));
+  return Post(FUNCTION_QUERYROLES, {{"userId", userID}}, Reporting(&ReplyReader::Roles, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::QueryRole(std::uint32_t userID, std::uint32_t roleID, Callback<UserRole> onComplete) {
-  return Post(Function::QueryRole, {{"userId", userID}, {"roleId", roleID}},
+  return Post(FUNCTION_QUERYROLE, {{"userId", userID}, {"roleId", roleID}},
               Reporting(&ReplyReader::Role, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::SetRole(std::uint32_t userID, std::uint32_t roleID, std::uint32_t groupID,
                                  Callback<bool> onComplete) {
-  return Post(Function::SetRole, {{"userId", userID}, {"roleId", roleID}, {"groupId", groupID}},
+  return Post(FUNCTION_SETROLE, {{"userId", userID}, {"roleId", roleID}, {"groupId", groupID}},
               Reporting(&ReplyReader::Bool, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::QueryAccessory(std::uint32_t userID, std::uint32_t accessoryID,
                                         Callback<UserAccessory> onComplete) {
-  return Post(Function::QueryAccessory, {{"userId", userID}, {"accessoryId", accessoryID}},
+  return Post(FUNCTION_QUERYACCESSORY, {{"userId", userID}, {"accessoryId", accessoryID}},
               Reporting(&ReplyReader::Accessory, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::SetAccessory(std::uint32_t userID, std::uint32_t accessoryID, std::uint32_t groupID,
                                       std::uint32_t slotID, Callback<bool> onComplete) {
-  return Post(Function::SetAccessory,
+  return Post(FUNCTION_SETACCESSORY,
               {{"userId", userID}, {"accessoryId", accessoryID}, {"groupId", groupID}, {"slotId", slotID}},
               Reporting(&ReplyReader::Bool, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::UpgradeAccessory(std::uint32_t userID, std::uint32_t accessorySlotID,
                                           Callback<bool> onComplete) {
-  return Post(Function::UpgradeAccessory, {{"userId", userID}, {"slotId", accessorySlotID}},
+  return Post(FUNCTION_UPGRADEACCESSORY, {{"userId", userID}, {"slotId", accessorySlotID}},
               Reporting(&ReplyReader::Bool, std::move(onComplete)));
 }
 
 engine::Task WWWConnect::SetRoleGroup(std::uint32_t userID, std::uint32_t groupID, Callback<bool>) {
-  return Post(Function::SetRoleGroup, {{"userId", userID}, {"groupId", groupID}}, LogNumber);
+  return Post(FUNCTION_SETROLEGROUP, {{"userId", userID}, {"groupId", groupID}}, LogNumber);
 }
 
 engine::Task WWWConnect::QueryAccessoryStages(std::uint32_t userID, std::uint32_t accessoryID,
                                               Callback<std::vector<UserAccessory::Stage>>) {
-  return Post(Function::QueryAccessoryStages, {{"userId", userID}, {"accessoryId", accessoryID}}, Ignore);
+  return Post(FUNCTION_QUERYACCESSORYSTAGES, {{"userId", userID}, {"accessoryId", accessoryID}}, Ignore);
 }
 
 engine::Task WWWConnect::UprankAccessory(std::uint32_t userID, std::uint32_t destinationAccessoryID,
@@ -75,7 +75,7 @@ engine::Task WWWConnect::UprankAccessory(std::uint32_t userID, std::uint32_t des
   for (int position = 0; const std::uint32_t id : sourceAccessoryIDs) {
     fields.emplace_back(fmt::format("source{}", position++), id);
   }
-  return Post(Function::UprankAccessory, std::move(fields), Ignore);
+  return Post(FUNCTION_UPRANKACCESSORY, std::move(fields), Ignore);
 }
 
 void WWWConnect::OnUpdate() {

@@ -38,16 +38,16 @@ class WWWConnect final : public WWWBase {
                                Callback<std::optional<UserAccessory::Stage>> onComplete);
 
  private:
-  enum class Function {
-    QueryRoles = 1,
-    QueryRole,
-    SetRoleGroup,
-    SetRole,
-    QueryAccessory,
-    QueryAccessoryStages,
-    SetAccessory,
-    UpgradeAccessory,
-    UprankAccessory,
+  enum Function {
+    FUNCTION_QUERYROLES = 1,
+    FUNCTION_QUERYROLE = 2,
+    FUNCTION_SETROLEGROUP = 3,
+    FUNCTION_SETROLE = 4,
+    FUNCTION_QUERYACCESSORY = 5,
+    FUNCTION_QUERYACCESSORYSTAGES = 6,
+    FUNCTION_SETACCESSORY = 7,
+    FUNCTION_UPGRADEACCESSORY = 8,
+    FUNCTION_UPRANKACCESSORY = 9,
   };
   using Fields = std::vector<std::pair<std::string, std::uint32_t>>;
 

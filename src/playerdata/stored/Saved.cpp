@@ -9,6 +9,14 @@
 namespace Kestrova::saved {
 namespace {
 
+constexpr char NAME_SPACE_USER_ID[] = "UserLevelID";
+constexpr char NAME_SPACE_USER_LEVEL[] = "UserLevel";
+constexpr char NAME_SPACE_USER_LEVEL_CACHE[] = "UserLevelCache";
+constexpr char NAME_SPACE_USER_STAGE_FLAG[] = "UserStageFlag";
+constexpr char NAME_SPACE_USER_STAGE_CACHE[] = "UserStageCache";
+constexpr char NAME_SPACE_USER_STAGE_CACHE_TIMES[] = "UserStageCacheTimes";
+constexpr char NAME_SPACE_USER_STAGE_KILL_COUNT[] = "UserStageKillCount";
+
 constexpr int kNotOwned = -1;
 constexpr int kFirstCardsCapacity = 3;
 
@@ -23,27 +31,34 @@ std::string KeyPart(const Part& part) {
 
 std::string Key(const auto&... parts) { return (KeyPart(parts) + ...); }
 
+std::string GetStageNameSpace(std::string_view prefix, std::string_view level, int stage) {
+  return Key(prefix, level, SEPARATOR, stage);
+}
+
 }  // namespace
 
-StoredUnsigned PlayerID() { return StoredUnsigned("UserLevelID"); }
-StoredInt UnlockedLevel() { return StoredInt("UserLevel"); }
-StoredRecord<LevelCache> Run() { return StoredRecord<LevelCache>("UserLevelCache"); }
+StoredUnsigned PlayerID() { return StoredUnsigned(NAME_SPACE_USER_ID); }
+StoredInt UnlockedLevel() { return StoredInt(NAME_SPACE_USER_LEVEL); }
+StoredRecord<Kestrova::LevelCache> LevelCache() {
+  return StoredRecord<Kestrova::LevelCache>(NAME_SPACE_USER_LEVEL_CACHE);
+}
 StoredFlags<MenuFlag> Menu() { return StoredFlags<MenuFlag>("UserFlag"); }
 
 StoredFlags<IUserData::StageFlag> StageFlag(std::string_view level, int stage) {
-  return StoredFlags<IUserData::StageFlag>(Key("UserStageFlag", level, ',', stage));
+  return StoredFlags<IUserData::StageFlag>(GetStageNameSpace(NAME_SPACE_USER_STAGE_FLAG, level, stage));
 }
 StoredInt StageTries(std::string_view level, int stage) {
-  return StoredInt(Key("UserStageCacheTimes", level, ',', stage));
+  return StoredInt(GetStageNameSpace(NAME_SPACE_USER_STAGE_CACHE_TIMES, level, stage));
 }
 StoredInt StageKillCount(std::string_view level, int stage) {
-  return StoredInt(Key("UserStageKillCount", level, ',', stage));
+  return StoredInt(GetStageNameSpace(NAME_SPACE_USER_STAGE_KILL_COUNT, level, stage));
 }
 StoredRecord<IUserData::StageCache> StageCache(std::string_view level, int stage) {
-  return StoredRecord<IUserData::StageCache>(Key("UserStageCache", level, ',', stage));
+  return StoredRecord<IUserData::StageCache>(GetStageNameSpace(NAME_SPACE_USER_STAGE_CACHE, level, stage));
 }
 StoredFlags<UserStageReward::Flag> StageRewardFlag(std::string_view level, int stage, std::string_view reward) {
-  return StoredFlags<UserStageReward::Flag>(Key("userStageRewardFlag", level, ',', stage, ',', reward));
+  return StoredFlags<UserStageReward::Flag>(
+      Key(GetStageNameSpace("userStageRewardFlag", level, stage), SEPARATOR, reward));
 }
 StoredInt DirectRewardsGranted(std::string_view stage) { return StoredInt(Key("UserLevelStageFlag", stage)); }
 StoredFlags<UserStage_v0::Flag> EarlierStageFlag(std::uint32_t stageID) {
@@ -60,20 +75,22 @@ StoredUnsigned EnergyTime() { return StoredUnsigned("UserEnergyTime"); }
 StoredInt EnergyMaxBonus() { return StoredInt("UserEnergyMax"); }
 StoredInt EnergyPurchases() { return StoredInt("UserEnergiesBuyTimesByDiamond"); }
 
-StoredInt LifetimeCount(UserQuest::Type type) { return StoredInt(Key("UserActiveAchievement", type)); }
-StoredForPeriod<int> PeriodCount(Period period, UserQuest::Type type) {
+StoredInt LifetimeCount(UserQuest::Type type) { return StoredInt(Key("UserActive", ActiveType::Achievement, type)); }
+StoredForPeriod<int> PeriodCount(ActiveType period, UserQuest::Type type) {
   return {Key("UserActive", period, type), period};
 }
-StoredForPeriod<int> ChestCollected(Period period, std::string_view chest) {
+StoredForPeriod<int> ChestCollected(ActiveType period, std::string_view chest) {
   return {Key("UserActivesActive", period, chest), period};
 }
-StoredForPeriod<int> QuestCollected(Period period, std::string_view quest) {
+StoredForPeriod<int> QuestCollected(ActiveType period, std::string_view quest) {
   return {Key("UserActivesQuest", period, quest), period};
 }
 StoredInt AchievementCollected(std::string_view quest) { return StoredInt(Key("UserActivesQuest", quest)); }
-StoredForPeriod<int> SignInCollected(std::string_view chest) { return {Key("UserSignInActive", chest), Period::Week}; }
+StoredForPeriod<int> SignInCollected(std::string_view chest) {
+  return {Key("UserSignInActive", chest), ActiveType::Week};
+}
 
-StoredForPeriod<ProductSeed> ShopSeed() { return {"UserProductSeed", Period::Day}; }
+StoredForPeriod<ProductSeed> ShopSeed() { return {"UserProductSeed", ActiveType::Day}; }
 StoredInt PoolKeys(std::string_view pool) { return StoredInt(Key("UserPurchasePoolKey", pool)); }
 StoredInt PoolDraws(std::string_view pool) { return StoredInt(Key("UserPurchasePoolTimes", pool)); }
 
@@ -101,12 +118,12 @@ StoredInt AdsConsumed(const IAdvertisementData::Input& ad) {
 
 StoredUnsigned TipTime() { return StoredUnsigned("UserTipTime"); }
 StoredInt GoldBox() { return StoredInt("UserTip"); }
-StoredForPeriod<TipUsed> QuickTravels() { return {"UserTipUsed", Period::Day}; }
+StoredForPeriod<TipUsed> QuickTravels() { return {"UserTipUsed", ActiveType::Day}; }
 
 StoredName SelectedRoleGroup() { return StoredName("UserRoleGroup"); }
 StoredName PlacedRole(std::string_view group) { return StoredName(Key("UserRoleGroup", group)); }
 StoredUnsigned EquippedAccessory(std::string_view group, std::string_view slot) {
-  return StoredUnsigned(Key("UserRoleGroup", group, ',', slot));
+  return StoredUnsigned(Key("UserRoleGroup", group, SEPARATOR, slot));
 }
 StoredInt RoleCount(std::string_view role) { return StoredInt(Key("UserRoleCount", role)); }
 StoredInt ItemCount(std::string_view item) { return StoredInt(Key("UserItemCount", item)); }
@@ -114,13 +131,13 @@ StoredFlags<UserTalent::Flag> TalentFlag(std::string_view talent) {
   return StoredFlags<UserTalent::Flag>(Key("UserTalentFlag", talent));
 }
 StoredList AccessoryIDs(std::string_view kind, int stage) {
-  return StoredList(Key("UserAccessoryIDs", kind, ',', stage));
+  return StoredList(Key("UserAccessoryIDs", kind, SEPARATOR, stage));
 }
 StoredInt SlotLevel(std::string_view slot) { return StoredInt(Key("UserAccessorySlotLevel", slot)); }
 
 StoredName SelectedCardGroup() { return StoredName("UserCardGroup"); }
 StoredInt CardPosition(std::string_view group, std::string_view card) {
-  return StoredInt(Key("UserCardGroup", group, ',', card), kNotPlaced);
+  return StoredInt(Key("UserCardGroup", group, SEPARATOR, card), kNotPlaced);
 }
 StoredInt CardLevel(std::string_view card) { return StoredInt(Key("UserCardLevel", card), kNotOwned); }
 StoredInt SpareCards(std::string_view card) { return StoredInt(Key("UserCardCount", card)); }

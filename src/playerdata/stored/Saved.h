@@ -5,9 +5,9 @@
 
 #include "playerdata/IAdvertisementData.h"
 #include "playerdata/IUserData.h"
+#include "playerdata/stored/Active.h"
 #include "playerdata/stored/MenuFlag.h"
 #include "playerdata/stored/Records.h"
-#include "playerdata/stored/Stamped.h"
 #include "playerdata/stored/Stored.h"
 
 /// The save format: every value that the service keeps. Keys hold the names of table rows and of enumeration
@@ -20,7 +20,7 @@ inline constexpr int kNotPlaced = -1;
 StoredUnsigned PlayerID();
 /// The row of the highest unlocked level.
 StoredInt UnlockedLevel();
-StoredRecord<LevelCache> Run();
+StoredRecord<Kestrova::LevelCache> LevelCache();
 StoredFlags<MenuFlag> Menu();
 
 StoredFlags<IUserData::StageFlag> StageFlag(std::string_view level, int stage);
@@ -47,9 +47,9 @@ StoredInt EnergyMaxBonus();
 StoredInt EnergyPurchases();
 
 StoredInt LifetimeCount(UserQuest::Type type);
-StoredForPeriod<int> PeriodCount(Period period, UserQuest::Type type);
-StoredForPeriod<int> ChestCollected(Period period, std::string_view chest);
-StoredForPeriod<int> QuestCollected(Period period, std::string_view quest);
+StoredForPeriod<int> PeriodCount(ActiveType period, UserQuest::Type type);
+StoredForPeriod<int> ChestCollected(ActiveType period, std::string_view chest);
+StoredForPeriod<int> QuestCollected(ActiveType period, std::string_view quest);
 StoredInt AchievementCollected(std::string_view quest);
 StoredForPeriod<int> SignInCollected(std::string_view chest);
 

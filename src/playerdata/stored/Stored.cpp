@@ -27,10 +27,10 @@ void StoredKey::WriteText(const std::string& text) const { Store().SetString(key
 
 TextParts StoredKey::ReadParts() const {
   const std::string text = ReadText();
-  return text.empty() ? TextParts() : engine::Split(text, ',');
+  return text.empty() ? TextParts() : engine::Split(text, SEPARATOR);
 }
 
-void StoredKey::WriteParts(const TextParts& parts) const { WriteText(engine::Join(parts, ",")); }
+void StoredKey::WriteParts(const TextParts& parts) const { WriteText(engine::Join(parts, {&SEPARATOR, 1})); }
 
 void StoredInt::Add(std::int64_t amount) const { set_value(engine::SaturateToInt(value() + amount)); }
 

@@ -10,7 +10,10 @@
 
 namespace Kestrova {
 
-/// The parts of a stored text, which are joined by commas.
+/// Stands between the parts of a key or of a stored text.
+inline constexpr char SEPARATOR = ',';
+
+/// The parts of a stored text.
 using TextParts = std::vector<std::string>;
 
 /// One key of the preference store. A value of the other type reads as absent.

@@ -14,28 +14,28 @@
 
 namespace Kestrova {
 
-/// How long a stamped value counts. Every write restamps it, so a day ends 24 hours after the last one.
-enum class Period { Day, Week, Month };
+/// How long a value counts; `Achievement` is for life. Every write restamps it, so a day ends 24 hours after the last.
+enum class ActiveType { Day, Week, Month, Achievement };
 
-bool IsCurrent(Period period, std::uint32_t stamp);
+bool IsCurrent(ActiveType period, std::uint32_t stamp);
 
 /// A value with the time of its last write.
 template <class T>
-struct Stamped {
+struct Active {
   std::uint32_t seconds = 0;
   T value{};
 };
 
 template <class T>
-struct TextForm<Stamped<T>> {
-  static std::optional<Stamped<T>> Read(std::span<const std::string> parts) {
+struct TextForm<Active<T>> {
+  static std::optional<Active<T>> Read(std::span<const std::string> parts) {
     const auto seconds = engine::TryParse<std::uint32_t>(parts.front());
     const auto value = TextForm<T>::Read(parts.subspan(1));
     if (!seconds || !value) return std::nullopt;
-    return Stamped<T>{*seconds, *value};
+    return Active<T>{*seconds, *value};
   }
 
-  static TextParts Write(const Stamped<T>& stamped) {
+  static TextParts Write(const Active<T>& stamped) {
     TextParts parts = TextForm<T>::Write(stamped.value);
     parts.insert(parts.begin(), fmt::to_string(stamped.seconds));
     return parts;
@@ -46,7 +46,7 @@ struct TextForm<Stamped<T>> {
 template <class T>
 class StoredForPeriod {
  public:
-  StoredForPeriod(std::string key, Period period) : record_(std::move(key)), period_(period) {}
+  StoredForPeriod(std::string key, ActiveType period) : record_(std::move(key)), period_(period) {}
 
   T value() const {
     const auto stamped = record_.value();
@@ -58,8 +58,8 @@ class StoredForPeriod {
   void Add(std::int64_t amount) const { set_value(engine::SaturateToInt(value() + amount)); }
 
  private:
-  StoredRecord<Stamped<T>> record_;
-  Period period_;
+  StoredRecord<Active<T>> record_;
+  ActiveType period_;
 };
 
 }  // namespace Kestrova

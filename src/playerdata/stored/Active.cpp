@@ -1,15 +1,17 @@
-#include "playerdata/stored/Stamped.h"
+#include "playerdata/stored/Active.h"
 
 namespace Kestrova {
 
-bool IsCurrent(Period period, std::uint32_t stamp) {
+bool IsCurrent(ActiveType period, std::uint32_t stamp) {
   switch (period) {
-    case Period::Day:
+    case ActiveType::Day:
       return Nerq::DateTimeUtility::IsToday(stamp);
-    case Period::Week:
+    case ActiveType::Week:
       return Nerq::DateTimeUtility::IsThisWeek(stamp);
-    case Period::Month:
+    case ActiveType::Month:
       return Nerq::DateTimeUtility::IsThisMonth(stamp);
+    case ActiveType::Achievement:
+      return true;
   }
   return false;
 }
