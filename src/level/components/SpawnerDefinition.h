@@ -44,7 +44,8 @@ struct SpawnerDefinition {
 
   struct Spawner {
     bool IsWaveFull(const SpawnerStatus& status) const { return status.count >= countPerTime; }
-    bool IsLastWave(const SpawnerStatus& status) const { return times < 1 || status.times >= times - 1; }
+    bool isEndless() const { return times < 1; }
+    bool IsLastWave(const SpawnerStatus& status) const { return !isEndless() && status.times >= times - 1; }
 
     /// Its window on the spawner clock, which has no end unless one is set.
     float startTime = 0;
@@ -59,7 +60,7 @@ struct SpawnerDefinition {
     /// A full wave ends only when no more of its own enemies than this are alive.
     int minCountToNextTime = 0;
     int countPerTime = 1;
-    /// When set, the number of waves.
+    /// The number of waves, unless it is endless.
     int times = 0;
     /// Placements to try for a free spot, at least one. When negative, the first is taken untested.
     int tryTimesPerArea = -1;
