@@ -9,7 +9,7 @@ std::map<std::string, std::string> ContentCatalog::Pack(const Node& assets) {
   std::map<std::string, std::string> files;
   Node catalog(Node::Kind::Map);
   for (const Node& asset : assets.entries()) {
-    const std::string path = fmt::format("content/streamed{}", files.size());
+    const std::string path = fmt::format("streamed/file{}", files.size());
     files[path] = asset.Encode();
     catalog.Set(asset.key, Node(path));
   }

@@ -19,7 +19,7 @@ class ContentCatalog final : public AssetSource {
   /// From a relative content path to the local file, or none.
   using PathRemap = std::function<std::optional<std::filesystem::path>(const std::string& relativePath)>;
 
-  static constexpr char kCatalogPath[] = "content/catalog";
+  static constexpr char kCatalogPath[] = "streamed/catalog";
 
   /// For the packer: the bytes of each file by relative path, the catalog among them, for a map of assets by name.
   static std::map<std::string, std::string> Pack(const Node& assets);
