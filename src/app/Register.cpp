@@ -17,6 +17,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "startup/Register.h"
 
 namespace Kestrova {
 
@@ -37,6 +38,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterCharacter);
   engine.Install(RegisterLevel);
   engine.Install(RegisterPresentation);
+  engine.Install(RegisterStartup);
 }
 
 }  // namespace Kestrova

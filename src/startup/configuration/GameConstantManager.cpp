@@ -1,7 +1,5 @@
 #include "startup/configuration/GameConstantManager.h"
 
-#include <map>
-
 #include "engine/core/Log.h"
 #include "engine/core/Pattern.h"
 #include "engine/core/Text.h"
@@ -16,14 +14,25 @@ namespace {
 struct Constants {
   /// The managers that are still reading; absent until the first is created.
   std::optional<int> readers;
-  std::map<std::string, std::string, std::less<>> values;
+  GameConstantManager::Table values;
 };
+
+// Android and the web name their folders by URL already.
+std::string ToURL(std::string_view path) {
+  const std::string& platform = engine::Get<engine::Host>().platformName;
+  if (platform == "Windows") return engine::FileUrl(fmt::format("/{}", path));
+  return platform == "Linux" || platform == "macOS" || platform == "iOS" ? engine::FileUrl(path) : std::string(path);
+}
 
 }  // namespace
 
 std::string GetStreamingAssetsURL(std::string_view path) {
   const std::string folder = engine::Get<engine::Host>().dataFolder;
-  return engine::FileUrl(path.empty() ? folder : fmt::format("{}/{}", folder, path));
+  return ToURL(path.empty() ? folder : fmt::format("{}/{}", folder, path));
+}
+
+std::string GetURL(std::string_view path) {
+  return engine::Get<engine::Host>().platformName == "Android" ? fmt::format("jar:file://{}", path) : ToURL(path);
 }
 
 void GameConstantManager::Describe(engine::Type<GameConstantManager>& type) {
@@ -32,10 +41,11 @@ void GameConstantManager::Describe(engine::Type<GameConstantManager>& type) {
 
 bool GameConstantManager::isInit() { return engine::Global<Constants>().readers == 0; }
 
+const GameConstantManager::Table& GameConstantManager::args() { return engine::Global<Constants>().values; }
+
 std::optional<std::string> GameConstantManager::Get(std::string_view key) {
-  const auto& values = engine::Global<Constants>().values;
-  const auto found = values.find(key);
-  if (found == values.end()) return std::nullopt;
+  const auto found = args().find(key);
+  if (found == args().end()) return std::nullopt;
   return found->second;
 }
 

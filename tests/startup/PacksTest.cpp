@@ -1,0 +1,165 @@
+#include "engine/host/Host.h"
+#include "engine/storage/Files.h"
+#include "startup/packs/AndroidAssetPack.h"
+#include "startup/unpacking/AssetIterator.h"
+#include "tests/startup/Phone.h"
+#include "tests/support/content/InlineContent.h"
+
+namespace Kestrova {
+namespace {
+
+using engine::Get;
+using engine::PackStatus;
+using testing::ElementsAre;
+using testing::Key;
+using enum AndroidAssetPackType;
+using enum AssetIterator::Layout;
+
+std::string ArchiveOf(const test::Files& files) {
+  engine::ArchiveWriter writer;
+  for (const auto& [name, bytes] : files) writer.Add(name, engine::Archive::kBytesType, bytes);
+  return writer.Finish();
+}
+
+class Packs : public testing::Test {
+ protected:
+  Packs() {
+    host.dataFolder = folder / "data";
+    host.saveFolder = folder / "save";
+    delivery.storeFolder = folder / "store";
+    engine::ReplaceFile(folder / "store/extra/data/b.bundle", "bytes");
+  }
+
+  static AssetIterator Copier(const test::Files& files, AssetIterator::Layout layout = Folders) {
+    return {std::make_shared<UnpackedStore>("content"),
+            std::make_shared<engine::MountedArchive>(engine::Archive(ArchiveOf(files))), layout};
+  }
+
+  bool Finishes(Nerq::IAssetPack& pack) {
+    return game.StepUntil([&] { return pack.isDone(); }, 50);
+  }
+
+  test::TemporaryFolder folder{"/dev/shm"};
+  test::TestEngine game{Probe::Register};
+  engine::Host& host = Get<engine::Host>();
+  engine::PackDelivery& delivery = Get<engine::PackDelivery>();
+};
+
+TEST_F(Packs, UnpackingKeepsOneFolderLevelAndRefusesUnsafeNames) {
+  Copier({{"levels/forest/catalog.bytes", "trees"},
+          {"top.bytes", "top"},
+          {"empty/file.bytes", ""},
+          {"../out.bytes", "x"},
+          {"content/file.bytes", "x"},
+          {"forest/forest.bytes", "x"},
+          {"forest/...bytes", "x"},
+          {"content", "x"}})
+      .WaitForCompletion();
+  EXPECT_EQ(test::TakeErrors("unsafe").size(), 5u);
+  EXPECT_THAT(test::ReadFiles(host.saveFolder), ElementsAre(Key("content/content"), Key("content/forest/catalog"),
+                                                            Key("content/forest/forest"), Key("content/top.bytes")));
+}
+
+TEST_F(Packs, UnpackingSpendsItsTimeOnlyOnFilesThatDiffer) {
+  const auto writes = [](const test::Files& files) {
+    AssetIterator copier = Copier(files);
+    int count = 0;
+    while (copier.MoveNext(std::chrono::seconds(-1))) ++count;
+    return count;
+  };
+  test::Files files{{"a/one.bytes", "1"}, {"a/two.bytes", "2"}, {"b/three.bytes", "3"}};
+  EXPECT_EQ(writes(files), 3);
+  EXPECT_EQ(writes(files), 0);
+  files["a/two.bytes"] = "9";
+  std::filesystem::remove(folder / "save/content/b/three");
+  EXPECT_EQ(writes(files), 2);
+  EXPECT_EQ(engine::ReadFile(folder / "save/content/a/two"), "9");
+}
+
+TEST_F(Packs, AContentPackUnpacksFlatOnceTheCorePacksAreThere) {
+  delivery.corePackNames = {"extra"};
+  engine::ReplaceFile(folder / "data/bundle", ArchiveOf({{"deep/er/map.bytes", "roads"}}));
+  test::EnterScene("[{ContentAssetPackManager: {packName: bundle}}]");
+  for (const bool isDamaged : {false, true}) {
+    if (isDamaged) engine::ReplaceFile(folder / "data/bundle", "damaged");
+    const auto pack = Nerq::AssetUtility::RetrievePack("bundle");
+    ASSERT_TRUE(Finishes(*pack));
+    EXPECT_TRUE(delivery.FolderOf("extra"));
+    EXPECT_EQ(test::TakeErrors("bundle").size(), isDamaged ? 1u : 0u);
+    EXPECT_EQ(engine::ReadFile(pack->GetFileInfo("any/map").value().filePath), "roads");
+  }
+}
+
+TEST_F(Packs, AnOnDemandPackWaitsForConsentAndThenLocatesItsFiles) {
+  host.reachability = engine::Reachability::CarrierData;
+  const AndroidAssetPack::Settings settings{"extra", OnDemand, true, "data"};
+  const auto pack = AndroidAssetPack::Request(settings);
+  EXPECT_FALSE(Finishes(*pack));
+  EXPECT_EQ(pack->status(), PackStatus::WaitingForWifi);
+  delivery.mobileDataAnswer = true;
+  ASSERT_TRUE(Finishes(*pack));
+  EXPECT_FALSE(host.isQuitting);
+
+  Nerq::FileLocation location = pack->GetFileInfo("a/b.bundle").value();
+  EXPECT_EQ(location.filePath, "data/b.bundle");
+  EXPECT_TRUE(Nerq::AssetUtility::UpdatePack("Android@extra", location));
+  EXPECT_EQ(engine::ReadFile(location.filePath), "bytes");
+  EXPECT_FALSE(pack->GetFileInfo("a/none"));
+  EXPECT_EQ(test::TakeErrors("Get Asset Location Failed: Completed, extra : data/none").size(), 1u);
+  EXPECT_TRUE(AndroidAssetPack::Request(settings)->isDone());
+}
+
+TEST_F(Packs, RetriesADeliveryThatBrokeOffButQuitsOnARefusalOrAFatalStatus) {
+  AndroidAssetPack::Request({"unknown", FastFollow});
+  game.Step(2);
+  EXPECT_TRUE(std::exchange(host.isQuitting, false));
+  EXPECT_EQ(test::TakeErrors("Failed").size(), 1u);
+
+  const auto pack = std::make_shared<AndroidAssetPack>(AndroidAssetPack::Settings{"extra", OnDemand});
+  pack->OnStatus({.status = PackStatus::Pending});
+  EXPECT_EQ(pack->downloadProgress(), 0);
+  pack->OnStatus({.status = PackStatus::Transferring, .size = 100, .bytesDownloaded = 100, .transferProgress = 0.5f});
+  EXPECT_FLOAT_EQ(pack->downloadProgress(), 0.95f);
+
+  host.reachability = engine::Reachability::CarrierData;
+  delivery.mobileDataAnswer = false;
+  pack->OnStatus({.status = PackStatus::Failed, .errorCode = -6});
+  EXPECT_EQ(test::TakeErrors("-6").size(), 1u);
+  EXPECT_FALSE(host.isQuitting);
+  EXPECT_FALSE(Finishes(*pack));
+  EXPECT_TRUE(host.isQuitting);
+}
+
+TEST_F(Packs, InstallTimePacksShareOneDownloadAndTrustTheirFiles) {
+  delivery.corePackNames = {"extra"};
+  const auto first = AndroidAssetPack::Request({"one", InstallTime});
+  game.Step(2);
+  const auto second = AndroidAssetPack::Request({"two", InstallTime});
+  const Nerq::IAssetPackHeader* header = second->header();
+  EXPECT_FALSE(second->isDone());
+  ASSERT_TRUE(Finishes(*first));
+  EXPECT_TRUE(second->isDone());
+  EXPECT_EQ(header->fileSize(), 5u);
+  EXPECT_TRUE(first->Contains(header->name()));
+  EXPECT_FALSE(first->Contains("two"));
+  EXPECT_EQ(second->GetFileInfo("a/b.bundle").value().filePath, "a/b.bundle");
+}
+
+TEST_F(Phone, BootsFromScenesThatTheAppStoreDelivers) {
+  content["scenes/Startup.yaml"] +=
+      "    AndroidAssetPackManager: {packs: [{name: scenes, type: FastFollow, filePaths: [en/Scenes/Scenes]}]}";
+  Install();
+  for (const std::string name : {"Login.scene", "Level1.scene", "Level2.scene"}) {
+    engine::CreateFolder(folder / "store/scenes/Scenes");
+    std::filesystem::rename(folder / ("app/data/en/Scenes/" + name), folder / ("store/scenes/Scenes/" + name));
+  }
+  for (const char* scene : {"Level1", "Login"}) {
+    Launch();
+    Get<engine::Host>().reachability = engine::Reachability::LocalNetwork;
+    Get<engine::PackDelivery>().storeFolder = folder / "store";
+    ASSERT_TRUE(Reaches(scene));
+  }
+}
+
+}  // namespace
+}  // namespace Kestrova
