@@ -26,9 +26,10 @@ class Program : public testing::Test {
   std::string output_;
 };
 
-TEST_F(Program, PlaysSomeFramesWithoutErrorsAndSavesTheLast) {
-  ASSERT_EQ(Run("--frames 5 --size 90x160 --workers 2 --save-dir saves --screenshot last.png"), 0) << output_;
+TEST_F(Program, BootsIntoTheFirstSceneWithoutErrorsAndSavesTheLastFrame) {
+  ASSERT_EQ(Run("--frames 200 --size 90x160 --workers 2 --save-dir saves --screenshot last.png"), 0) << output_;
   EXPECT_THAT(output_, testing::Not(HasSubstr("error")));
+  EXPECT_THAT(output_, HasSubstr("Clear Progress Bar : LoadScene"));
   EXPECT_TRUE(engine::FileExists(folder_.path() / "saves/save.db"));
 
   glm::ivec2 size;
