@@ -9,6 +9,7 @@
 #include "framework/DateTimeUtility.h"
 #include "framework/Math.h"
 #include "framework/Register.h"
+#include "framework/TimeSpanFormat.h"
 #include "framework/TransformUtility.h"
 #include "tests/support/TestEngine.h"
 
@@ -94,6 +95,11 @@ TEST(TransformUtility, WalksUpAndDownTheHierarchy) {
   EXPECT_TRUE(TransformUtility::ContainsInParent(&hand, nullptr));
   EXPECT_FALSE(TransformUtility::ContainsInParent(&arm, &hand));
   EXPECT_FALSE(TransformUtility::ContainsInParent(nullptr, &root));
+}
+
+TEST(TimeSpanFormat, FillsItsPartsAndKeepsTheRest) {
+  EXPECT_EQ(FormatTimeSpan(R"(d\d hh:mm:s\)", 90'125.9), R"(1d 01:02:5\)");
+  EXPECT_EQ(FormatTimeSpan("mm:ss", -3), "00:00");
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(Boot, TakesAnUpdateInOneRangeAFolder) {
   EXPECT_EQ(Get<engine::Scenes>().roots().at(0)->name(), "NewLobby");
   EXPECT_EQ(StreamedName(), "second");
   Texts asked;
-  for (const auto& request : server->requests()) asked.push_back(request.path + (request.range.empty() ? "" : " range"));
+  for (const auto& request : server->requests())
+    asked.push_back(request.path + (request.range.empty() ? "" : " range"));
   EXPECT_THAT(asked, ElementsAre("/Linux/en/Lang/Lang", "/Linux/en/main", "/Linux/en/Scenes/Scenes",
                                  "/Linux/en/main.pack range", "/Linux/en/Scenes/Scenes.pack range"));
 
@@ -229,8 +230,10 @@ TEST_F(Boot, AReloadRepairsWhatVerificationFindsDamaged) {
   assets.onLoadAssetsFinish.Add([] { Probe::notes().push_back("finish"); });
   const GameAssetManager::Sources sources{.paths = {{"main"}, {"Scenes/Scenes", "en"}},
                                           .unzippers = {std::make_shared<AssetUnzipper>("content")}};
-  assets.LoadAssets(true, [] { Probe::notes().push_back("verified"); }, sources);
-  assets.LoadAssets(false, [] { Probe::notes().push_back("reloaded"); }, sources);
+  assets.LoadAssets(
+      true, [] { Probe::notes().push_back("verified"); }, sources);
+  assets.LoadAssets(
+      false, [] { Probe::notes().push_back("reloaded"); }, sources);
   ASSERT_TRUE(RunUntil([] { return Probe::notes().size() == 5; }));
   EXPECT_THAT(Probe::Take(), ElementsAre("verified", "start", "end", "reloaded", "finish"));
   EXPECT_EQ(StoredFiles()["en/Scenes/Level2.scene"], sound.at("en/Scenes/Level2.scene"));

@@ -29,17 +29,23 @@ void Analytics::OnDisable() {
   if (instance().get() == this) instance() = nullptr;
 }
 
-void Analytics::Set(int value, int max, int maxExp, int exp, int count, int gold, int stage) { FanOut(&IAnalyticsEx::Set, value, max, maxExp, exp, count, gold, stage); }
+void Analytics::Set(int value, int max, int maxExp, int exp, int count, int gold, int stage) {
+  FanOut(&IAnalyticsEx::Set, value, max, maxExp, exp, count, gold, stage);
+}
 void Analytics::EnableStage(const std::string& name) { FanOut(&IAnalyticsEx::EnableStage, name); }
 void Analytics::DisableStage(const std::string& name) { FanOut(&IAnalyticsEx::DisableStage, name); }
 void Analytics::SetActiveSkill(const std::string& name) { FanOut(&IAnalyticsEx::SetActiveSkill, name); }
-void Analytics::SelectSkills(int styleIndex, std::span<const LevelSkillData> skills) { FanOut(&IAnalyticsEx::SelectSkills, styleIndex, skills); }
+void Analytics::SelectSkills(int styleIndex, std::span<const LevelSkillData> skills) {
+  FanOut(&IAnalyticsEx::SelectSkills, styleIndex, skills);
+}
 void Analytics::SelectSkillBegin(int selectionIndex) { FanOut(&IAnalyticsEx::SelectSkillBegin, selectionIndex); }
 void Analytics::SelectSkillEnd() { FanOut(&IAnalyticsEx::SelectSkillEnd); }
 void Analytics::Pause() { FanOut(&IAnalyticsEx::Pause); }
 void Analytics::Restart() { FanOut(&IAnalyticsEx::Restart); }
 void Analytics::Quit() { FanOut(&IAnalyticsEx::Quit); }
-void Analytics::Activate(const std::string& channelName, const std::string& channelUser) { FanOut(&IAnalyticsEx::Activate, channelName, channelUser); }
+void Analytics::Activate(const std::string& channelName, const std::string& channelUser) {
+  FanOut(&IAnalyticsEx::Activate, channelName, channelUser);
+}
 void Analytics::Login(std::uint32_t userID) { FanOut(&IAnalyticsEx::Login, userID); }
 void Analytics::StartLevel(const std::string& name) { FanOut(&IAnalyticsEx::StartLevel, name); }
 void Analytics::EnablePlayer() { FanOut(&IAnalyticsEx::EnablePlayer); }

@@ -231,7 +231,8 @@ engine::Task GameAssetManager::Unzip(Store store, std::shared_ptr<IGameAssetUnzi
   const std::string name = unzipper->filename();
   const Nerq::Asset* entry = store->Get(name);
   const bool isPacked = entry && entry->data.type != Nerq::AssetType::UncompressedRuntime;
-  const Nerq::DownloadHandler handler = isPacked ? BeginPass(Bar::Unzip, unzipProgressFormat) : Follow(Bar::Unzip, unzipProgressFormat);
+  const Nerq::DownloadHandler handler =
+      isPacked ? BeginPass(Bar::Unzip, unzipProgressFormat) : Follow(Bar::Unzip, unzipProgressFormat);
 
   Nerq::AssetBundle archive;
   if (isPacked) {

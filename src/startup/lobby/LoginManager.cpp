@@ -2,6 +2,7 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Type.h"
+#include "framework/NameHelper.h"
 #include "framework/TimeSpanFormat.h"
 #include "level/services/IAnalytics.h"
 #include "startup/GameLevelData.h"
@@ -74,7 +75,8 @@ void LoginManager::Describe(engine::Type<LoginManager>& type) {
       .Method("ApplyStart", &LoginManager::Restart)
       .Method("CollectAndQueryLevels", &LoginManager::CollectAndQueryLevels)
       .Method("RefreshLevel", &LoginManager::RefreshLevel)
-      .Method("RefreshStages", &LoginManager::RefreshStages);
+      .Method("RefreshStages", &LoginManager::RefreshStages)
+      .AfterLoad([](const LoginManager& lobby) { Nerq::NameHelper::RequireUnique(lobby._levels); });
 }
 
 engine::Handle<LoginManager>& LoginManager::instance() { return statics().instance; }

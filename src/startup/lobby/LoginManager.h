@@ -120,7 +120,7 @@ class LoginManager final : public engine::Behaviour {
   void ToggleLevel(const Cell& cell, bool isOn);
   void DestroyStages();
   void CreateStageCell(const Cell& cell, int index);
-  void CreateRewards(const StageRewardStyle& style, std::span<const UserRewardData> rewards);
+  void CreateRewards(const StageStyle& style, std::span<const UserRewardData> rewards);
   void SelectStage(const LevelCell& cell, int index);
   void OfferScenes(const Cell& cell);
   void ShowScene(LevelCell& cell, int scene);

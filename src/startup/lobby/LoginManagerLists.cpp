@@ -1,6 +1,7 @@
 #include <set>
 
 #include "framework/NameHelper.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "startup/GameMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -8,6 +9,7 @@
 namespace Kestrova {
 namespace {
 
+using Nerq::StyleUtility::Instantiate;
 using RewardFlags = engine::Flags<UserStageReward::Flag>;
 
 bool IsWaiting(RewardFlags reward) {
@@ -32,12 +34,7 @@ void ShowRanks(const StageStyle& style, std::span<const RewardFlags> rewards) {
 }
 
 template <class Style>
-Style& CloneBeside(const Style& style) {
-  return engine::Clone(style, style.object().parent());
-}
-
-template <class Style>
-void DestroyAll(std::vector<engine::Handle<Style>>& styles, float delay) {
+void FadeOut(std::vector<engine::Handle<Style>>& styles, float delay) {
   for (const engine::Handle<Style>& style : std::exchange(styles, {})) {
     if (!style) continue;
     style->onDestroy.Invoke();
@@ -130,7 +127,7 @@ void LoginManager::ApplyLevels(const IUserData::Levels& answer) {
 }
 
 void LoginManager::CreateLevelCell(int position, const UserLevel& level) {
-  LevelStyle& style = CloneBeside(*_style);
+  LevelStyle& style = *Instantiate(_style);
   const auto cell = std::make_shared<LevelCell>(_levels[position], level, &style);
   style.onEnergy.Invoke(std::to_string(level.energy));
   style.onTitle.Invoke(cell->design.title);
@@ -181,8 +178,8 @@ void LoginManager::DestroyStages() {
   for (const engine::Handle<StageStyle>& style : stageStyles_) {
     if (style && style->toggle) style->toggle->onValueChanged.RemoveAll();
   }
-  DestroyAll(rewardStyles_, _rewardStyleDestroyTime);
-  DestroyAll(stageStyles_, _stageStyleDestroyTime);
+  FadeOut(rewardStyles_, _rewardStyleDestroyTime);
+  FadeOut(stageStyles_, _stageStyleDestroyTime);
 }
 
 void LoginManager::CreateStageCell(const Cell& cell, int index) {
@@ -191,7 +188,7 @@ void LoginManager::CreateStageCell(const Cell& cell, int index) {
   const UserStage& stage = cell->level.stages[index];
   const bool isUnlocked = stage.rewardFlags.has_value();
 
-  StageStyle& style = CloneBeside(*cell->style->scenes[place->scene].stageStyle);
+  StageStyle& style = *Instantiate(cell->style->scenes[place->scene].stageStyle);
   const std::size_t listed = stageStyles_.size();
   stageStyles_.push_back(&style);
   style.onTitle.Invoke(std::to_string(place->number));
@@ -199,7 +196,7 @@ void LoginManager::CreateStageCell(const Cell& cell, int index) {
     cell->opening.reachableScenes.insert(place->scene);
     ShowRanks(style, *stage.rewardFlags);
   } else if (stage.rewards && style.rewardStyle) {
-    CreateRewards(*style.rewardStyle, *stage.rewards);
+    CreateRewards(style, *stage.rewards);
   }
   style.onHot.Invoke(IsHot(stage));
   if (!style.toggle) return;
@@ -218,12 +215,12 @@ void LoginManager::CreateStageCell(const Cell& cell, int index) {
   }
 }
 
-void LoginManager::CreateRewards(const StageRewardStyle& style, std::span<const UserRewardData> rewards) {
+void LoginManager::CreateRewards(const StageStyle& style, std::span<const UserRewardData> rewards) {
   const auto icons = _rewards | std::views::reverse;
   for (const UserRewardData& reward : rewards) {
     const auto icon = std::ranges::find(icons, reward.name, &Reward::name);
     if (icon == icons.end()) continue;
-    StageRewardStyle& made = CloneBeside(style);
+    StageRewardStyle& made = *Instantiate(style.rewardStyle);
     made.onSprite.Invoke(icon->sprite);
     made.object().SetActive(true);
     rewardStyles_.push_back(&made);
