@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -142,7 +143,7 @@ bool SceneObject::Search(Reach reach, Inactive inactive, Visitor visit, void* re
 void SceneObject::Broadcast(std::string_view method, Object* argument) {
   const Argument packed = Handle(argument);
   bool isReceived = false;
-  for (Behaviour* behaviour : GetAllInChildren<Behaviour>()) {
+  for (MessageReceiver* behaviour : GetAllInChildren<MessageReceiver>()) {
     if (const MethodInfo* receiver = behaviour->type().FindMethod(method, packed)) {
       isReceived = true;
       Guard(behaviour, [&] { receiver->invoke(*behaviour, packed); });

@@ -97,7 +97,7 @@ class SceneObject final : public Object {
   }
   Behaviour* Get(std::string_view typeName) const;
 
-  /// Calls a described method on every behaviour of the active subtree. No receiver is an error line.
+  /// Calls a described method on every MessageReceiver of the active subtree. No receiver is an error line.
   void Broadcast(std::string_view method, Object* argument = nullptr);
 
   /// Copies the subtree with its local pose and active flag, last below `parent` or among the scene's roots.

@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/CloneBatch.h"
+#include "engine/scene/MessageReceiver.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "tests/support/TestEngine.h"
@@ -20,7 +21,7 @@ struct Trace {
 std::string TakeTrace() { return std::exchange(Global<Trace>().text, ""); }
 
 /// Traces its callbacks and passes each on to an event, so that content can act from inside any of them.
-class Probe final : public Behaviour {
+class Probe final : public MessageReceiver {
  public:
   static void Describe(Type<Probe>& type) {
     type.Field("onCreate", &Probe::onCreate).Field("onEnable", &Probe::onEnable).Field("onUpdate", &Probe::onUpdate);
@@ -49,7 +50,7 @@ struct Named {
   virtual ~Named() = default;
 };
 
-class Lamp : public Behaviour {
+class Lamp : public MessageReceiver {
  public:
   enum class Mode { Dim, Bright };
 
