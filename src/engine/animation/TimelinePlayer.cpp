@@ -8,11 +8,6 @@ namespace {
 
 using Clip = Timeline::Clip;
 
-SceneObject* SceneObjectOf(Object* binding) {
-  auto* behaviour = dynamic_cast<Behaviour*>(binding);
-  return behaviour ? &behaviour->object() : dynamic_cast<SceneObject*>(binding);
-}
-
 void Activate(const Timeline::Track& track, SceneObject& target, float time) {
   if (std::ranges::none_of(track.clips, &Clip::isActivation)) return;
   target.SetActive(std::ranges::any_of(
@@ -38,6 +33,11 @@ void TimelinePlayer::Describe(Type<TimelinePlayer>& type) {
       .Method("Pause", &TimelinePlayer::Pause)
       .Method("Resume", &TimelinePlayer::Resume)
       .Method("Stop", &TimelinePlayer::Stop);
+}
+
+SceneObject* TimelinePlayer::SceneObjectOf(Object* binding) {
+  auto* behaviour = dynamic_cast<Behaviour*>(binding);
+  return behaviour ? &behaviour->object() : dynamic_cast<SceneObject*>(binding);
 }
 
 void TimelinePlayer::set_time(float time) { time_ = Clamp(time, 0, timeline ? timeline->duration() : 0); }

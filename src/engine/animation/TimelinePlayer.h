@@ -19,6 +19,9 @@ class TimelinePlayer final : public Behaviour, public IAnimated {
 
   static void Describe(Type<TimelinePlayer>& type);
 
+  /// The object that a binding stands for: itself or, for a behaviour, its own. Null for anything else.
+  static SceneObject* SceneObjectOf(Object* binding);
+
   State state() const { return state_; }
   /// In seconds. Setting it skips the events and behaviours in between; stopping puts it back to 0.
   float time() const { return time_; }

@@ -22,7 +22,8 @@ std::string AsTemplate(const std::string& yaml) { return "{type: EntityTemplate,
 
 void PrintTo(const Heard& heard, std::ostream* out) { *out << fmt::format("{} {}", heard.name, heard.parameters); }
 
-Arena::Arena() : TestEngine(RegisterCombat, RegisterWalkers), world(engine::Get<ecs::World>()) {
+Arena::Arena(Registration first) : TestEngine(RegisterCombat, RegisterWalkers), world(engine::Get<ecs::World>()) {
+  if (first) Install(first);
   engine::Get<ecs::ComponentRegistry>().Add<Walker>();
   Spawn("BodyAuthoring: {box: [400, 1, 400], center: [0, -0.5, 0], belongsTo: Ground}");
 }

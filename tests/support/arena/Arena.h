@@ -26,7 +26,8 @@ void PrintTo(const Heard& heard, std::ostream* out);
 /// A character that is given `Walker:` stands, falls and lands.
 class Arena : public TestEngine {
  public:
-  Arena();
+  /// `first` is installed before any content is read, as the importers must be.
+  explicit Arena(Registration first = nullptr);
 
   /// Makes an entity template available by name. It loads on request, as the game's do.
   void AddTemplate(const std::string& name, const std::string& yaml);
