@@ -13,6 +13,7 @@
 #include "level/systems/LevelPlayerSystem.h"
 #include "level/systems/LevelSkillPickableSystem.h"
 #include "level/systems/LevelSystem.h"
+#include "level/systems/LevelSystemManaged.h"
 #include "level/systems/SpawnerRecountSystem.h"
 #include "level/systems/SpawnerSystem.h"
 
@@ -31,6 +32,7 @@ void RegisterLevelFlow() {
   components.Add<LevelObject, LevelSkillAuthoring, LevelSkillPickableAuthoring>();
 
   auto& schedule = engine::Get<ecs::Schedule>();
+  schedule.Add<LevelSystemManaged, ecs::InitializationPhase>().First().After<ecs::CommandPlaybackSystem>();
   schedule.Add<LevelPlayerSystem, ecs::InitializationPhase>().Before<FollowPlayerSystem>();
   schedule.Add<SpawnerRecountSystem, ecs::InitializationPhase>();
   schedule.Add<SpawnerSystem, ecs::AfterPhysicsPhase>();
