@@ -50,7 +50,9 @@ decltype(Data::definition) FindDefinition(const ecs::World& world, ecs::Entity e
 /// Each upgrade comes after its origin. Absent while the HUD could not show one of the skills.
 std::optional<std::vector<LevelSkillData>> ListCards(std::span<const LevelSkill> cards,
                                                      const LevelSkillNameDefinition& names) {
-  const auto nameOf = [&](int skill) { return engine::IsIndexOf(skill, names.skills) ? names.skills[skill].str() : ""; };
+  const auto nameOf = [&](int skill) {
+    return engine::IsIndexOf(skill, names.skills) ? names.skills[skill].str() : "";
+  };
   std::vector<LevelSkillData> list;
   const auto add = [&](LevelSkillData card) {
     if (std::ranges::find(list, card.name, &LevelSkillData::name) == list.end()) list.push_back(std::move(card));
@@ -257,7 +259,8 @@ void LevelSystemManaged::SkillSelection::UpdateBullets(const Frame& frame, std::
   ecs::ScratchVector<int> kinds;
   for (const int skill : replacedSkills) {
     if (!engine::IsIndexOf(skill, frame.skills->skills)) continue;
-    for (const int index : frame.skills->skills[skill].bulletIndices) kinds.push_back(frame.skills->bullets[index].index);
+    for (const int index : frame.skills->skills[skill].bulletIndices)
+      kinds.push_back(frame.skills->bullets[index].index);
   }
 
   ecs::ScratchVector<ecs::Entity> bullets;

@@ -24,7 +24,9 @@ class Journal final : public engine::Behaviour, public IAnalytics {
   void EnableStage(const std::string& name) override { Hear("Enable " + name); }
   void DisableStage(const std::string& name) override { Hear("Disable " + name); }
   void SetActiveSkill(const std::string& name) override { Hear("Skill " + name); }
-  void SelectSkills(int, std::span<const LevelSkillData> skills) override { Hear(fmt::format("{} cards", skills.size())); }
+  void SelectSkills(int, std::span<const LevelSkillData> skills) override {
+    Hear(fmt::format("{} cards", skills.size()));
+  }
   void SelectSkillBegin(int) override { Hear("Begin"); }
   void SelectSkillEnd() override { Hear("End"); }
   void Pause() override { Hear("Pause"); }
@@ -163,7 +165,8 @@ HudTest::HudTest() : arena(packer::RegisterImporters) {
 }
 
 void HudTest::Enter(const std::string& entities) {
-  root = &EnterScene("[{template: test/hud}, {name: Battle, SceneEntities: {_entities: {children: [" + entities + "]}}}]");
+  root =
+      &EnterScene("[{template: test/hud}, {name: Battle, SceneEntities: {_entities: {children: [" + entities + "]}}}]");
   hud = root->Get<LevelManager>();
   arena.Step();
 }

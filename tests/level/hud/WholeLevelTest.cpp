@@ -71,7 +71,8 @@ class WholeLevel : public test::HudTest {
     world.Create(MainCameraTransform());
     arena.AddTemplate("test/dart", "LevelObject: {}, DelayDestroy: 30");
     arena.AddTemplate("test/aura", "LevelObject: {}, BulletEntityManagedAuthoring: {}");
-    arena.AddTemplate("test/enemy", "LevelObject: {}, EffectTargetAuthoring: 5, EffectTargetLevel: {value: 1, exp: 2, gold: 10}");
+    arena.AddTemplate("test/enemy",
+                      "LevelObject: {}, EffectTargetAuthoring: 5, EffectTargetLevel: {value: 1, exp: 2, gold: 10}");
     arena.AddTemplate("test/pickup", Pickup(kConfirmedResult, 1));
     arena.AddTemplate("test/hero", kHero);
     Start();
@@ -184,7 +185,8 @@ TEST_F(WholeLevel, ARestartTakesTheLobbysValuesAndKeepsTheGold) {
   hud->Restart();
   TakeAnalytics();
   arena.Step();
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("Set 7 50 100 3 0 90 1", "Disable play0", "Disable grow", "Enable boot", "Enable grow"));
+  EXPECT_THAT(TakeAnalytics(),
+              ElementsAre("Set 7 50 100 3 0 90 1", "Disable play0", "Disable grow", "Enable boot", "Enable grow"));
   AwaitEnemies();
   EXPECT_EQ(enemies.Count(), 1) << "the boss";
   EXPECT_THAT(services->submitted, IsEmpty());
@@ -274,15 +276,23 @@ class RandomWalk : public WholeLevel, public testing::WithParamInterface<int> {
 
   void Act() {
     switch (Draw(12)) {
-      case 0: return hud->Restart();
-      case 1: return Kill(hero());
-      case 2: return Pause();
-      case 3: return Resume();
-      case 4: return Quit();
-      case 5: return KillEnemies();
+      case 0:
+        return hud->Restart();
+      case 1:
+        return Kill(hero());
+      case 2:
+        return Pause();
+      case 3:
+        return Resume();
+      case 4:
+        return Quit();
+      case 5:
+        return KillEnemies();
       case 6:
-      case 7: return DropPickup();
-      default: return ClickAnything();
+      case 7:
+        return DropPickup();
+      default:
+        return ClickAnything();
     }
   }
 
@@ -315,7 +325,8 @@ class RandomWalk : public WholeLevel, public testing::WithParamInterface<int> {
   bool Settles() {
     int calmFrames = 0;
     return arena.StepUntil([&] {
-      calmFrames = Time::scale() == 1 && !root->GetInChildren<LevelSkillStyle>() && !IsShown("Start") ? calmFrames + 1 : 0;
+      calmFrames =
+          Time::scale() == 1 && !root->GetInChildren<LevelSkillStyle>() && !IsShown("Start") ? calmFrames + 1 : 0;
       ClickAnything();
       return calmFrames > 60;
     });
