@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/progress/Progressbar.h"
 
 namespace Kestrova {
@@ -45,7 +46,7 @@ void AttributeManager::Set(AttributeSpace space, engine::Handle<engine::SceneObj
   engine::Handle<AttributeStyle> bar = attributes_[owner].style;
   if (!bar || bar->object().isDoomed() || attributes_[owner].styleIndex != styleIndex) {
     Unset(owner);
-    bar = &engine::Clone(style, style.object().parent());
+    bar = Nerq::StyleUtility::Instantiate(_styles[styleIndex]);
   }
   attributes_[owner] = {space, styleIndex, bar};
   bar->attributes[attributeIndex].Show(value, max);
