@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 
+constexpr PropertyId kDepthTextureId = "g_DepthTexture";
 constexpr int kScreenSamples = 4;
 /// How far in front of and behind the screen the overlay's models may reach, in pixels.
 constexpr float kOverlayDepth = 10'000;
@@ -85,6 +86,7 @@ void Graphics::DrawCamera(Camera& camera, RenderContext& context) {
   const auto firstTransparent = std::ranges::upper_bound(seen_, kLastOpaqueQueue, {}, &Seen::queue);
 
   LookThrough(camera, context);
+  globals.Set(kDepthTextureId, std::shared_ptr<const Texture>());
   if (camera.clearing == Camera::Clearing::Background) context.Clear(camera.background);
   if (camera.clearing == Camera::Clearing::DepthOnly) context.ClearDepth();
   RaiseCameraEvent(CameraEvent::BeforeOpaque, camera, context);
@@ -138,7 +140,7 @@ void Graphics::KeepDepth(const RenderTarget& target) {
   if (!target.depth || !target.depth->layout().hasDepth) return;
   const auto depths = temporaries.Borrow({.size = target.size(), .format = PixelFormat::Depth});
   device_->CopyDepth(*target.depth, *depths);
-  globals.Set("g_DepthTexture", depths);
+  globals.Set(kDepthTextureId, depths);
 }
 
 void Graphics::RunPostProcesses(Camera& camera, RenderContext& context) {

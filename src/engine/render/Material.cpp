@@ -11,6 +11,12 @@ void Material::Describe(Type<Material>& type) {
   type.Field("keywords", &Material::keywords_).Field("values", &Material::values);
 }
 
+std::shared_ptr<Material> Material::WithShaderNamed(std::string_view name) {
+  const auto shader = Get<AssetLibrary>().Load<Shader>(name);
+  if (!shader) throw Error("there is no shader named {}", name);
+  return std::make_shared<Material>(shader);
+}
+
 int Material::queue() const {
   return queue_.value_or(shader_ && shader_->passes().front().blends ? kTransparentQueue : kOpaqueQueue);
 }

@@ -18,6 +18,9 @@ class Material : public Asset {
  public:
   static void Describe(Type<Material>& type);
 
+  /// A new material for a shader of the asset library. Throws when there is none of that name.
+  static std::shared_ptr<Material> WithShaderNamed(std::string_view name);
+
   Material() = default;
   explicit Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
 

@@ -40,6 +40,12 @@ void ShaderValues::Set(PropertyId id, ShaderValue value) {
   }
 }
 
+void ShaderValues::SetArray(PropertyId id, const std::vector<glm::vec4>& array) {
+  const auto found = std::ranges::find(values_, id, &Entry::first);
+  if (found == values_.end()) return Set(id, array);
+  found->second = array;
+}
+
 const ShaderValue* ShaderValues::Find(PropertyId id) const {
   const auto found = std::ranges::find(values_, id, &Entry::first);
   return found == values_.end() ? nullptr : &found->second;

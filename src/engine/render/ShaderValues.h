@@ -33,6 +33,8 @@ using ShaderValue =
 class ShaderValues {
  public:
   void Set(PropertyId id, ShaderValue value);
+  /// Reuses the memory of the array that is there.
+  void SetArray(PropertyId id, const std::vector<glm::vec4>& array);
   const ShaderValue* Find(PropertyId id) const;
 
   /// The fallback stands in for a value that is missing or of another type.

@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
-void RawImage::Describe(Type<RawImage>& type) { type.Base<Graphic>().Field("texture", &RawImage::texture_); }
+void RawImage::Describe(Type<RawImage>& type) {
+  type.Base<Graphic>().Field("texture", &RawImage::texture_).Method("texture", &RawImage::set_texture);
+}
 
 }  // namespace engine::ui

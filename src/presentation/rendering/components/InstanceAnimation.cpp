@@ -1,5 +1,6 @@
 #include "presentation/rendering/components/InstanceAnimation.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Math.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/World.h"
@@ -28,7 +29,7 @@ int InstanceAnimationDefinition::IndexOfClip(std::string_view name, int start, i
 
 bool InstanceAnimationStatus::Evaluate(float deltaTime, std::span<const InstanceSkinnedMeshRenderer> renderers,
                                        const InstanceAnimationDefinition& definition, ecs::World& world) {
-  if (clipIndex < 0 || clipIndex >= std::ssize(definition.clips)) return false;
+  if (!engine::IsIndexOf(clipIndex, definition.clips)) return false;
   const InstanceAnimationDefinition::Clip& clip = definition.clips[clipIndex];
   if (clip.frameCount < 1) return false;
 
@@ -36,7 +37,7 @@ bool InstanceAnimationStatus::Evaluate(float deltaTime, std::span<const Instance
   bool isPlaying = false;
   const int frame = clip.Evaluate(time, definition.frameCountPerSecond, isPlaying);
   for (const auto& [index, entity] : renderers) {
-    if (index < 0 || index >= std::ssize(definition.renderers)) continue;
+    if (!engine::IsIndexOf(index, definition.renderers)) continue;
     const InstanceAnimationDefinition::Renderer& renderer = definition.renderers[index];
     auto* shown = world.Find<RenderSkinnedData>(entity);
     if (shown && renderer.IsInClip(clipIndex)) *shown = renderer.Evaluate(frame);

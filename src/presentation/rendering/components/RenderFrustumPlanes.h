@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Lists.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,9 +20,7 @@ class RenderFrustumPlanes {
   explicit RenderFrustumPlanes(const engine::Camera& camera);
 
   /// Left, right, bottom, top, near and far, with their normals inward. Any other index gives zeros.
-  glm::vec4 operator[](int index) const {
-    return index >= 0 && index < std::ssize(planes_) ? planes_[index] : glm::vec4();
-  }
+  glm::vec4 operator[](int index) const { return engine::IsIndexOf(index, planes_) ? planes_[index] : glm::vec4(); }
   /// The box around its eight corners.
   const engine::Bounds& aabb() const { return aabb_; }
 

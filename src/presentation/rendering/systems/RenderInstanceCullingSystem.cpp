@@ -2,18 +2,37 @@
 
 #include <optional>
 
+#include "engine/ecs/Atomic.h"
 #include "engine/ecs/Rows.h"
+#include "engine/ecs/Scratch.h"
 #include "engine/render/Material.h"
 
 namespace Nerq {
 namespace {
 
-using Batch = RenderInstanceCullingSystem::Batch;
-using CameraBatch = RenderInstanceCullingSystem::CameraBatch;
 using enum RenderFrustumPlanes::IntersectResult;
 
+constexpr int kChunksPerWorkItem = 64;
 constexpr int kInnerloopBatchCount = 4;
 constexpr RenderQueue kFirstSortedQueue = RenderQueue::Of(engine::kLastOpaqueQueue + 1);
+
+/// What instances must have in common to be drawn together. Batches are drawn in ascending order.
+struct Batch {
+  RenderQueue renderQueue;
+  int sharedDataIndex;
+  int constantTypeIndex;
+
+  auto operator<=>(const Batch&) const = default;
+};
+
+/// A chunk whose box a camera sees.
+struct Sighting {
+  ecs::Entity camera;
+  Batch batch;
+  const ecs::Chunk* chunk;
+
+  auto operator<=>(const Sighting&) const = default;
+};
 
 /// Visible neighbours in a chunk, which are copied as one.
 struct Run {
@@ -35,6 +54,14 @@ struct Visible {
 
   ecs::ScratchVector<Run> runs;
   int count = 0;
+};
+
+/// One batch of one camera.
+struct CameraBatch {
+  ecs::Entity camera;
+  Batch value;
+  std::span<const Sighting> sightings;
+  Visible visible;
 };
 
 void Transform(const ecs::Chunk& chunk) {
@@ -69,9 +96,40 @@ std::optional<Batch> BatchOf(const ecs::Chunk& chunk, const RenderSingleton& sin
   return batch;
 }
 
-Visible CullingWithoutSort(std::span<const ecs::Chunk> chunks, const RenderFrustumPlanes& frustum) {
+/// By camera, then batch, then chunk.
+ecs::ScratchVector<Sighting> Culling(std::span<const ecs::Chunk> chunks, const ecs::BasicQuery& cameras,
+                                     const RenderSingleton& singleton) {
+  ecs::ScratchVector<Sighting> sightings(chunks.size() * cameras.Count());
+  int count = 0;
+  cameras.ForEach([&](ecs::Entity camera, const RenderFrustumPlanes& frustum) {
+    engine::ParallelFor(static_cast<int>(chunks.size()), kChunksPerWorkItem, [&](int i) {
+      if (frustum.Intersect(chunks[i].Find<const RenderBoundsWorldChunk>()->aabb()) == Out) return;
+      if (const std::optional<Batch> batch = BatchOf(chunks[i], singleton)) {
+        sightings[ecs::AtomicAdd(count, 1) - 1] = {camera, *batch, &chunks[i]};
+      }
+    });
+  });
+  sightings.resize(count);
+  std::sort(sightings.begin(), sightings.end());
+  return sightings;
+}
+
+ecs::ScratchVector<CameraBatch> Group(std::span<const Sighting> sightings) {
+  ecs::ScratchVector<CameraBatch> batches;
+  for (auto first = sightings.begin(); first != sightings.end();) {
+    const auto end = std::find_if(first, sightings.end(), [&](const Sighting& other) {
+      return other.camera != first->camera || other.batch != first->batch;
+    });
+    batches.push_back({first->camera, first->batch, {first, end}});
+    first = end;
+  }
+  return batches;
+}
+
+Visible CullingWithoutSort(std::span<const Sighting> sightings, const RenderFrustumPlanes& frustum) {
   Visible visible;
-  for (const ecs::Chunk& chunk : chunks) {
+  for (const Sighting& sighting : sightings) {
+    const ecs::Chunk& chunk = *sighting.chunk;
     const auto& tree = *chunk.Find<const RenderBoundsWorldChunk>();
     const auto boxes = chunk.Values<const RenderBoundsWorld>();
     if (frustum.Intersect(tree.aabb()) == In) {
@@ -86,7 +144,7 @@ Visible CullingWithoutSort(std::span<const ecs::Chunk> chunks, const RenderFrust
 }
 
 /// Nearest first.
-Visible CullingWithSort(std::span<const ecs::Chunk> chunks, const RenderFrustumPlanes& frustum) {
+Visible CullingWithSort(std::span<const Sighting> sightings, const RenderFrustumPlanes& frustum) {
   struct Entry {
     float distance;
     const ecs::Chunk* chunk;
@@ -96,7 +154,7 @@ Visible CullingWithSort(std::span<const ecs::Chunk> chunks, const RenderFrustumP
   };
 
   ecs::ScratchVector<Entry> entries;
-  for (const auto& [chunk, firstRow, count] : CullingWithoutSort(chunks, frustum).runs) {
+  for (const auto& [chunk, firstRow, count] : CullingWithoutSort(sightings, frustum).runs) {
     const auto boxes = chunk->Values<const RenderBoundsWorld>();
     for (int row = firstRow; row < firstRow + count; ++row) {
       const float distance = -frustum.DepthOf(boxes[row].aabb.center());
@@ -160,19 +218,14 @@ void RenderInstanceCullingSystem::OnUpdate(ecs::Context& context) {
   const RenderSingleton& singleton = world.Singleton<RenderSingleton>();
   groupToTransform_.ParallelForEachChunk([](const ecs::Chunk& chunk) { Transform(chunk); });
 
-  groupToCommand_.ForEach([&](ecs::Entity camera, const RenderFrustumPlanes& frustum) {
-    groupToCulling_.ParallelForEachChunk([&](const ecs::Chunk& chunk) {
-      if (frustum.Intersect(chunk.Find<const RenderBoundsWorldChunk>()->aabb()) == Out) return;
-      if (const std::optional<Batch> batch = BatchOf(chunk, singleton)) chunks_.Add({camera, *batch}, chunk);
-    });
-  });
-  chunks_.Publish();
-
-  const std::span<const CameraBatch> batches = chunks_.keys();
-  ecs::ScratchVector<Visible> visible(batches.size());
+  ecs::ScratchVector<ecs::Chunk> chunks;
+  groupToCulling_.ForEachChunk([&](const ecs::Chunk& chunk) { chunks.push_back(chunk); });
+  const ecs::ScratchVector<Sighting> sightings = Culling(chunks, groupToCommand_, singleton);
+  ecs::ScratchVector<CameraBatch> batches = Group(sightings);
   engine::ParallelFor(static_cast<int>(batches.size()), kInnerloopBatchCount, [&](int i) {
-    const auto collect = batches[i].value.renderQueue >= kFirstSortedQueue ? CullingWithSort : CullingWithoutSort;
-    visible[i] = collect(chunks_.Find(batches[i]), world.Get<RenderFrustumPlanes>(batches[i].entity));
+    CameraBatch& batch = batches[i];
+    const auto collect = batch.value.renderQueue >= kFirstSortedQueue ? CullingWithSort : CullingWithoutSort;
+    batch.visible = collect(batch.sightings, world.Get<RenderFrustumPlanes>(batch.camera));
   });
 
   groupToCommand_.ParallelForEach([&](ecs::Entity camera, const ecs::Buffer<RenderConstantBuffer>& constantBuffers,
@@ -180,8 +233,8 @@ void RenderInstanceCullingSystem::OnUpdate(ecs::Context& context) {
     records.clear();
     matrices.clear();
     const Command command{singleton, constantBuffers, records, matrices};
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-      if (batches[i].entity == camera) command.Write(batches[i].value, visible[i]);
+    for (const CameraBatch& batch : batches) {
+      if (batch.camera == camera) command.Write(batch.value, batch.visible);
     }
   });
 }

@@ -1,5 +1,6 @@
 #include "presentation/rendering/systems/RenderInstanceSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/ecs/Schedule.h"
 #include "engine/render/Graphics.h"
 #include "presentation/rendering/systems/RenderInstanceCullingSystem.h"
