@@ -35,4 +35,9 @@ void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path
   Get<engine::Scenes>().Enter(kFirstScene, *scene);
 }
 
+void SaveNow() {
+  Get<engine::Preferences>().Save();
+  Get<engine::Preferences>().Commit();
+}
+
 }  // namespace Kestrova

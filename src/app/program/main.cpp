@@ -17,7 +17,6 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Preferences.h"
 
 namespace Kestrova {
 namespace {
@@ -43,12 +42,6 @@ class Pacer {
   Clock::time_point due_ = Clock::now();
   Clock::time_point lastDue_ = due_;
 };
-
-/// The system may end a game that is out of sight without another word.
-void SaveNow() {
-  Get<engine::Preferences>().Save();
-  Get<engine::Preferences>().Commit();
-}
 
 void PassOnChanges(const Window::Status& before, const Window::Status& now) {
   if (now.hasFocus != before.hasFocus) {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/ecs/World.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/files/TemporaryFolder.h"
+#include "tests/support/render/Display.h"
+#include "tests/support/ui/Finger.h"
+
+namespace Kestrova {
+struct LevelStatus;
+}
+
+namespace test {
+
+struct GameOptions {
+  std::uint32_t seed = 1;
+  glm::ivec2 size = engine::Screen::kFirstSize;
+};
+
+/// The whole game on its packed content, freshly installed, with a seeded generator and a clock that follows the
+/// frames. Whatever cannot be done throws, and says why.
+class Game {
+ public:
+  /// Runs the start-up until the guide level is being played.
+  explicit Game(GameOptions options = {});
+  ~Game();
+
+  /// Closes the game and starts it again on the same saves, up to its first scene.
+  void Relaunch();
+  /// Moves the wall clock on.
+  void PassHours(int hours) { secondsAway_ += hours * 3600.0; }
+
+  /// Short cuts past the menus. A level, counted from 1, is unlocked and paid for, and begins at a stage from 0.
+  void EnterLobby();
+  void EnterLevel(int level, int stage = 0);
+
+  void Step(int frames = 1, float delta = TestEngine::kFrame) { run_->engine.Step(frames, delta); }
+  void StepSeconds(float seconds) { run_->engine.StepSeconds(seconds); }
+  void Await(std::string_view what, const std::function<bool()>& condition);
+  /// Until the loading screen has gone and, in a level, the hero is there.
+  void AwaitScene(std::string_view name);
+
+  /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
+  engine::SceneObject* Find(std::string_view path) const;
+  /// Whether a finger on its middle would touch it, and not something above it.
+  bool CanTap(engine::SceneObject& object) const;
+  /// Waits until a widget of that path can be tapped, and taps it.
+  void Tap(std::string_view path);
+  Finger& finger() { return run_->finger; }
+  /// Holds the joystick, with a thumb of its own, towards x to the right and y up the screen. Zero lets go.
+  void Steer(glm::vec2 direction);
+  void HoldKey(engine::Key key, bool isDown);
+
+  /// Runs two frames with real pixels, which all others go without.
+  Screenshot Capture();
+
+  ecs::World& world() const { return engine::Get<ecs::World>(); }
+  /// Null outside a level and after her defeat.
+  ecs::Entity hero() const;
+  const Kestrova::LevelStatus& status() const;
+  /// Whether one of the level's tracks is on the stage of this name.
+  bool IsAt(std::string_view stage) const;
+  bool IsIn(std::string_view scene) const;
+
+  template <class T>
+  std::vector<T*> All() const {
+    return engine::Get<engine::Scenes>().FindAll<T>();
+  }
+
+ private:
+  /// From a launch to the quit.
+  struct Run {
+    TestEngine engine;
+    Finger finger{engine};
+    std::optional<Display> display;
+    bool isSteering = false;
+  };
+
+  void Launch();
+  void Quit();
+  bool isLoading() const;
+
+  GameOptions options_;
+  TemporaryFolder saves_;
+  double secondsAway_ = 0;
+  std::optional<Run> run_;
+};
+
+}  // namespace test
