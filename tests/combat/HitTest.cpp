@@ -1,6 +1,7 @@
 #include "combat/components/Delays.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/EffectDefinition.h"
+#include "combat/components/SimulationEvent.h"
 #include "engine/core/Jobs.h"
 #include "engine/ecs/Query.h"
 #include "engine/physics/character/CharacterBody.h"
@@ -82,6 +83,15 @@ TEST_F(Hits, ATimedAreaSkipsItsSecondTickOnAStandingTargetAndDropsAtEachLaterOne
   StepSeconds(0.3f);
   EXPECT_FALSE(world.Exists(area));
   EXPECT_EQ(ecs::Query<DelayDestroy>().Count(), 3);
+}
+
+TEST_F(Hits, AContactThatIsGoneIsNotHit) {
+  const ecs::Entity biter = SpawnEnemy({5, 0, 0}, R"(EffectTargetAuthoring: 10,
+      EffectAuthoring: {effects: [{time: 0.1, damages: [{layerMask: Player, value: 1, messages: [{messageName: Bite}]}]}]})");
+  world.Get<SimulationEvent>(biter).push_back({enemy});
+  world.Destroy(enemy);
+  StepSeconds(0.5f);
+  EXPECT_THAT(TakeMessages(biter), ElementsAre());
 }
 
 TEST_F(Hits, TheNextPhaseWaitsFromTheStartOfThePreviousOne) {

@@ -122,6 +122,8 @@ class HitCollection::Collect {
 
     int counted = 0;
     for (const SimulationEvent& contact : *contacts) {
+      // What a character has bumped into stays listed, even after it is gone.
+      if (!world_.Exists(contact.entity)) continue;
       if (std::ranges::find(struck_, contact.entity, &EffectStatusTarget::entity) != struck_.end()) continue;
       const physics::Layers layers = LayersOf(world_, contact);
       const Damage* damage = FindDamage(layers);
