@@ -1,0 +1,61 @@
+#include "combat/components/BulletDefinition.h"
+#include "combat/components/EffectTarget.h"
+#include "combat/components/PrefabLoader.h"
+#include "engine/ecs/Transforms.h"
+#include "level/components/SpawnerDefinition.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+constexpr int kHeroHp = 1000;
+
+/// The guide's arena without its waves, and a hero who stands still and holds her fire.
+struct Enemies : testing::Test, test::Game {
+  Enemies() {
+    world().Destroy(world().SingletonEntity<SpawnerDefinitionData>());
+    world().Remove<BulletDefinitionData>(hero());
+    hp() = kHeroHp;
+  }
+
+  ecs::Entity Spawn(std::string_view name, glm::vec3 position) {
+    ecs::Entity prefab;
+    Await(name, [&] {
+      prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
+      return static_cast<bool>(prefab);
+    });
+    const ecs::Entity entity = world().Instantiate(prefab);
+    world().Get<ecs::LocalTransform>(entity).position = position;
+    return entity;
+  }
+  int& hp() { return world().Get<EffectTarget>(hero()).hp; }
+};
+
+TEST_F(Enemies, EachHunterReachesTheHeroAndHurtsHer) {
+  for (const std::string name : {"slime", "runner", "brute", "bat", "spitter", "boss"}) {
+    hp() = kHeroHp;
+    const ecs::Entity enemy = Spawn("enemies/" + name, {0, 0.1f, -5});
+    StepSeconds(5);
+    EXPECT_LT(hp(), kHeroHp) << name;
+    world().Destroy(enemy);
+    StepSeconds(1);
+  }
+}
+
+TEST_F(Enemies, ATouchEndsWhenTheyPart) {
+  const ecs::Entity slime = Spawn("enemies/slime", {0, 0.1f, -1});
+  Await("a touch", [&] { return hp() < kHeroHp; });
+  world().Get<ecs::LocalTransform>(slime).position.z = -10;
+  StepSeconds(2);
+  EXPECT_EQ(hp(), kHeroHp - 5);
+}
+
+TEST_F(Enemies, AHeartHealsOnce) {
+  const ecs::Entity heart = Spawn("pickups/heart", {});
+  StepSeconds(1);
+  EXPECT_EQ(hp(), kHeroHp + 20);
+  EXPECT_FALSE(world().Exists(heart));
+}
+
+}  // namespace
+}  // namespace Kestrova
