@@ -1,0 +1,100 @@
+#include "combat/authoring/BulletAuthoring.h"
+#include "combat/components/EffectDamage.h"
+#include "combat/components/EffectTarget.h"
+#include "combat/components/Skill.h"
+#include "combat/components/SkillDefinition.h"
+#include "combat/components/PrefabLoader.h"
+#include "character/components/FollowTarget.h"
+#include "engine/physics/character/CharacterBody.h"
+#include "engine/ecs/Transforms.h"
+#include "framework/NameHelper.h"
+#include "level/components/LevelDefinition.h"
+#include "level/hud/SkillManager.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The shipped hero stands in a ring of slimes that neither move nor die. The level's stages are stopped.
+class HeroSkills : public testing::Test {
+ protected:
+  HeroSkills() {
+    ecs::World& world = game.world();
+    EffectTarget::MakeInvincible(world, game.hero(), 1000);
+    world.Remove<LevelDefinitionData>(world.SingletonEntity<LevelDefinitionData>());
+
+    ecs::Entity root;
+    const ecs::TemplateRef slimes("enemies/slime");
+    game.Await("slimes", [&] { return !!(root = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(slimes)); });
+    for (float degrees = 0; degrees < 360; degrees += 45) {
+      const ecs::Entity slime = world.Instantiate(root);
+      world.Get<ecs::LocalTransform>(slime).position = engine::FromEulerDegrees({0, degrees, 0}) * glm::vec3(0, 0, 2.5f);
+      world.Get<EffectTarget>(slime).hp = 1'000'000;
+      world.Get<physics::CharacterProperties>(slime).mass = 1000;
+      world.Remove<FollowPlayer>(slime);
+    }
+  }
+
+  template <class T>
+  auto& OfHero() {
+    return game.world().Get<T>(game.hero());
+  }
+  const SkillDefinition& skills() { return *OfHero<SkillDefinitionData>().definition; }
+  const BulletDefinition& bullets() { return *OfHero<BulletDefinitionData>().definition; }
+
+  void Hold(const std::vector<std::string>& names) {
+    auto& held = OfHero<SkillActiveIndex>();
+    held.clear();
+    for (const std::string& name : names) held.push_back({Nerq::NameHelper::IndexOf(skills().skills, name), 1});
+  }
+
+  int DamageBy(std::string_view bullet) {
+    int damage = 0;
+    for (const int kind : BulletAuthoring::KindsNamed(bullets(), bullet)) {
+      damage += OfHero<EffectDamageStatistic>()[kind].value;
+    }
+    return damage;
+  }
+
+  /// More than the single point of an egg that strikes an enemy and fails to burst.
+  void AwaitDamageBy(const std::string& bullet) {
+    const int enough = DamageBy(bullet) + 10;
+    game.Await("damage by " + bullet, [&] { return DamageBy(bullet) >= enough; });
+  }
+
+  test::Game game;
+};
+
+TEST_F(HeroSkills, EachHasACardAndHurtsEnemies) {
+  OfHero<SkillRage>().value = 1000;
+  for (const SkillDefinition::Skill& skill : skills().skills) {
+    const auto card = SkillManager::TryGetAsset(skill.name);
+    ASSERT_TRUE(card && card->value.sprite) << skill.name;
+
+    Hold({skill.name});
+    AwaitDamageBy(bullets().bullets[skills().bullets[skill.bulletIndices.front()].index].name);
+  }
+}
+
+TEST_F(HeroSkills, ShotsEarnTheRageThatPaysForFury) {
+  game.Await("rage", [&] { return OfHero<SkillRage>().value >= 39; });
+  EXPECT_EQ(DamageBy("shockwave"), 0);
+  AwaitDamageBy("shockwave");
+  EXPECT_LT(OfHero<SkillRage>().value, 39);
+}
+
+TEST_F(HeroSkills, StormSkillsUnlockLightningByRank) {
+  Hold({"Shot", "Blades"});
+  game.StepSeconds(10);
+  EXPECT_EQ(DamageBy("lightning"), 0);
+
+  Hold({"Shot", "Blades", "Vortex"});
+  AwaitDamageBy("lightning");
+  EXPECT_EQ(DamageBy("thunderbolt"), 0);
+
+  Hold({"Shot", "Blades", "Vortex", "Spread", "Missile"});
+  AwaitDamageBy("thunderbolt");
+}
+
+}  // namespace
+}  // namespace Kestrova
