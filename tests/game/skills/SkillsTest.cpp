@@ -1,12 +1,12 @@
+#include "character/components/FollowTarget.h"
 #include "combat/authoring/BulletAuthoring.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/EffectTarget.h"
+#include "combat/components/PrefabLoader.h"
 #include "combat/components/Skill.h"
 #include "combat/components/SkillDefinition.h"
-#include "combat/components/PrefabLoader.h"
-#include "character/components/FollowTarget.h"
-#include "engine/physics/character/CharacterBody.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/physics/character/CharacterBody.h"
 #include "framework/NameHelper.h"
 #include "level/components/LevelDefinition.h"
 #include "level/hud/SkillManager.h"
@@ -28,7 +28,8 @@ class HeroSkills : public testing::Test {
     game.Await("slimes", [&] { return !!(root = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(slimes)); });
     for (float degrees = 0; degrees < 360; degrees += 45) {
       const ecs::Entity slime = world.Instantiate(root);
-      world.Get<ecs::LocalTransform>(slime).position = engine::FromEulerDegrees({0, degrees, 0}) * glm::vec3(0, 0, 2.5f);
+      world.Get<ecs::LocalTransform>(slime).position =
+          engine::FromEulerDegrees({0, degrees, 0}) * glm::vec3(0, 0, 2.5f);
       world.Get<EffectTarget>(slime).hp = 1'000'000;
       world.Get<physics::CharacterProperties>(slime).mass = 1000;
       world.Remove<FollowPlayer>(slime);
