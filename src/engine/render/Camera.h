@@ -104,6 +104,8 @@ class Camera final : public Behaviour {
 /// Reworks the finished image of the camera on its object. Those that are enabled run in the object's order.
 class PostProcess : public Behaviour {
  public:
+  /// An idle step is passed over, which saves copying the image for it.
+  virtual bool isIdle() const { return false; }
   /// Must fill all of `destination`, if only by a plain blit.
   virtual void OnPostProcess(RenderContext& context, const std::shared_ptr<RenderTexture>& source,
                              const RenderTarget& destination) = 0;

@@ -146,7 +146,7 @@ void Graphics::KeepDepth(const RenderTarget& target) {
 void Graphics::RunPostProcesses(Camera& camera, RenderContext& context) {
   const RenderTarget target = TargetOf(camera);
   for (PostProcess* step : camera.object().GetAll<PostProcess>()) {
-    if (!step->isActiveAndEnabled()) continue;
+    if (!step->isActiveAndEnabled() || step->isIdle()) continue;
     const auto source = temporaries.Borrow({.size = target.size()});
     context.Blit(target.colors[0], source);
     Guard(step, [&] { step->OnPostProcess(context, source, target); });

@@ -7,19 +7,19 @@ namespace Nerq {
 
 void RenderBlur::Describe(engine::Type<RenderBlur>& type) { type.Field("sample", &RenderBlur::sample); }
 
+bool RenderBlur::isIdle() const { return BlurManager::renderer().get() != this || !BlurManager::instance(); }
+
 void RenderBlur::OnPostProcess(engine::RenderContext& context, const std::shared_ptr<engine::RenderTexture>& source,
                                const engine::RenderTarget& destination) {
-  const BlurManager* manager = BlurManager::instance().get();
-  if (BlurManager::renderer().get() != this || !manager) return context.Blit(source, destination);
-
+  const BlurManager& manager = *BlurManager::instance();
   if (!postprocessMaterial_) postprocessMaterial_ = engine::Material::WithShaderNamed("Nerq/Blur");
   engine::Material& material = *postprocessMaterial_;
-  material.values.Set("_BlurSize", manager->blurSize);
+  material.values.Set("_BlurSize", manager.blurSize);
   material.SetKeyword("_SAMPLES_LOW", sample == Sample::Low);
   material.SetKeyword("_SAMPLES_MEDIUM", sample == Sample::Medium);
   material.SetKeyword("_SAMPLES_HIGH", sample == Sample::High);
-  material.SetKeyword("GAUSS", manager->isGauss);
-  if (manager->isGauss) material.values.Set("_StandardDeviation", manager->standardDeviation);
+  material.SetKeyword("GAUSS", manager.isGauss);
+  if (manager.isGauss) material.values.Set("_StandardDeviation", manager.standardDeviation);
 
   const auto halfway = engine::Get<engine::Graphics>().temporaries.Borrow({.size = source->size()});
   context.Blit(source, halfway, &material, 0);

@@ -12,6 +12,7 @@ class RenderBlur final : public engine::PostProcess {
 
   static void Describe(engine::Type<RenderBlur>& type);
 
+  bool isIdle() const override;
   void OnPostProcess(engine::RenderContext& context, const std::shared_ptr<engine::RenderTexture>& source,
                      const engine::RenderTarget& destination) override;
 
