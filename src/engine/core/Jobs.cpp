@@ -15,8 +15,10 @@ struct WorkerPool::Threads {
   int count;
   Threads* outer;
   tbb::task_arena arena{count};
+  std::int64_t sharedJobs = 0;
 
   void RunOnEach(int workers, FunctionRef<void(int worker)> work) {
+    ++sharedJobs;
 #ifdef __SANITIZE_THREAD__
     // The sanitizer cannot see oneTBB's synchronisation, and would report every job as a race.
     std::vector<std::jthread> threads;
@@ -29,6 +31,13 @@ struct WorkerPool::Threads {
 };
 
 namespace {
+
+#ifdef __SANITIZE_THREAD__
+// A quick worker would finish a short job alone, and the sanitizer would see none of its races.
+constexpr bool kWorkersHelp = false;
+#else
+constexpr bool kWorkersHelp = true;
+#endif
 
 WorkerPool::Threads* currentThreads = nullptr;
 thread_local int workerIndex = 0;
@@ -51,7 +60,8 @@ struct Loop {
 
   void Work(int worker) {
     try {
-      for (int turn = 0; turn < workers; ++turn) WorkOff((worker + turn) % workers);
+      WorkOff(worker);
+      for (int turn = 1; kWorkersHelp && turn < workers; ++turn) WorkOff((worker + turn) % workers);
     } catch (...) {
       if (!hasFailed.test_and_set()) failure = std::current_exception();
     }
@@ -79,6 +89,8 @@ WorkerPool::WorkerPool(int workerCount)
 }
 
 WorkerPool::~WorkerPool() { currentThreads = threads_->outer; }
+
+std::int64_t WorkerPool::sharedJobs() const { return threads_->sharedJobs; }
 
 int WorkerCount() { return currentThreads ? currentThreads->count : 1; }
 

@@ -18,6 +18,9 @@ class WorkerPool {
   explicit WorkerPool(int workerCount);
   ~WorkerPool();
 
+  /// How many jobs so far were shared among several workers, rather than run inline.
+  std::int64_t sharedJobs() const;
+
   struct Threads;
 
  private:
