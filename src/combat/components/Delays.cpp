@@ -5,7 +5,10 @@
 namespace Kestrova {
 
 void DelayTime::Append(ecs::Buffer<DelayTime>* delays, double time, float seconds) {
-  if (delays) delays->push_back({time, seconds});
+  if (!delays) return;
+  // Nobody calls IsDelay on a target that neither fires nor follows a locator, and its pauses would pile up.
+  std::erase_if(*delays, [time](const DelayTime& delay) { return delay.end() < time; });
+  delays->push_back({time, seconds});
 }
 
 std::optional<float> DelayTime::IsDelay(ecs::Buffer<DelayTime>* delays, double time) {
