@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/FixedString.h"
 #include "engine/core/Object.h"
 #include "engine/ecs/Component.h"
+
+namespace engine::ecs {
+class Commands;
+class World;
+}  // namespace engine::ecs
 
 namespace Kestrova {
 
@@ -33,7 +39,7 @@ struct AnimationCurveDelta {
 
   /// The seconds since it last advanced; 0 before the first time.
   float SecondsUntil(double time) const { return elapsed > 0 ? static_cast<float>(time - elapsed) : 0; }
-  /// Answers the same, and advances to that time.
+  /// Answers the same, and before the first time also begins the loop at `time`.
   float Update(double time);
 };
 
@@ -55,16 +61,22 @@ struct AnimationCurveBoolDefinition {
   std::vector<KeyFrame> keyFrames;
 };
 
-struct AnimationCurveActive {
-  std::shared_ptr<const AnimationCurveBoolDefinition> definition;
-};
-
 /// An entity that key frames enable and disable.
 struct AnimationCurveEntity {
   ecs::Entity value;
 
   static constexpr auto kKind = ecs::kBuffer;
   static constexpr std::array kEntityFields{&AnimationCurveEntity::value};
+};
+
+/// Gives a clock key frames.
+struct AnimationCurveActive {
+  /// Records the switches of the key frames that a step of the clock passes, and again that of the last one before it.
+  /// Each reaches all below its entity. A `length` of 0 is no loop.
+  void Evaluate(float length, float time, float deltaTime, std::span<const AnimationCurveEntity> entities,
+                const ecs::World& world, const ecs::Commands& commands) const;
+
+  std::shared_ptr<const AnimationCurveBoolDefinition> definition;
 };
 
 /// A message that is posted when the clock passes its time.

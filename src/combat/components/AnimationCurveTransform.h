@@ -33,6 +33,7 @@ struct AnimationCurve4 : AnimationCurve3 {
 /// What a rotation's curves give. Both kinds of Euler angles are degrees, and work alike.
 enum class AnimationCurveRotationType { Quaternion, EulerAngles, EulerAnglesRaw };
 
+/// The curves of a rotation. Euler angles use only x, y and z.
 struct AnimationCurveRotation {
   static void Describe(engine::Type<AnimationCurveRotation>& type);
 

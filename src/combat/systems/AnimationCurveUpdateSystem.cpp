@@ -1,14 +1,10 @@
 #include "combat/systems/AnimationCurveUpdateSystem.h"
 
-#include "engine/ecs/Hierarchy.h"
+#include "engine/core/Math.h"
 #include "presentation/components/PostMessage.h"
 
 namespace Kestrova {
 namespace {
-
-void SetActive(const ecs::World& world, const ecs::Commands& commands, ecs::Entity entity, bool isActive) {
-  ecs::VisitChildrenFirst(world, entity, [&](ecs::Entity member, int) { commands.SetEnabled(member, isActive); });
-}
 
 /// Posts the messages of the curve times in (from, to].
 void PostPassed(ecs::World& world, ecs::Entity entity, float from, float to) {
@@ -34,15 +30,8 @@ void AnimationCurveUpdateSystem::SwitchEntities(ecs::Context& context) const {
                                  const AnimationCurveDelta& delta, const AnimationCurveRoot* root,
                                  const AnimationCurveActive& active,
                                  const ecs::Buffer<AnimationCurveEntity>& entities) {
-    const auto switchUntil = [&](int firstKey, float endTime) {
-      for (const auto& key : std::span(active.definition->keyFrames).subspan(firstKey)) {
-        if (key.time > endTime) break;
-        SetActive(context.world, commands, entities[key.index].value, key.value);
-      }
-    };
-    const float end = time.value + speed.value * delta.SecondsUntil(context.elapsedTime);
-    switchUntil(active.definition->StartKeyFrameIndexOf(time.value), end);
-    if (root && end > root->length) switchUntil(0, end - root->length);
+    const float step = speed.value * delta.SecondsUntil(context.elapsedTime);
+    active.Evaluate(root ? root->length : 0, time.value, step, entities, context.world, commands);
   });
 }
 
@@ -52,6 +41,7 @@ void AnimationCurveUpdateSystem::AdvanceClocks(ecs::Context& context) const {
                               AnimationCurveDelta& delta, const AnimationCurveRoot* root) {
     float from = time.value;
     time.value += speed.value * delta.Update(now);
+    delta.elapsed = now;
     if (time.value <= from) return;
 
     if (root && time.value > root->length) {

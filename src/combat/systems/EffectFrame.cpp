@@ -64,7 +64,7 @@ void EffectFrame::Drop(std::span<const EffectDefinition::Prefab> entries, const 
   }
 }
 
-void EffectFrame::InstantiateQueued() const {
+void EffectFrame::Instantiate() const {
   for (const DamageInstance& drop : damageInstances.Drain()) {
     const bool hasLostParent = drop.parent && !world.Exists(drop.parent);
     if (hasLostParent || !drop.entityPrefabReference) continue;

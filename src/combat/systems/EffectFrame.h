@@ -40,7 +40,7 @@ struct EffectFrame {
   void Drop(std::span<const EffectDefinition::Prefab> entries, const Dealer& dealer, ecs::Entity at,
             engine::Random& random) const;
   /// Spawns the queued drops whose templates have loaded by now. Not for parallel jobs.
-  void InstantiateQueued() const;
+  void Instantiate() const;
   /// Spawns a template, such as a damage number, at an entity and gives it the message. Skipped while it is loading.
   void Announce(ecs::TemplateRef prefab, ecs::Entity at, const Message& message, int damage) const;
   /// With its children, after all else that this update records.

@@ -23,7 +23,7 @@ void EffectSystem::OnUpdate(ecs::Context& context) {
                           .previousTime = std::exchange(time_, context.elapsedTime),
                           .deltaTime = fixed.deltaTime * steps,
                           .inverseCameraRotation = camera ? glm::inverse(camera->value.rotation) : glm::quat()};
-  frame.InstantiateQueued();
+  frame.Instantiate();
   application_.WakeLanded(world);
   collection_.Run(frame);
   application_.Run(frame, fixed.count);

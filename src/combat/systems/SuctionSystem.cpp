@@ -95,7 +95,7 @@ void SuctionSystem::Apply(ecs::World& world, float deltaTime) const {
     if (!isCharacter) return;
 
     // Interpolation has drawn it already, and nothing else will in this frame.
-    world.Set(entity, ecs::LocalToWorld{ecs::ComputeLocalToWorld(world, entity)});
+    world.Set(entity, ecs::LocalToWorld{transform.ToMatrix()});
     world.Switch<physics::CharacterBody>(entity, false);
   });
 }
