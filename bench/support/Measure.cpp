@@ -27,8 +27,12 @@ void* operator new(std::size_t size) { return Counted(std::malloc(size)); }
 void* operator new(std::size_t size, std::align_val_t alignment) {
   return Counted(std::aligned_alloc(static_cast<std::size_t>(alignment), size));
 }
+// The sanitizers bring their own of whatever form is left out here, and those would not pair with ours.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Counted(std::malloc(size)); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace bench {
 

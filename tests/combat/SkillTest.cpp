@@ -1,6 +1,7 @@
 #include <set>
 
 #include "combat/components/SkillDefinition.h"
+#include "combat/components/SkillKeyDefinition.h"
 #include "engine/core/Time.h"
 #include "presentation/components/Message.h"
 #include "tests/combat/Range.h"
@@ -143,6 +144,16 @@ TEST_F(Skills, WithAKeyInCommonUnlockTheFirstRankReached) {
   EXPECT_EQ(world.Get<BulletLayerMask>(owner).tags, (BulletLayerMask::Tags{"Blaze", "Chill"}));
   EXPECT_EQ(world.Get<BulletLayerMask>(owner).value, 5);
   EXPECT_EQ(shots(owner).size(), 1);
+}
+
+TEST_F(Skills, GrantNoMoreTagsThanAMaskHolds) {
+  SkillKeyDefinition definition{.skills = {{}}};
+  for (int key = 0; key < 20; ++key) {
+    definition.keys.push_back({.bulletTags = {{1, "Tag"}}});
+    definition.skills[0].keyIndices.push_back(key);
+  }
+  ecs::ScratchVector<int> keyCounts;
+  EXPECT_EQ(definition.GetBulletTags(std::array{SkillActiveIndex{0}}, keyCounts).size(), 15);
 }
 
 TEST_F(Skills, AndBulletsOutsideTheirTablesAreIgnored) {
