@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Type.h"
+#include "engine/host/Haptics.h"
 #include "engine/storage/Preferences.h"
 
 namespace Kestrova {
@@ -15,10 +16,13 @@ void SettingManager::ToggleSetting::Describe(engine::Type<ToggleSetting>& type) 
 
 void SettingManager::Describe(engine::Type<SettingManager>& type) {
   type.Field("_toggleSettings", &SettingManager::_toggleSettings)
-      .Method("audioVolume", &SettingManager::set_audioVolume);
+      .Method("audioVolume", &SettingManager::set_audioVolume)
+      .Method("vibration", &SettingManager::set_vibration);
 }
 
 void SettingManager::set_audioVolume(float volume) { engine::Get<engine::Audio>().set_volume(volume); }
+
+void SettingManager::set_vibration(bool isOn) { engine::Get<engine::Haptics>().isOn = isOn; }
 
 void SettingManager::OnCreate() {
   for (const ToggleSetting& setting : _toggleSettings) {

@@ -24,6 +24,7 @@ class SettingManager final : public engine::Behaviour {
   static void Describe(engine::Type<SettingManager>& type);
 
   void set_audioVolume(float volume);
+  void set_vibration(bool isOn);
 
  private:
   void OnCreate() override;

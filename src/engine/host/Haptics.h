@@ -13,10 +13,12 @@ class Haptics {
   void Init() { isReady_ = true; }
 
   void Play(Vibration vibration) const {
-    if (motor && (isReady_ || vibration == Vibration::Plain)) motor(vibration);
+    if (isOn && motor && (isReady_ || vibration == Vibration::Plain)) motor(vibration);
   }
 
   std::function<void(Vibration)> motor;
+  /// The player's setting.
+  bool isOn = true;
 
  private:
   bool isReady_ = false;
