@@ -36,7 +36,7 @@ struct Lobby : testing::Test, test::Game {
   }
 };
 
-TEST_F(Lobby, OffersToContinueOnlyWhereAStageWasCleared) {
+TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   ClearStage("play1");
   ClearStage("play2");
   Tap("Quit");
@@ -62,8 +62,13 @@ TEST_F(Lobby, OffersToContinueOnlyWhereAStageWasCleared) {
   Leave();
   Tap("Continue");
   AwaitScene("Level2");
-  Step(5);
-  EXPECT_TRUE(IsAt("play2"));
+  ClearStage("play2");
+  ClearStage("play3");
+  Tap("Quit");
+  AwaitScene("Login");
+  StepSeconds(2);
+  Tap("Play");
+  AwaitScene("Level3");
 }
 
 TEST_F(Lobby, StartsNothingWithoutEnergyUntilItHasComeBack) {
