@@ -7,7 +7,6 @@
 #include "playerdata/stored/Stored.h"
 #include "startup/GameLevelData.h"
 #include "startup/configuration/GameConstantManager.h"
-#include "startup/configuration/GameLanguage.h"
 #include "startup/loading/GameAssetManager.h"
 #include "startup/unpacking/AssetUnzipper.h"
 
@@ -21,8 +20,7 @@ std::string Setting(std::string_view key) { return GameConstantManager::Get(key)
 
 GameAssetManager::Sources ConfiguredSources() {
   return {.url = Setting(GameConstantManager::KEY_CDN_URL),
-          .paths = {{.value = Setting(GameMain::AssetPath)},
-                    {.value = Setting(GameMain::AssetScenePath), .filePrefix = GameLanguage::overrideLanguage()}},
+          .paths = {{.value = Setting(GameMain::AssetPath)}},
           .unzippers = {std::make_shared<AssetUnzipper>(Setting(GameMain::ContentPackPath))}};
 }
 
@@ -52,7 +50,7 @@ engine::Task EnterFirstScene(bool isActivated, GameAssetManager::Factory factory
   // After a failed download the player logs in again, and must not pay for the level twice.
   if (isGuided && !IRewardData::instance()) co_await StartGuideLevel(userID, sceneName);
 
-  engine::Task init = GameAssetManager::instance()->Init(sceneName, Setting(GameMain::AssetPath), ConfiguredSources(),
+  engine::Task init = GameAssetManager::instance()->Init(sceneName, Setting(GameMain::AssetScenePath), Setting(GameMain::AssetPath), ConfiguredSources(),
                                                          factory, isGuided ? GameSceneActivation : nullptr);
   co_await std::move(init);
 }

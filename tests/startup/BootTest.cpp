@@ -1,4 +1,5 @@
 #include "engine/core/Jobs.h"
+#include "engine/core/Text.h"
 #include "engine/host/Host.h"
 #include "engine/host/Telemetry.h"
 #include "engine/storage/Files.h"
@@ -172,6 +173,19 @@ TEST_F(Boot, ShowsAnErrorWhenAnArchiveCannotBeHadAndCanTryAgain) {
   EXPECT_EQ(GameMain::GetSceneTimes("Scenes/Level1.scene"), 1) << "the guide level is started only once";
 }
 
+TEST_F(Boot, OnlyAServerThatAnswersMakesUpForAnArchiveMissingFromTheApp) {
+  Connect();
+  fs::remove(folder / "app/data/en/Scenes/Level1.scene");
+  Launch();
+  ASSERT_TRUE(RunUntil([] { return IsNoted() || !test::TakeErrors("Load Asset Bundle").empty(); }));
+  EXPECT_THAT(Probe::Take(), ElementsAre("error"));
+
+  server->ServeFolder(folder / "app/server");
+  The<GameMain>().Login();
+  ASSERT_TRUE(Reaches("Level1"));
+  test::TakeErrors();
+}
+
 TEST_F(Boot, GoesOnWithoutALanguagePack) {
   Install();
   fs::remove(folder / "app/data/en/Lang/texts");
@@ -196,13 +210,18 @@ TEST_F(Boot, LeavesAContentArchiveThatCannotBeOpenedPacked) {
   EXPECT_FALSE(StoredFiles().contains("en/Scenes/Login.scene")) << "it is read in place";
 }
 
-TEST_F(Boot, EndsWithTheSameStoreWhereverTheFirstLaunchIsKilled) {
+TEST_F(Boot, EndsWithTheSameStoreWhereverAnInstallationAndItsUpdateAreKilled) {
   for (int i = 0; i < 20; ++i) content[fmt::format("streamed/More{}.yaml", i)] = "name: more";
-  Install();
+  Connect();
+  content["pack.yaml"] = engine::ReplaceAll(content["pack.yaml"], "Scenes/Level2.scene", "Scenes/Moved.scene");
+  PublishUpdate();
+  EXPECT_FALSE(fs::exists(folder / "update/server/Linux/en/Scenes/Level2.scene"));
+
   const auto start = std::chrono::steady_clock::now();
   PlayOnce();
   const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const test::Files undisturbed = StoredFiles();
+  EXPECT_FALSE(undisturbed.contains("en/Scenes/Level2.scene"));
 
   constexpr int kRounds = 24;
   int kills = 0;

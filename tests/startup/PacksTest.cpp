@@ -74,6 +74,8 @@ TEST_F(Packs, UnpackingSpendsItsTimeOnlyOnFilesThatDiffer) {
   std::filesystem::remove(folder / "save/content/b/three");
   EXPECT_EQ(writes(files), 2);
   EXPECT_EQ(engine::ReadFile(folder / "save/content/a/two"), "9");
+  engine::ReplaceFile(folder / "save/content/a/one", "7");
+  EXPECT_EQ(writes(files), 1) << "its record is right, but its bytes are another version's";
 }
 
 TEST_F(Packs, AContentPackUnpacksFlatOnceTheCorePacksAreThere) {

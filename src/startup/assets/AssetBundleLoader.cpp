@@ -118,7 +118,7 @@ AssetHold::AssetHold(const std::string& bundleName, std::string assetName, std::
 
 AssetHold& AssetHold::operator=(AssetHold&& other) noexcept {
   Dispose();
-  isManaged = other.isManaged;
+  IsManaged = other.IsManaged;
   manager_ = std::move(other.manager_);
   loader_ = std::exchange(other.loader_, nullptr);
   assetName_ = std::move(other.assetName_);
@@ -134,7 +134,7 @@ bool AssetHold::isDone() {
 }
 
 void AssetHold::Dispose() {
-  if (loader_ && !isManaged) loader_->Release();
+  if (loader_ && !IsManaged) loader_->Release();
   loader_ = nullptr;
   manager_.reset();
 }

@@ -76,7 +76,7 @@ class AssetHold {
   void Dispose();
 
   /// A managed hold is never given back, so its archive stays open for as long as the store lives.
-  bool isManaged = false;
+  bool IsManaged = false;
 
  protected:
   AssetBundleLoaderBase::Assets assets() const;

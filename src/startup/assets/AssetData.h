@@ -80,6 +80,13 @@ struct DownloadProgress {
 /// Called on the main thread, at most once a frame. It may be empty.
 using DownloadHandler = std::function<void(const DownloadProgress&)>;
 
+/// How an update of the store ended.
+enum class UpdateOutcome {
+  Complete,   ///< The store has all that its sources list.
+  Unchecked,  ///< Nothing failed, but a source gave no catalogue and was passed over.
+  Failed,     ///< An entry could not be obtained.
+};
+
 /// How long the store keeps trying before it gives a request up.
 struct RetryPolicy {
   int attempts = 3;

@@ -80,6 +80,35 @@ void AssetManager::Remove(const std::vector<std::string>& names) {
   for (const auto& [folder, folderNames] : namesByFolder) Writer(folder, *this).Remove(folderNames);
 }
 
+// No entry may be without its file, so the index goes first. The note remembers the file meanwhile.
+void AssetManager::Delete(const std::string& name) {
+  const Asset* asset = Get(name);
+  if (!asset) return;
+  const std::string folder = GetFolderName(name);
+  if (!asset->data.isReadOnly()) {
+    engine::ReplaceFile(GetManagerPath(folder) + kDeletionSuffix,
+                        GetFileName(GetFilePath(name, asset->data.info.fileName)));
+  }
+  Remove({name});
+  FinishDeleting(folder);
+}
+
+void AssetManager::FinishDeleting(std::string_view folder) {
+  const std::string indexPath = GetManagerPath(folder);
+  const std::string notePath = indexPath + kDeletionSuffix;
+  if (!engine::FileExists(notePath)) return;
+
+  const std::string fileName = engine::ReadFile(notePath);
+  const std::string path = JoinPath(GetFolderName(indexPath), fileName);
+  const bool isInUse = std::ranges::any_of(assets_, [&](const auto& entry) {
+    return GetLoosePath(entry.first, entry.second.data.info.fileName) == path;
+  });
+  if (!isInUse && IsAssetFileName(fileName, GetFileName(indexPath)) && engine::FileExists(path)) {
+    std::filesystem::remove(path);
+  }
+  std::filesystem::remove(notePath);
+}
+
 engine::Task AssetManager::Write(std::string name, engine::Task produce) {
   if (!Get(name)) co_return;
   AssetData data = Get(name)->data;
@@ -133,7 +162,7 @@ AssetTable AssetManager::Writer::EntriesOfFolder(const std::set<std::string>& ex
 
 const IndexFile& AssetManager::Writer::CurrentFile() {
   if (file_) return *file_;
-  if (IndexFile stored = ReadIndexFile(path_); stored.version() == kIndexVersion) {
+  if (IndexFile stored = ReadIndexFile(path_); stored.version() == IndexFile::VERSION) {
     file_ = std::move(stored);
   } else {
     Save();

@@ -46,11 +46,14 @@ class AssetManager {
 
   /// Drops entries from the table and from their index files, leaving their bytes. Throws if a file cannot be written.
   void Remove(const std::vector<std::string>& names);
+  /// Drops an entry and deletes its loose file; a slice of a pack is left alone. Throws if either cannot be done.
+  void Delete(const std::string& name);
+  /// Completes a `Delete` that a kill cut short in a folder, whose index must have been read.
+  void FinishDeleting(std::string_view folder);
 
   /// Brings the store up to date from the sources. With `confirm`, failed requests are also repeated.
-  /// `onComplete` hears false when an entry could not be obtained; a source without a catalogue is just passed over.
   engine::Task GetOrDownload(Confirm confirm, DownloadHandler handler, std::vector<AssetPath> paths,
-                             std::function<void(bool isComplete)> onComplete = {});
+                             std::function<void(UpdateOutcome)> onComplete = {});
 
   /// Removes the entries whose file under their own name is missing or damaged. Meant for a worker task.
   void Verify(const VerifyHandler& handler);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Jobs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "startup/assets/AssetManager.h"
 #include "startup/assets/AssetNames.h"
 #include "startup/assets/Catalogue.h"
@@ -24,7 +25,10 @@ class StoreUpdate {
   explicit StoreUpdate(UpdateRun& run) : run_(run), store_(run.store) {}
 
   engine::Task Run(const AssetManager::Confirm& confirm, const std::vector<AssetPath>& paths) {
-    for (const AssetPath& path : paths) co_await FetchCatalogue(path);
+    for (const AssetPath& path : paths) {
+      engine::Guard(nullptr, [&] { store_.FinishDeleting(path.folder); });
+      co_await FetchCatalogue(path);
+    }
 
     std::vector<FolderPlan> plans;
     for (const auto& [folder, result] : results_) {
@@ -43,6 +47,11 @@ class StoreUpdate {
     }
   }
 
+  UpdateOutcome outcome() const {
+    if (!run_.isComplete) return UpdateOutcome::Failed;
+    return hasEveryCatalogue_ ? UpdateOutcome::Complete : UpdateOutcome::Unchecked;
+  }
+
  private:
   struct Result {
     AssetPath source;
@@ -58,7 +67,11 @@ class StoreUpdate {
                                    .retryPolicy = store_.retryPolicy};
     Catalogue catalogue;
     co_await LoadCatalogue(request, catalogue);
-    if (!catalogue.assets.empty()) results_[request.folder] = {std::move(source), std::move(catalogue)};
+    if (catalogue.assets.empty()) {
+      hasEveryCatalogue_ = false;
+    } else {
+      results_[request.folder] = {std::move(source), std::move(catalogue)};
+    }
   }
 
   FolderPlan Plan(const AssetPath& source, const Catalogue& catalogue) const {
@@ -108,33 +121,18 @@ class StoreUpdate {
     if (names.empty()) co_return;
 
     std::atomic<int> position = 0;
-    const engine::WorkerTask work([&] { Delete(names, position); });
+    const engine::WorkerTask work([&] {
+      for (int index = 0; index < std::ssize(names); ++index) {
+        position = index;
+        engine::Guard(nullptr, [&] { store_.Delete(names[index]); });
+      }
+    });
     do {
       DownloadProgress progress{.totalBytes = run_.size, .index = position, .count = static_cast<int>(names.size())};
       progress.name = names[progress.index];
       if (run_.handler) run_.handler(progress);
       co_await engine::NextFrame();
     } while (!work.isDone());
-  }
-
-  // The indexes go first: a kill may then leave a file without an entry, but never an entry without its file.
-  void Delete(const std::vector<std::string>& names, std::atomic<int>& position) const {
-    std::vector<std::string> paths;
-    for (const std::string& name : names) {
-      const AssetData& data = store_.Get(name)->data;
-      paths.push_back(data.isReadOnly() ? std::string() : store_.GetLoosePath(name, data.info.fileName));
-    }
-    try {
-      store_.Remove(names);
-    } catch (const engine::Error& error) {
-      return engine::LogError("{}", error.what());
-    }
-    for (int index = 0; index < std::ssize(paths); ++index) {
-      position = index;
-      std::error_code error;
-      if (!paths[index].empty()) std::filesystem::remove(paths[index], error);
-      if (error) engine::LogError("Cannot delete {}: {}", paths[index], error.message());
-    }
   }
 
   engine::Task Obtain(const FolderPlan& plan) {
@@ -150,16 +148,17 @@ class StoreUpdate {
   UpdateRun& run_;
   AssetManager& store_;
   engine::OrderedMap<std::string, Result> results_;
+  bool hasEveryCatalogue_ = true;
 };
 
 }  // namespace
 
 engine::Task AssetManager::GetOrDownload(Confirm confirm, DownloadHandler handler, std::vector<AssetPath> paths,
-                                         std::function<void(bool)> onComplete) {
+                                         std::function<void(UpdateOutcome)> onComplete) {
   UpdateRun run{.store = *this, .handler = std::move(handler), .isForce = confirm != nullptr};
   StoreUpdate update(run);
   co_await update.Run(confirm, paths);
-  if (onComplete) onComplete(run.isComplete);
+  if (onComplete) onComplete(update.outcome());
 }
 
 }  // namespace Nerq

@@ -29,4 +29,8 @@ bool IsPlainSegment(std::string_view name) {
          !name.ends_with(engine::ReplacementFile::kSuffix);
 }
 
+bool IsAssetFileName(std::string_view name, std::string_view indexName) {
+  return IsPlainSegment(name) && name != indexName && name != std::string(indexName) + kDeletionSuffix;
+}
+
 }  // namespace Nerq

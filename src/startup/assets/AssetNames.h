@@ -8,9 +8,12 @@
 namespace Nerq {
 
 /// The files that may lie beside a catalogue, under its name and these suffixes.
-inline constexpr const char* kInfosSuffix = ".info";
-inline constexpr const char* kConfigSuffix = ".json";
-inline constexpr const char* kPackageSuffix = ".pack";
+inline constexpr const char* FILE_SUFFIX_ASSET_INFOS = ".info";
+inline constexpr const char* FILE_SUFFIX_ASSET_CONFIG = ".json";
+inline constexpr const char* FILE_SUFFIX_ASSET_PACKAGE = ".pack";
+
+/// Beside an index file, it names the loose file that is being deleted.
+inline constexpr const char* kDeletionSuffix = ".deleting";
 
 /// Turns backslashes into slashes.
 std::string FilterFolderName(std::string_view value);
@@ -29,5 +32,8 @@ std::string GetFilePath(std::string_view assetName, std::string_view fileName);
 
 /// Whether a name from outside can be joined to a folder without leaving it or meeting an unfinished file.
 bool IsPlainSegment(std::string_view name);
+
+/// Whether it can also name an asset's file, in the folder whose index file is named `indexName`.
+bool IsAssetFileName(std::string_view name, std::string_view indexName);
 
 }  // namespace Nerq

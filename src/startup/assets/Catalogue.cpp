@@ -27,12 +27,12 @@ class CatalogueLoad {
     const int attempts = request_.retryPolicy.attempts;
     co_await Fetch("", request_.isForce ? attempts : 1, &CatalogueLoad::ReadCatalogue);
     if (manifest_ && !manifest_->archives.empty()) {
-      co_await Fetch(kInfosSuffix, attempts, &CatalogueLoad::ReadInfos);
+      co_await Fetch(FILE_SUFFIX_ASSET_INFOS, attempts, &CatalogueLoad::ReadInfos);
       if (!infos_) co_return;
 
-      const engine::HttpRequest list(OptionsFor(kConfigSuffix));
+      const engine::HttpRequest list(OptionsFor(FILE_SUFFIX_ASSET_CONFIG));
       co_await list;
-      AddManifestEntries(LoadAssetList(list.body()).value_or(std::vector<ListedAsset>()));
+      AddManifestEntries(LoadAssetList(list.body()).value_or(AssetList()));
     }
     Commit(result);
   }
@@ -75,9 +75,9 @@ class CatalogueLoad {
     return infos_.has_value();
   }
 
-  void AddManifestEntries(const std::vector<ListedAsset>& list) {
+  void AddManifestEntries(const AssetList& list) {
     engine::OrderedMap<std::string, AssetType> types;
-    for (const auto& [name, type] : list) {
+    for (const auto& [name, type] : list.assets) {
       if (!types.TryAdd(name, type)) throw engine::Error("{} is listed twice", name);
     }
     std::unordered_map<std::string, std::string> namesByArchive;
@@ -151,15 +151,15 @@ std::optional<AssetInfos> LoadAssetInfos(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::optional<std::vector<ListedAsset>> LoadAssetList(std::string_view text) {
+std::optional<AssetList> LoadAssetList(std::string_view text) {
   if (text.empty()) return std::nullopt;
   try {
     const auto document = nlohmann::json::parse(text);
-    std::vector<ListedAsset> list;
+    AssetList list;
     for (const auto& asset : document.at("assets")) {
       // A number beyond a byte must stay an unknown type.
       const auto type = std::min<std::uint64_t>(asset.contains("type") ? asset["type"].get<std::uint64_t>() : 0, 0xff);
-      list.push_back({asset.at("name").get<std::string>(), static_cast<AssetType>(type)});
+      list.assets.push_back({asset.at("name").get<std::string>(), static_cast<AssetType>(type)});
     }
     return list;
   } catch (const nlohmann::json::exception& error) {

@@ -28,16 +28,20 @@ engine::Task LoadCatalogue(CatalogueRequest request, Catalogue& result);
 
 using AssetInfos = engine::OrderedMap<std::string, AssetInfo>;
 
-/// A record of a ".json" companion.
-struct ListedAsset {
-  std::string name;
-  AssetType type;
+/// A ".json" companion, which gives assets their types.
+struct AssetList {
+  struct Asset {
+    std::string name;
+    AssetType type;
+  };
+
+  std::vector<Asset> assets;
 };
 
 /// Reads a ".info" file; none when it is empty, cut short or fails its digest.
 std::optional<AssetInfos> LoadAssetInfos(std::string_view bytes);
 
 /// Reads a ".json" file; none when it is empty or malformed.
-std::optional<std::vector<ListedAsset>> LoadAssetList(std::string_view text);
+std::optional<AssetList> LoadAssetList(std::string_view text);
 
 }  // namespace Nerq

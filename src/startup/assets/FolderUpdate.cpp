@@ -61,13 +61,13 @@ void FolderUpdate::ForgetOutdatedEntries() {
   for (const auto& [name, asset] : plan_.assets) {
     if (run_.store.Get(name)) outdated.insert(name);
   }
-  if (!outdated.empty() || run_.store.GetVersion(plan_.source.folder) != kIndexVersion) writer_.Remove(outdated);
+  if (!outdated.empty() || run_.store.GetVersion(plan_.source.folder) != IndexFile::VERSION) writer_.Remove(outdated);
 }
 
 engine::Task FolderUpdate::DownloadPack() {
   DownloadFileHandler splitter(plan_.assets, writer_);
   PackReceiver receiver(splitter, *plan_.startBytes);
-  const engine::HttpRequest request({.url = plan_.source.url + kPackageSuffix,
+  const engine::HttpRequest request({.url = plan_.source.url + FILE_SUFFIX_ASSET_PACKAGE,
                                      .rangeStart = plan_.startBytes,
                                      .receiver = &receiver,
                                      .bufferBytes = run_.minSize,

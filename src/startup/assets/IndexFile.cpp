@@ -61,7 +61,7 @@ void WriteData(engine::ByteWriter& writer, const AssetData& data) {
 
 IndexFile::IndexFile() {
   engine::ByteWriter writer;
-  writer.Write<std::uint32_t>(kIndexVersion);
+  writer.Write<std::uint32_t>(VERSION);
   writer.Write<std::int32_t>(0);
   bytes_ = std::move(writer).bytes();
   Update(bytes_.size());
@@ -69,7 +69,7 @@ IndexFile::IndexFile() {
 
 bool IndexFile::Read(AssetTable& entries) const {
   try {
-    return Parse(entries) <= kIndexVersion;
+    return Parse(entries) <= VERSION;
   } catch (const engine::Error& error) {
     engine::LogError("{}", error.what());
     return false;
@@ -80,7 +80,7 @@ std::uint32_t IndexFile::version() const {
   try {
     AssetTable entries;
     const std::uint32_t version = Parse(entries);
-    return version <= kIndexVersion ? version : 0;
+    return version <= VERSION ? version : 0;
   } catch (const engine::Error&) {
     return 0;
   }
@@ -88,7 +88,7 @@ std::uint32_t IndexFile::version() const {
 
 std::uint32_t IndexFile::Parse(AssetTable& entries) const {
   const auto version = engine::ByteReader(bytes_).Read<std::uint32_t>();
-  if (version > kIndexVersion) return version;
+  if (version > VERSION) return version;
   if (version >= kTrailerSince && !Verify()) throw engine::Error("Verify Fail!");
 
   engine::ByteReader reader(std::string_view(bytes_).substr(0, version >= kTrailerSince ? length() : bytes_.size()));
@@ -143,10 +143,9 @@ AssetInfo ReadAssetInfo(engine::ByteReader& reader, std::uint32_t version) {
 }
 
 bool AdmitEntry(std::string_view name, const AssetData& data, std::string_view indexName) {
-  const auto isSafe = [&](std::string_view file) { return IsPlainSegment(file) && file != indexName; };
-  if (isSafe(name) && (data.info.fileName.empty() || isSafe(data.info.fileName)) && data.type <= AssetType::Stream) {
-    return true;
-  }
+  const bool isSafe = IsAssetFileName(name, indexName) &&
+                      (data.info.fileName.empty() || IsAssetFileName(data.info.fileName, indexName));
+  if (isSafe && data.type <= AssetType::Stream) return true;
   engine::LogError("The entry \"{}\" has an unsafe name or an unknown type", name);
   return false;
 }

@@ -11,13 +11,13 @@ class ByteReader;
 
 namespace Nerq {
 
-/// The version of every index file we write, and the newest we read.
-inline constexpr std::uint32_t kIndexVersion = 9;
-
 /// The bytes of one folder's index file, which is also the form of a catalogue: a version, a count, the entries
 /// under their bare names and, from version 8, the digest of the count and the entries.
 class IndexFile {
  public:
+  /// That of every file we write, and the newest we read.
+  static constexpr std::uint32_t VERSION = 9;
+
   /// A sound file of the current version with no entries.
   IndexFile();
   explicit IndexFile(std::string bytes) : bytes_(std::move(bytes)) {}

@@ -22,6 +22,7 @@ namespace {
 using Nerq::GetFileName;
 using Nerq::GetFolderName;
 using Nerq::JoinPath;
+using Nerq::UpdateOutcome;
 
 constexpr double kMebibyte = 1 << 20;
 
@@ -144,6 +145,12 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
   ClearBar(Bar::Other);
 }
 
+engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string scenePath, std::string path,
+                                    Sources sources, Factory factory, SceneGate gate) {
+  sources.paths.push_back({.value = std::move(scenePath), .filePrefix = GameLanguage::overrideLanguage()});
+  return Init(std::move(defaultSceneName), std::move(path), std::move(sources), std::move(factory), std::move(gate));
+}
+
 void GameAssetManager::LoadAssets(bool isVerified, std::function<void()> onComplete, Sources sources) {
   if (!assetManager_) return engine::LogError("There is no asset store to reload");
   assetCoroutine_ = StartTask(Reload(assetCoroutine_, isVerified, std::move(onComplete), std::move(sources)));
@@ -182,15 +189,17 @@ engine::Task GameAssetManager::Reload(engine::TaskHandle previous, bool isVerifi
   if (!isVerified) onLoadAssetsFinish.Invoke();
 }
 
-// What the data folder lacks, the server may still make up for: the last pass decides.
 engine::Task GameAssetManager::FillStore(Store store, Sources sources, bool& isFilled) {
   try {
-    engine::Task copy = CopyFromDataFolder(store, sources.paths, isFilled);
+    auto copied = UpdateOutcome::Unchecked, downloaded = UpdateOutcome::Unchecked;
+    engine::Task copy = CopyFromDataFolder(store, sources.paths, copied);
     co_await std::move(copy);
     if (!sources.url.empty()) {
-      engine::Task download = Download(store, sources, isFilled);
+      engine::Task download = Download(store, sources, downloaded);
       co_await std::move(download);
     }
+    // A server that answers makes up for what the data folder lacks.
+    isFilled = (downloaded == UpdateOutcome::Unchecked ? copied : downloaded) != UpdateOutcome::Failed;
     if (!isFilled) co_return;
     for (const auto& unzipper : sources.unzippers) {
       engine::Task unzip = Unzip(store, unzipper);
@@ -202,7 +211,7 @@ engine::Task GameAssetManager::FillStore(Store store, Sources sources, bool& isF
   }
 }
 
-engine::Task GameAssetManager::CopyFromDataFolder(Store store, std::vector<AssetPath> paths, bool& isComplete) {
+engine::Task GameAssetManager::CopyFromDataFolder(Store store, std::vector<AssetPath> paths, UpdateOutcome& outcome) {
   const Nerq::DownloadHandler handler = BeginPass(Bar::Unzip, unzipProgressFormat);
   std::vector<Nerq::AssetPath> catalogues;
   for (const AssetPath& path : paths) {
@@ -210,19 +219,19 @@ engine::Task GameAssetManager::CopyFromDataFolder(Store store, std::vector<Asset
     if (!folder.empty()) store->LoadFrom(path.value);
     catalogues.push_back(InDataFolder(path.filePath(), folder));
   }
-  engine::Task update = store->GetOrDownload({}, handler, catalogues, [&](bool result) { isComplete = result; });
+  engine::Task update = store->GetOrDownload({}, handler, catalogues, [&](UpdateOutcome result) { outcome = result; });
   co_await std::move(update);
   ClearBar(Bar::Unzip);
 }
 
-engine::Task GameAssetManager::Download(Store store, Sources sources, bool& isComplete) {
+engine::Task GameAssetManager::Download(Store store, Sources sources, UpdateOutcome& outcome) {
   const Nerq::DownloadHandler handler = BeginPass(Bar::Download, downloadProgressFormat);
   std::vector<Nerq::AssetPath> catalogues;
   for (const AssetPath& path : sources.paths) {
     catalogues.push_back(OnServer(sources.url, path.url(), GetFolderName(path.value)));
   }
   engine::Task update = store->GetOrDownload(std::bind_front(&GameAssetManager::Confirm, this), handler, catalogues,
-                                             [&](bool result) { isComplete = result; });
+                                             [&](UpdateOutcome result) { outcome = result; });
   co_await std::move(update);
   ClearBar(Bar::Download);
 }

@@ -52,6 +52,9 @@ class GameAssetManager final : public engine::Behaviour {
   /// Opens and fills the store whose root index is `path`, then loads the first scene. Start it on this behaviour.
   /// `sources.url` is the server's base, without platform and language. A failure raises the overlay's `onError`.
   engine::Task Init(std::string defaultSceneName, std::string path, Sources sources, Factory factory, SceneGate gate);
+  /// The same, with the scenes' catalogue below the current language as one more path.
+  engine::Task Init(std::string defaultSceneName, std::string scenePath, std::string path, Sources sources,
+                    Factory factory, SceneGate gate);
 
   /// Fills the store again and recompresses it, after any earlier reload. Load nothing from it meanwhile.
   /// `sources.url` is the server's tree for this platform and language.
@@ -106,8 +109,8 @@ class GameAssetManager final : public engine::Behaviour {
 
   engine::Task Reload(engine::TaskHandle previous, bool isVerified, std::function<void()> onComplete, Sources sources);
   engine::Task FillStore(Store store, Sources sources, bool& isFilled);
-  engine::Task CopyFromDataFolder(Store store, std::vector<AssetPath> paths, bool& isComplete);
-  engine::Task Download(Store store, Sources sources, bool& isComplete);
+  engine::Task CopyFromDataFolder(Store store, std::vector<AssetPath> paths, Nerq::UpdateOutcome& outcome);
+  engine::Task Download(Store store, Sources sources, Nerq::UpdateOutcome& outcome);
   engine::Task Unzip(Store store, std::shared_ptr<IGameAssetUnzipper> unzipper);
   engine::Task Confirm(std::uint64_t size);
   engine::Task Verify(Store store);

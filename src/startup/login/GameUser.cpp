@@ -8,15 +8,15 @@
 namespace Kestrova {
 namespace {
 
-constexpr char kLastChannelKey[] = "ClientChannel";
+constexpr char NAME_SPACE_CHANNEL[] = "ClientChannel";
 
 void OfferBinding(GameUser::Shared& shared, engine::Handle<IGameUserData> service) {
   using Completion = GameUser::Shared::Completion;
-  shared.bind = [&shared, service](int userID, const Completion& onComplete) {
+  shared._bind = [&shared, service](int userID, const Completion& onComplete) {
     if (!service) return Report(onComplete, false);
     service->StartCoroutine(service->Bind(userID, shared.channelUser.value(), shared.channelName, onComplete));
   };
-  shared.unbind = [&shared, service](const Completion& onComplete) {
+  shared._unbind = [&shared, service](const Completion& onComplete) {
     if (!service) return Report(onComplete, false);
     service->StartCoroutine(service->Unbind(shared.channelName, shared.channelUser.value(), onComplete));
   };
@@ -47,7 +47,7 @@ void GameUser::Login() {
   } else if (channels.empty()) {
     OnIdentity(this, ChannelIdentity::OfDevice("Device"));
   } else {
-    const std::string last = engine::Get<engine::Preferences>().GetString(kLastChannelKey);
+    const std::string last = engine::Get<engine::Preferences>().GetString(NAME_SPACE_CHANNEL);
     if (last.empty() || !set_channelIndex(Nerq::NameHelper::IndexOf(channels, last))) onChannel.Invoke();
   }
 }
@@ -73,9 +73,9 @@ void GameUser::AskChannel() {
 void GameUser::OnIdentity(engine::Handle<GameUser> user, ChannelIdentity identity) {
   Shared& player = shared();
   static_cast<ChannelIdentity&>(player) = std::move(identity);
-  player.bind = nullptr;
-  player.unbind = nullptr;
-  player.onLoginStatusChanged.Invoke(player.channelUser.has_value());
+  player._bind = nullptr;
+  player._unbind = nullptr;
+  player._onloginStatusChanged.Invoke(player.channelUser.has_value());
   if (user) user->CheckAccount();
 }
 
@@ -99,7 +99,7 @@ void GameUser::OnCheck(IGameUserData::UserStatus status) {
 
 void GameUser::Succeed() {
   if (const engine::Handle<GameChannel> used = channel_) {
-    engine::Get<engine::Preferences>().SetString(kLastChannelKey, used->name());
+    engine::Get<engine::Preferences>().SetString(NAME_SPACE_CHANNEL, used->name());
     used->Activate(shared().channelUser.value_or(""), shared().channelUsername);
     onCanSwitch.Invoke(used->CanSwitchUser());
   }

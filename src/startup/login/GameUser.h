@@ -15,12 +15,12 @@ class GameUser : public engine::Behaviour {
     using Completion = Callback<std::optional<bool>>;
 
     /// Tie a player id to this identity, and undo that. Both are empty while there is no channel user.
-    std::function<void(int userID, Completion)> bind;
-    std::function<void(Completion)> unbind;
+    std::function<void(int userID, Completion)> _bind;
+    std::function<void(Completion)> _unbind;
     /// The account turned out to be new.
     engine::Event<> onActivated;
     /// A channel has answered, with or without a user.
-    engine::Event<bool> onLoginStatusChanged;
+    engine::Event<bool> _onloginStatusChanged;
   };
 
   static void Describe(engine::Type<GameUser>& type);

@@ -9,9 +9,9 @@
 namespace Kestrova {
 namespace {
 
-class ServerLocator final : public Nerq::IAssetPackLocator {
+class AssetPackLocator final : public Nerq::IAssetPackLocator {
  public:
-  explicit ServerLocator(std::string url) : url_(std::move(url)) {}
+  explicit AssetPackLocator(std::string url) : url_(std::move(url)) {}
 
   bool Update(Nerq::FileLocation& location) override {
     location.filePath = url_ + '/' + engine::EncodeUrlPath(Nerq::FilterFolderName(location.filePath));
@@ -36,7 +36,7 @@ void TTChannel::Describe(engine::Type<TTChannel>& type) {
 
 void TTChannel::OnCreate() {
   if (const auto url = GameConstantManager::Get(CDN_URL_KEY)) {
-    Nerq::AssetUtility::Register(Nerq::kDefaultPackName, std::make_shared<ServerLocator>(*url));
+    Nerq::AssetUtility::Register(Nerq::kDefaultPackName, std::make_shared<AssetPackLocator>(*url));
   }
   GameChannelSingleton::OnCreate();
   _onStart.Invoke(nullptr);

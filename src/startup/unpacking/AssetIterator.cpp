@@ -72,7 +72,8 @@ bool AssetIterator::Write(const std::string& folder, const std::string& fileName
   const std::string key = JoinPath(folder, fileName);
   const std::string path = store_->GetLoosePath(key);
   const Nerq::Asset* stored = store_->Get(key);
-  if (stored && stored->data == data && engine::FileExists(path)) return false;
+  // A kill may have left another version's bytes under the old record.
+  if (stored && stored->data == data && engine::FileExists(path) && engine::ReadFile(path) == bytes) return false;
 
   engine::ReplaceFile(path, bytes);
   return Nerq::AssetManager::Writer(folder, *store_).Write(key, data);

@@ -131,7 +131,7 @@ TEST_F(AssetBundleLoaderTest, ATypedLoaderOwnsOneHoldAndItsStore) {
   Launch();
   {
     AssetBundleLoader<engine::Template> managed("hud", "Hud", store);
-    managed.isManaged = true;
+    managed.IsManaged = true;
     EXPECT_TRUE(managed.value());
   }
   EXPECT_TRUE(IsOpen("hud"));

@@ -28,10 +28,10 @@ class UpdateTest : public StoreTest {
   }
 
   bool Update(std::vector<AssetPath> paths, AssetManager::Confirm confirm = {}) {
-    std::optional<bool> result;
+    std::optional<UpdateOutcome> result;
     const auto report = [this](const DownloadProgress& progress) { reports.push_back(progress); };
-    Finish(store->GetOrDownload(confirm, report, paths, [&](bool isComplete) { result = isComplete; }));
-    return result.value();
+    Finish(store->GetOrDownload(confirm, report, paths, [&](UpdateOutcome outcome) { result = outcome; }));
+    return result.value() != UpdateOutcome::Failed;
   }
 
   bool UpdateFromServer(const std::vector<std::string>& catalogues = {"main"}) {
@@ -181,6 +181,19 @@ TEST_F(UpdateTest, UnlistedEntriesGoFromEveryFolderButOnlyWhenSomethingIsObtaine
   EXPECT_THAT(Names(), ElementsAre("a", "scenes/kept"));
   EXPECT_FALSE(StoreFiles().contains("scenes/old"));
   EXPECT_TRUE(StoreFiles().contains("held.pack"));
+}
+
+TEST_F(UpdateTest, ADeletionThatWasCutShortTakesOnlyAFileThatNothingNeeds) {
+  Publish("main", {{"a"}});
+  Install({{"a"}});
+  engine::ReplaceFile(folder / "victim", "untouched");
+  engine::ReplaceFile(folder / "store/dropped", "left behind");
+  for (const char* noted : {"dropped", "a", "main", "../victim", ""}) {
+    engine::ReplaceFile(folder / "store/main.deleting", noted);
+    UpdateFromServer();
+    EXPECT_EQ(StoreFiles(), Holding({{"a"}})) << noted;
+  }
+  EXPECT_TRUE(engine::FileExists(folder / "victim"));
 }
 
 TEST_F(UpdateTest, MissingEntriesAreObtainedUnlessBundledDataLagsBehindTheStore) {
@@ -338,6 +351,7 @@ TEST_F(UpdateTest, AHostileCatalogueReachesNothingOutsideTheStore) {
   const std::vector<Offer> offers = {{".."},
                                      {"main"},
                                      {"main.partial"},
+                                     {"main.deleting"},
                                      {"a\0b"s},
                                      {"XXXvictim"},
                                      {.name = "up", .fileName = "../victim"},
@@ -419,6 +433,7 @@ TEST_F(UpdateTest, AfterAKillAtAnyInstantTheNextLaunchEndsWithTheSameStore) {
   auto longest = 4000us;
   for (int kills = 0; kills < 60;) {
     Wipe();
+    Install({{"dropped"}, {.name = "renamed", .fileName = "other"}, {"last"}});
     const bool wasKilled = test::KillAfter(random() % longest.count() * 1us, launch);
     kills += wasKilled;
     longest = wasKilled ? longest * 11 / 10 : longest * 2 / 3 + 100us;

@@ -48,7 +48,7 @@ class Folder {
 
   void Add(const Shipment& shipment) {
     const std::string name = Nerq::GetFileName(shipment.name);
-    if (!Nerq::IsPlainSegment(name) || name == catalogueName_ || name.ends_with(Nerq::kPackageSuffix) ||
+    if (!Nerq::IsPlainSegment(name) || name == catalogueName_ || name.ends_with(Nerq::FILE_SUFFIX_ASSET_PACKAGE) ||
         std::ranges::count(files_, name, &File::name) > 0) {
       throw engine::Error("{}: an archive cannot be named \"{}\"", kPackFile, shipment.name);
     }
@@ -73,8 +73,11 @@ class Folder {
     Nerq::IndexFile catalogue;
     catalogue.Append(entries);
 
-    UpdateFile(serverFolder / (catalogueName_ + Nerq::kPackageSuffix), pack);
+    UpdateFile(serverFolder / (catalogueName_ + Nerq::FILE_SUFFIX_ASSET_PACKAGE), pack);
     for (const fs::path& folder : {dataFolder_, serverFolder}) {
+      for (const auto& [name, asset] : ReadCatalogue(folder / catalogueName_)) {
+        if (!entries.contains(name) && Nerq::IsPlainSegment(name)) fs::remove(folder / name);
+      }
       for (const File& file : files_) UpdateFile(folder / file.name, file.bytes);
       UpdateFile(folder / catalogueName_, catalogue.bytes());
     }
