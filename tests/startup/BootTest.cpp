@@ -175,14 +175,27 @@ TEST_F(Boot, ShowsAnErrorWhenAnArchiveCannotBeHadAndCanTryAgain) {
 
 TEST_F(Boot, OnlyAServerThatAnswersMakesUpForAnArchiveMissingFromTheApp) {
   Connect();
-  fs::remove(folder / "app/data/en/Scenes/Level1.scene");
+  fs::remove(folder / "app/data/en/Scenes/Level2.scene");
   Launch();
-  ASSERT_TRUE(RunUntil([] { return IsNoted() || !test::TakeErrors("Load Asset Bundle").empty(); }));
+  ASSERT_TRUE(RunUntil(IsNoted));
   EXPECT_THAT(Probe::Take(), ElementsAre("error"));
 
   server->ServeFolder(folder / "app/server");
   The<GameMain>().Login();
   ASSERT_TRUE(Reaches("Level1"));
+  test::TakeErrors();
+}
+
+TEST_F(Boot, ShowsAnErrorWhenABrokenUpdateHasTakenTheFirstSceneAndTheServerIsDown) {
+  Connect();
+  content["scenes/Level2.yaml"] = "type: Scene";
+  Publish();
+  PlayOnce();
+  The<GameAssetManager>().dataManager()->Remove({"Scenes/Login.scene"});
+  server.reset();
+  Launch();
+  ASSERT_TRUE(RunUntil(IsNoted));
+  EXPECT_THAT(Probe::Take(), ElementsAre("error"));
   test::TakeErrors();
 }
 

@@ -139,9 +139,13 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
   if (!isFilled) co_return ClearProgressBarAll(true);
 
   onSceneLoadedComplete_ = nullptr;
-  nextSceneName_ = std::move(defaultSceneName);
+  nextSceneName_ = defaultSceneName;
   if (sceneCoroutine_.isDone()) StartSceneQueue(GameProgressbar::kNoSlot, std::move(gate));
   co_await sceneCoroutine_;
+  // An update that broke off may have taken the scene's archive, which only the server can give back.
+  if (!defaultSceneName.empty() && sceneName_.empty() && !assetManager_->Get(defaultSceneName)) {
+    co_return ClearProgressBarAll(true);
+  }
   ClearBar(Bar::Other);
 }
 
