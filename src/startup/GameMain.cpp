@@ -50,8 +50,9 @@ engine::Task EnterFirstScene(bool isActivated, GameAssetManager::Factory factory
   // After a failed download the player logs in again, and must not pay for the level twice.
   if (isGuided && !IRewardData::instance()) co_await StartGuideLevel(userID, sceneName);
 
-  engine::Task init = GameAssetManager::instance()->Init(sceneName, Setting(GameMain::AssetScenePath), Setting(GameMain::AssetPath), ConfiguredSources(),
-                                                         factory, isGuided ? GameSceneActivation : nullptr);
+  engine::Task init =
+      GameAssetManager::instance()->Init(sceneName, Setting(GameMain::AssetScenePath), Setting(GameMain::AssetPath),
+                                         ConfiguredSources(), factory, isGuided ? GameSceneActivation : nullptr);
   co_await std::move(init);
 }
 

@@ -100,9 +100,8 @@ void AssetManager::FinishDeleting(std::string_view folder) {
 
   const std::string fileName = engine::ReadFile(notePath);
   const std::string path = JoinPath(GetFolderName(indexPath), fileName);
-  const bool isInUse = std::ranges::any_of(assets_, [&](const auto& entry) {
-    return GetLoosePath(entry.first, entry.second.data.info.fileName) == path;
-  });
+  const bool isInUse = std::ranges::any_of(
+      assets_, [&](const auto& entry) { return GetLoosePath(entry.first, entry.second.data.info.fileName) == path; });
   if (!isInUse && IsAssetFileName(fileName, GetFileName(indexPath)) && engine::FileExists(path)) {
     std::filesystem::remove(path);
   }

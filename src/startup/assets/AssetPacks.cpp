@@ -71,7 +71,8 @@ std::unique_ptr<IAssetPackEnumerator> IAssetPackLocator::Copy(const std::string&
 }
 
 DefaultAssetPack::DefaultAssetPack(std::string_view path, std::string directory)
-    : header_(std::make_unique<DefaultAssetPackHeader>(path.empty() ? "" : std::string(path) + FILE_SUFFIX_ASSET_PACKAGE)),
+    : header_(
+          std::make_unique<DefaultAssetPackHeader>(path.empty() ? "" : std::string(path) + FILE_SUFFIX_ASSET_PACKAGE)),
       directory_(std::move(directory)) {}
 
 std::optional<FileLocation> DefaultAssetPack::GetFileInfo(std::string_view name) {

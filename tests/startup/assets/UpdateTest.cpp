@@ -415,11 +415,12 @@ TEST_F(UpdateTest, AFullDiskFailsTheRunAndTheNextOneFinishesIt) {
 }
 
 TEST_F(UpdateTest, AfterAKillAtAnyInstantTheNextLaunchEndsWithTheSameStore) {
-  std::vector<Offer> bundled, served;
+  std::vector<Offer> dropped, bundled, served;
   for (unsigned i = 0; i < 8; ++i) {
     bundled.push_back({std::to_string(i), 1, test::Noise(50'000, i)});
     served.push_back(i < 3 ? bundled.back() : Offer{std::to_string(i), i, test::Noise(80'000, 100 + i)});
   }
+  for (int i = 0; i < 60; ++i) dropped.push_back({fmt::format("dropped{}", i)});
   Bundle("main", bundled);
   Publish("main", served);
   const auto launch = [this] {
@@ -433,7 +434,7 @@ TEST_F(UpdateTest, AfterAKillAtAnyInstantTheNextLaunchEndsWithTheSameStore) {
   auto longest = 4000us;
   for (int kills = 0; kills < 60;) {
     Wipe();
-    Install({{"dropped"}, {.name = "renamed", .fileName = "other"}, {"last"}});
+    Install(dropped);
     const bool wasKilled = test::KillAfter(random() % longest.count() * 1us, launch);
     kills += wasKilled;
     longest = wasKilled ? longest * 11 / 10 : longest * 2 / 3 + 100us;
