@@ -48,6 +48,19 @@ TEST_F(Character, ClimbsLowStepsPassesWhatItIgnoresAndReportsWhatStopsIt) {
   EXPECT_FALSE(world.IsOn<SimulationEvent>(walker));
 }
 
+TEST_F(Character, WalksUpAGentleRampButSlidesAlongASteepOne) {
+  for (float x = 0; const auto& [degrees, isClimbed] : {std::pair{25, true}, {75, false}}) {
+    Spawn(fmt::format("position: [{}, 0, 3], rotation: [-{}, 0, 0], BodyAuthoring: {{box: [30, 0.1, 40]}}", x += 40,
+                      degrees));
+    const ecs::Entity walker = SpawnCharacter({x, 0, 0}, "GroundMaxSpeed: 5");
+    control(walker).MoveVector = {0.6f, 0, 0.8f};
+    StepSeconds(2);
+    EXPECT_TRUE(body(walker).isGrounded) << degrees;
+    EXPECT_GT(position(walker).x, x + 3) << degrees;
+    EXPECT_EQ(position(walker).y > 0.1f, isClimbed) << degrees;
+  }
+}
+
 TEST_F(Character, JumpsInTheAirOnlyAsOftenAsAllowed) {
   const ecs::Entity jumper = SpawnCharacter({}, "JumpSpeed: 10, MaxAirJumps: 2, Gravity: [0, -10, 0]");
   for (int round = 0; round < 2; ++round) {

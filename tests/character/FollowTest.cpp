@@ -61,6 +61,24 @@ TEST_F(Follow, AChaserWalksUpToTheHeroAndRunsOnWhenTheHeroIsGone) {
   EXPECT_THAT(body(chaser).relativeVelocity, Near({0, 0, 5}));
 }
 
+TEST_F(Follow, ACharacterWithAParentIsStillSentAcrossTheWorldsGround) {
+  const ecs::Entity chaser = SpawnCharacter({0, 0, 2}, "Gravity: 0", "FollowTargetAuthoring: {distances: [[0, 5]]}");
+  world.Add(chaser, ecs::Parent{Spawn("rotation: [0, 90, 0]")});
+  Aim(chaser, Spawn("position: [2, 30, 40]"));
+  Step();
+  EXPECT_THAT(world.Get<FollowTargetVelocity>(chaser).linear(), Near({0, 0, 5}));
+}
+
+TEST_F(Follow, AChaserThatReachesTheHeroHurtsByContact) {
+  const ecs::Entity hero = SpawnCharacter({0, 0, 5}, "GroundMaxSpeed: 1", "EffectTargetAuthoring: 10");
+  Control(hero);
+  SpawnCharacter({}, "GroundMaxSpeed: 1", R"(FollowPlayer: {}, FollowTargetAuthoring: {distances: [[0, 5]]},
+      EffectAuthoring: {effects: [{time: 9, damages: [{layerMask: Player, value: 3}]}]})");
+  StepSeconds(0.5f);
+  EXPECT_EQ(hp(hero), 10);
+  EXPECT_TRUE(StepUntil([&] { return hp(hero) == 7; }));
+}
+
 TEST_F(Follow, WithoutASpeedATransformIsHeldOnThePointButOnlyOnceThatIsKnown) {
   TurnCamera({30, 90, 0});
   const ecs::Entity target = Spawn("position: [10, 0, 0], scale: 2, rotation: [0, 180, 0]");

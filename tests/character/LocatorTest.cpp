@@ -73,7 +73,8 @@ TEST_F(Authoring, RefusesWhatCannotWork) {
       {"LookAt: {layerMask: Enemy, minDistance: 5, maxDistance: 2}", "above"},
       {"OrbitCameraAuthoring: {MinDistance: 20}", "above"},
       {"Antigravity: {duration: -1}", "negative"},
-      {"ThirdPersonCharacterComponent: {AirDrag: -50}", "negative"}};
+      {"ThirdPersonCharacterComponent: {AirDrag: -50}", "negative"},
+      {"ThirdPersonCharacterComponent: {JumpSpeed: -5}", "negative"}};
   for (const auto& c : cases) {
     EXPECT_THAT([&] { Spawn(c.first); }, testing::ThrowsMessage<engine::Error>(testing::HasSubstr(c.second)));
   }

@@ -146,5 +146,18 @@ TEST_F(Orbit, PullsInAtOnceBeforeAWallAndEasesOut) {
   EXPECT_NEAR(seenFrom().z, -5 + 2.6 / std::numbers::e, 0.03);
 }
 
+TEST_F(Orbit, MeasuresToAWallWhereItIsDrawn) {
+  for (const bool preventsJitter : {true, false}) {
+    world.Get<OrbitCamera>(camera).PreventFixedUpdateJitter = preventsJitter;
+    const ecs::Entity wall = Spawn("position: [0, 0, -4], BodyAuthoring: {box: [9, 9, 1], belongsTo: Wall}");
+    StepSeconds(3);
+    // Too short a frame for a fixed step, so the collision world still has the wall where it was.
+    position(wall).z = -3;
+    Step(1, 1e-4f);
+    EXPECT_NEAR(seenFrom().z, preventsJitter ? -2.4 : -3.4, 0.02);
+    world.Destroy(wall);
+  }
+}
+
 }  // namespace
 }  // namespace Kestrova

@@ -27,8 +27,9 @@ void ThirdPersonCharacterComponent::Describe(engine::Type<ThirdPersonCharacterCo
 }
 
 void ThirdPersonCharacterComponent::Bake(ecs::Baker& baker) const {
-  if (std::min({RotationSharpness, GroundMaxSpeed, GroundedMovementSharpness, AirMaxSpeed, AirDrag}) < 0) {
-    throw engine::Error("a character's sharpnesses, maximum speeds and drag cannot be negative");
+  const float lowestSpeed = std::min({GroundMaxSpeed, SprintSpeedMultiplier, AirAcceleration, AirMaxSpeed, JumpSpeed});
+  if (std::min({lowestSpeed, RotationSharpness, GroundedMovementSharpness, AirDrag}) < 0) {
+    throw engine::Error("a character's speeds, sharpnesses and drag cannot be negative");
   }
   baker.Add(*this);
   baker.Add<ThirdPersonCharacterControl>();

@@ -55,7 +55,7 @@ struct FollowTargetVelocity {
   float value = 0;
   /// A unit vector, or zero.
   glm::vec3 direction;
-  /// The followed point, in the space of the follower's local transform.
+  /// The followed point, in the space of the follower's local transform; for a character, in the world.
   glm::vec3 target;
   glm::quat lookAt = kNoFacing;
   /// Whether `target` has been worked out since FollowTarget was last off.

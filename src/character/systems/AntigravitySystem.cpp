@@ -12,15 +12,18 @@ namespace {
 
 using Value = AntigravityStatus::Value;
 
-/// The character that an Antigravity acts on, if it has one. Several may share it, so what changes is atomic.
+/// The character on or above an entity. Null when there is none, or when it has died in the air.
+ecs::Entity GetCharacterBody(const ecs::World& world, ecs::Entity entity) {
+  const ecs::Entity character = ecs::NearestWith<physics::CharacterBody>(world, entity);
+  return world.Has<FallToDestroy>(character) ? ecs::Entity() : character;
+}
+
+/// The character that an Antigravity acts on, which may be null. Several may share it, so what changes is atomic.
 class HeldCharacter {
  public:
-  HeldCharacter(ecs::World& world, ecs::Entity holder) {
-    const ecs::Entity character = ecs::NearestWith<physics::CharacterBody>(world, holder);
-    if (world.Has<FallToDestroy>(character)) return;
-    body_ = world.Find<physics::CharacterBody>(character);
-    gravityFactor_ = world.Find<ThirdPersionCharacterGravityFactor>(character);
-  }
+  HeldCharacter(ecs::World& world, ecs::Entity character)
+      : body_(world.Find<physics::CharacterBody>(character)),
+        gravityFactor_(world.Find<ThirdPersionCharacterGravityFactor>(character)) {}
 
   bool isGrounded() const { return body_ && body_->isGrounded; }
   bool isAirborne() const { return body_ && !body_->isGrounded; }
@@ -41,12 +44,12 @@ class HeldCharacter {
   }
 
  private:
-  physics::CharacterBody* body_ = nullptr;
-  ThirdPersionCharacterGravityFactor* gravityFactor_ = nullptr;
+  physics::CharacterBody* body_;
+  ThirdPersionCharacterGravityFactor* gravityFactor_;
 };
 
 void Execute(const ecs::Context& context, ecs::Entity entity, const Antigravity& settings, AntigravityStatus& status) {
-  const HeldCharacter character(context.world, entity);
+  const HeldCharacter character(context.world, GetCharacterBody(context.world, entity));
   const double now = context.elapsedTime;
   const auto release = [&] {
     character.SetGravityFactor(1);

@@ -16,10 +16,18 @@ float SpeedAt(const DistanceTable* table, float distance) {
   return (*table)[std::max(Nerq::CollectionUtility::BinarySearch(*table, FollowTargetDistance{distance, 0}), 0)].speed;
 }
 
-/// The part of the way to its point that a follower may go.
-glm::vec3 Constrain(glm::vec3 way, const physics::CharacterBody* body, const FollowTargetUp* up) {
-  if (body) return body->parent ? glm::vec3() : engine::ProjectOnPlane(way, body->groundingUp);
-  return up && !up->control.Has(FollowTargetControl::Pitch) ? engine::ProjectOnPlane(way, up->value) : way;
+/// The way to a point of the world, as far as a follower may go it. It also notes the point as the follower sees it.
+glm::vec3 FindWay(FollowTargetVelocity& velocity, glm::vec3 point, glm::vec3 position, const ecs::LocalToWorld* space,
+                  const physics::CharacterBody* body, const FollowTargetUp* up) {
+  velocity.target = space && !body ? engine::TransformPoint(glm::inverse(space->value), point) : point;
+  if (body) {
+    // A character's command is in world space, even when it has a parent.
+    const glm::vec3 from = space ? engine::TransformPoint(space->value, position) : position;
+    return body->parent ? glm::vec3() : engine::ProjectOnPlane(point - from, body->groundingUp);
+  }
+  const glm::vec3 way = velocity.target - position;
+  const bool isLevel = !space && up && !up->control.Has(FollowTargetControl::Pitch);
+  return isLevel ? engine::ProjectOnPlane(way, up->value) : way;
 }
 
 void Head(FollowTargetVelocity& velocity, glm::vec3 way, const DistanceTable* table, const FollowTargetSpeed* speed) {
@@ -96,9 +104,7 @@ void FollowTargetTransformSystem::ComputeVelocities(ecs::World& world) const {
     const glm::vec3 point =
         isCamera ? target->position() + heading * follow.offset : engine::TransformPoint(target->value, follow.offset);
     const auto* space = parent ? world.Find<const ecs::LocalToWorld>(parent->entity) : nullptr;
-    velocity.target = space ? engine::TransformPoint(glm::inverse(space->value), point) : point;
-    const glm::vec3 way = velocity.target - local.position;
-    Head(velocity, space ? way : Constrain(way, body, up), table, speed);
+    Head(velocity, FindWay(velocity, point, local.position, space, body, up), table, speed);
     velocity.lookAt = isCamera ? heading : kNoFacing;
     velocity.isTargetKnown = true;
     velocity.version = static_cast<std::int32_t>(static_cast<std::uint32_t>(velocity.version) + 1);

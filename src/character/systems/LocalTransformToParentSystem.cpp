@@ -8,7 +8,7 @@
 namespace Kestrova {
 namespace {
 
-ecs::Entity CharacterOf(const ecs::World& world, ecs::Entity entity, const BulletEntity* bullet) {
+ecs::Entity GetCharacterBody(const ecs::World& world, ecs::Entity entity, const BulletEntity* bullet) {
   if (const ecs::Entity character = ecs::NearestWith<physics::CharacterBody>(world, entity)) return character;
   return bullet && world.Has<physics::CharacterBody>(bullet->parent) ? bullet->parent : ecs::Entity();
 }
@@ -41,7 +41,7 @@ void LocalTransformToParentSystem::OnUpdate(ecs::Context& context) {
   movers_.ParallelForEach([&](ecs::Entity entity, const LocalTransformToParent& settings,
                               LocalTransformToParentStatus& status, ecs::LocalTransform& local,
                               const ecs::Parent* parent, const BulletEntity* bullet) {
-    const ecs::Entity character = CharacterOf(world, entity, bullet);
+    const ecs::Entity character = GetCharacterBody(world, entity, bullet);
     if (!character) return;
     const glm::vec3 from = std::exchange(status.motion, local).position;
     if (parent && character != entity) {

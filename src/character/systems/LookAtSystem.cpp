@@ -106,8 +106,9 @@ void LookAtSystem::OnUpdate(ecs::Context& context) {
     }
   });
 
-  for (const auto& [entity, rotation] : turns_.Drain())
+  for (const auto& [entity, rotation] : turns_.Drain()) {
     context.world.Get<ecs::LocalTransform>(entity).rotation = rotation;
+  }
   for (const Chase& chase : chases_.Drain()) {
     context.world.Get<FollowTarget>(chase.entity) = chase.target;
     context.world.Switch<FollowTarget>(chase.entity, chase.isOn);

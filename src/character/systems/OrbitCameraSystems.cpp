@@ -72,41 +72,49 @@ float FreeDistance(const ecs::World& world, const OrbitCamera& orbit, ecs::Entit
   return distance * simulated.ClosestHit.fraction;
 }
 
+void OrbitCameraSimulationJob(const ecs::Context& context, OrbitCamera& orbit, const OrbitCameraControl& control,
+                              ecs::LocalTransform& local) {
+  const auto target = TryGetCameraTargetSimulationWorldTransform(context.world, control.FollowedCharacterEntity);
+  if (!target) return;
+  Steer(context, orbit, control, UpOf(*target));
+  const glm::quat rotation = CalculateCameraRotation(UpOf(*target), orbit.PlanarForward, orbit.PitchAngle);
+  local = {CalculateCameraPosition((*target)[3], rotation, orbit.TargetDistance), rotation};
+}
+
+void OrbitCameraLateUpdateJob(const ecs::Context& context, OrbitCamera& orbit, ecs::Entity character,
+                              const IgnoredEntities& ignored, ecs::LocalToWorld& matrix) {
+  const auto target = TryGetCameraTargetInterpolatedWorldTransform(context.world, character);
+  if (!target) return;
+  const glm::vec3 center = (*target)[3];
+  const glm::quat rotation = CalculateCameraRotation(UpOf(*target), orbit.PlanarForward, orbit.PitchAngle);
+
+  const auto ease = [&](float& distance, float goal, float sharpness) {
+    distance = glm::mix(distance, goal, physics::SmoothingShare(sharpness, context.deltaTime));
+  };
+  ease(orbit.SmoothedTargetDistance, orbit.TargetDistance, orbit.DistanceMovementSharpness);
+  if (orbit.ObstructionRadius > 0) {
+    const float free = FreeDistance(context.world, orbit, character, ignored, center, rotation * engine::kForward);
+    const bool isReceding = free > orbit.ObstructedDistance;
+    ease(orbit.ObstructedDistance, free,
+         isReceding ? orbit.ObstructionOuterSmoothingSharpness : orbit.ObstructionInnerSmoothingSharpness);
+  } else {
+    orbit.ObstructedDistance = orbit.SmoothedTargetDistance;
+  }
+  matrix.value = engine::Pose{CalculateCameraPosition(center, rotation, orbit.ObstructedDistance), rotation}.ToMatrix();
+}
+
 }  // namespace
 
 void OrbitCameraSimulationSystem::OnUpdate(ecs::Context& context) {
   cameras_.ForEach([&](OrbitCamera& orbit, const OrbitCameraControl& control, ecs::LocalTransform& local) {
-    const auto target = TryGetCameraTargetSimulationWorldTransform(context.world, control.FollowedCharacterEntity);
-    if (!target) return;
-    Steer(context, orbit, control, UpOf(*target));
-    const glm::quat rotation = CalculateCameraRotation(UpOf(*target), orbit.PlanarForward, orbit.PitchAngle);
-    local = {CalculateCameraPosition((*target)[3], rotation, orbit.TargetDistance), rotation};
+    OrbitCameraSimulationJob(context, orbit, control, local);
   });
 }
 
 void OrbitCameraLateUpdateSystem::OnUpdate(ecs::Context& context) {
-  const auto ease = [&](float& distance, float goal, float sharpness) {
-    distance = glm::mix(distance, goal, physics::SmoothingShare(sharpness, context.deltaTime));
-  };
   cameras_.ForEach([&](OrbitCamera& orbit, const OrbitCameraControl& control, const IgnoredEntities& ignored,
                        ecs::LocalToWorld& matrix) {
-    const ecs::Entity character = control.FollowedCharacterEntity;
-    const auto target = TryGetCameraTargetInterpolatedWorldTransform(context.world, character);
-    if (!target) return;
-    const glm::vec3 center = (*target)[3];
-    const glm::quat rotation = CalculateCameraRotation(UpOf(*target), orbit.PlanarForward, orbit.PitchAngle);
-
-    ease(orbit.SmoothedTargetDistance, orbit.TargetDistance, orbit.DistanceMovementSharpness);
-    if (orbit.ObstructionRadius > 0) {
-      const float free = FreeDistance(context.world, orbit, character, ignored, center, rotation * engine::kForward);
-      const bool isReceding = free > orbit.ObstructedDistance;
-      ease(orbit.ObstructedDistance, free,
-           isReceding ? orbit.ObstructionOuterSmoothingSharpness : orbit.ObstructionInnerSmoothingSharpness);
-    } else {
-      orbit.ObstructedDistance = orbit.SmoothedTargetDistance;
-    }
-    const engine::Pose pose{CalculateCameraPosition(center, rotation, orbit.ObstructedDistance), rotation};
-    matrix.value = pose.ToMatrix();
+    OrbitCameraLateUpdateJob(context, orbit, control.FollowedCharacterEntity, ignored, matrix);
   });
 }
 
