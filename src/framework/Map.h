@@ -44,7 +44,7 @@ class Map {
   }
 
   /// Null when the key is missing.
-  const TValue* Find(const TKey& key) const {
+  const TValue* TryGetValue(const TKey& key) const {
     const auto found = slots_.find(key);
     return found == slots_.end() ? nullptr : &pairs_[found->second].second;
   }
@@ -54,7 +54,7 @@ class Map {
 
   /// The key must be present.
   const TValue& operator[](const TKey& key) const {
-    if (const TValue* value = Find(key)) return *value;
+    if (const TValue* value = TryGetValue(key)) return *value;
     throw ContainerError(isMade_ ? Kind::KeyNotFound : Kind::ArgumentOutOfRange, "A map lacks the key");
   }
 

@@ -90,8 +90,9 @@ void AnimatorWrapper::RestoreValues() {
 
 void AnimatorWrapper::PlaybackValues() {
   if (!animator_) return;
-  for (int layer = 0; layer < std::ssize(layerWeights_); ++layer)
+  for (int layer = 0; layer < std::ssize(layerWeights_); ++layer) {
     animator_->SetLayerWeight(layer, layerWeights_[layer]);
+  }
 
   for (std::size_t i = 0; i < values_.size(); ++i) {
     const NameId id = (*parameters_)[i].id;

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Type.h"
+#include "framework/StyleUtility.h"
 
 namespace Nerq {
 
@@ -88,8 +89,8 @@ AudioSource* AudioMain::TakeVoice(const AudioRequest& request, const AudioClip& 
 }
 
 AudioSource& AudioMain::MakeVoice(int styleIndex) {
-  const AudioSource* style = _styles[styleIndex].get();
-  AudioSource& voice = style ? engine::Clone(*style, style->object().parent()) : object().Add<AudioSource>();
+  const engine::Handle<AudioSource> style = _styles[styleIndex];
+  AudioSource& voice = style ? *StyleUtility::Instantiate(style) : object().Add<AudioSource>();
   if (style) voice.object().SetActive(true);
   onInit.Invoke(&voice);
   VoicesOf(styleIndex).push_back(&voice);

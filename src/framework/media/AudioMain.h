@@ -45,20 +45,23 @@ struct AudioCue {
   int itemIndex = 0;
 };
 
-class AudioMain;
+/// What a wrapper is told of the AudioMain that it plays for.
+class IAudioMain {
+ protected:
+  virtual ~IAudioMain() = default;
+};
 
-/// Takes over the playing of the items that name its type, which is also an `engine::Object`. Each play makes a new
-/// one.
+/// Takes over the items that name its type, which is also an `engine::Object`. Each play makes a new one.
 class IAudioWrapper {
  public:
-  virtual bool Play(const AudioRequest& request, std::shared_ptr<engine::AudioClip> clip, AudioMain& main) = 0;
+  virtual bool Play(const AudioRequest& request, std::shared_ptr<engine::AudioClip> clip, IAudioMain& main) = 0;
 
  protected:
   ~IAudioWrapper() = default;
 };
 
 /// The voices of one object, by style. They are made when all are busy, and kept.
-class AudioMain final : public engine::Behaviour {
+class AudioMain final : public engine::Behaviour, public IAudioMain {
  public:
   static void Describe(engine::Type<AudioMain>& type);
 

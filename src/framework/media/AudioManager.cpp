@@ -7,14 +7,16 @@
 namespace Nerq {
 namespace {
 
-using Audios = std::map<std::string, engine::Handle<AudioComponent>>;
+struct Published {
+  std::map<std::string, engine::Handle<AudioComponent>> audios;
+};
 
 }  // namespace
 
 void AudioManager::Describe(engine::Type<AudioManager>& type) { type.Field("_audios", &AudioManager::_audios); }
 
 AudioComponent* AudioManager::Find(const std::string& name) {
-  const Audios& audios = engine::Global<Audios>();
+  const auto& audios = engine::Global<Published>().audios;
   const auto found = audios.find(name);
   return found == audios.end() ? nullptr : found->second.get();
 }
@@ -27,7 +29,7 @@ void AudioManager::OnEnable() {
 
   for (const engine::Handle<AudioComponent>& audio : _audios) {
     if (!audio) continue;
-    if (!engine::Global<Audios>().try_emplace(audio->name(), audio).second) {
+    if (!engine::Global<Published>().audios.try_emplace(audio->name(), audio).second) {
       throw ContainerError(ContainerError::Kind::DuplicateKey, "Two audio components are named " + audio->name());
     }
     published_.push_back(audio->name());
@@ -35,7 +37,7 @@ void AudioManager::OnEnable() {
 }
 
 void AudioManager::OnDisable() {
-  for (const std::string& audioName : std::exchange(published_, {})) engine::Global<Audios>().erase(audioName);
+  for (const std::string& audioName : std::exchange(published_, {})) engine::Global<Published>().audios.erase(audioName);
 }
 
 void AudioController::Describe(engine::Type<AudioController>& type) { type.Method("Play", &AudioController::Play); }

@@ -61,8 +61,9 @@ void PropertyCircle::DrawOutline(engine::Geometry& mesh, const Outline& outline)
   glm::vec2 previous = GetPosition(count - 1, outline.value);
   for (int i = 0; i < count; ++i) {
     const glm::vec2 point = GetPosition(i, outline.value);
-    if (IsDrawn(outline.outWidth))
+    if (IsDrawn(outline.outWidth)) {
       DrawLine(mesh, previous, point, outline.outColor, outline.outColor, outline.outWidth);
+    }
     if (IsDrawn(outline.inWidth)) DrawLine(mesh, point, center, outline.outColor, outline.inColor, outline.inWidth);
     previous = point;
   }

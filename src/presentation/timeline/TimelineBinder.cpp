@@ -119,7 +119,7 @@ std::optional<std::vector<TimelineManager::BindingStream>> TimelineBinder::Bind(
 
 TimelineManager::Action TimelineBinder::Prepare(std::string_view timelineName, CallbackType type) const {
   return [binder = engine::Handle(this), key = CallbackKey{std::string(timelineName), type}] {
-    if (const CallbackValue* callback = binder ? binder->callbacks.Find(key) : nullptr) callback->value.Invoke();
+    if (const CallbackValue* callback = binder ? binder->callbacks.TryGetValue(key) : nullptr) callback->value.Invoke();
   };
 }
 

@@ -20,7 +20,7 @@ struct Heard {
 };
 
 struct Recorder : engine::Object, IAudioWrapper {
-  bool Play(const AudioRequest&, std::shared_ptr<engine::AudioClip> clip, AudioMain&) override {
+  bool Play(const AudioRequest&, std::shared_ptr<engine::AudioClip> clip, IAudioMain&) override {
     engine::Global<Heard>().letters += clip->name().back();
     return true;
   }

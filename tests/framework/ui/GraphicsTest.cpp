@@ -127,6 +127,27 @@ TEST_F(Tips, EachNewOverflowCallsItsStyleAndUnlistedOnesFallBackEveryTime) {
   EXPECT_THAT(Heard(), ElementsAre("LeftBottom"));
 }
 
+TEST_F(Tips, ACamerasCanvasAndAWorldCanvasPlaceItUnderThePointToo) {
+  for (const char* mode : {"Camera", "World"}) {
+    root = &test::EnterScene(fmt::format(R"(
+      - children:
+          - {{name: Eye, position: [0, 0, -350], Camera: {{}}}}
+          - name: Board
+            rect: {{size: 400}}
+            Canvas: {{mode: {}, worldCamera: parent/Eye}}
+            children: [{{name: Tip, rect: {{size: 100}}, FloatBox: {{viewport: parent, styles: [{{type: Right}}]}}}}])",
+                                         mode));
+    engine.Step();
+    auto& box = At<FloatBox>("Board/Tip");
+    Listen(box.styles[0].callback, "Right");
+    box.set_position({300, 120});
+    EXPECT_THAT(Heard(), IsEmpty()) << mode;
+    box.set_position({380, 120});
+    EXPECT_THAT(Heard(), ElementsAre("Right")) << mode;
+    EXPECT_THAT(CenterOf("Board/Tip"), IsNear(380, 120)) << mode;
+  }
+}
+
 TEST_F(Tips, FocusLastsUntilEveryHolderHasLetGo) {
   Listen(tip().onFocus, "focus");
   Listen(tip().onDefocus, "defocus");

@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Type.h"
+#include "framework/StyleUtility.h"
 
 namespace Nerq {
 namespace {
@@ -104,7 +105,7 @@ void ScrollRectComponentEx::MatchToggles() {
   for (int i = 0; i < std::ssize(cells_); ++i) {
     engine::Handle<ScrollRectToggle>& toggle = toggles_[cells_[i].object];
     const bool isNew = !toggle;
-    if (isNew) toggle = &engine::Clone(*toggleStyle, toggleStyle->object().parent());
+    if (isNew) toggle = StyleUtility::Instantiate(toggleStyle);
     toggle->handler = this;
     toggle->index = i;
     toggle->object().set_siblingIndex(i + 1);
