@@ -3,16 +3,12 @@
 #include "character/components/MainCamera.h"
 #include "character/components/ThirdPersonCharacter.h"
 #include "engine/ecs/Transforms.h"
+#include "tests/support/Near.h"
 #include "tests/support/arena/Arena.h"
 
 namespace Kestrova {
 
-MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near ({}, {}, {})", expected.x, expected.y, expected.z)) {
-  *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
-  return glm::distance(arg, expected) <= tolerance;
-}
-
-inline auto Near(glm::vec3 expected, float tolerance = 0.03f) { return IsNear(expected, tolerance); }
+inline auto Near(glm::vec3 expected, float tolerance = 0.03f) { return test::IsNearPoint(expected, tolerance); }
 
 /// The arena with the game's own characters.
 class Playground : public testing::Test, public test::Arena {

@@ -37,7 +37,8 @@ void AudioManager::OnEnable() {
 }
 
 void AudioManager::OnDisable() {
-  for (const std::string& audioName : std::exchange(published_, {})) engine::Global<Published>().audios.erase(audioName);
+  for (const std::string& audioName : std::exchange(published_, {}))
+    engine::Global<Published>().audios.erase(audioName);
 }
 
 void AudioController::Describe(engine::Type<AudioController>& type) { type.Method("Play", &AudioController::Play); }

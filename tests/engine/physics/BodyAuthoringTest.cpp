@@ -56,7 +56,7 @@ BodyAuthoring:
   ASSERT_EQ(collider.leaves().size(), 3u);
   for (int key = 0; key < 3; ++key) {
     const auto& [shape, filter, material] = collider.leaves()[key];
-    EXPECT_THAT(BoundsOf(shape).max, IsNear(leaves[key].max, 1e-5f));
+    EXPECT_THAT(BoundsOf(shape).max, IsNearPoint(leaves[key].max, 1e-5f));
     EXPECT_EQ(std::tuple(filter.belongsTo.bits, material.response, material.friction),
               std::tuple(leaves[key].belongsTo, leaves[key].response, 0.9f));
   }
@@ -76,8 +76,8 @@ CharacterProperties: {skin: 0.1}
   StepSeconds(2);
   EXPECT_TRUE(collisionWorld.FindBody(floor)->isStatic());
   EXPECT_GT(PositionOf(lift).y, 10);
-  EXPECT_THAT(world.Get<ecs::LocalToWorld>(crate).position(), IsNear(vec3(5, 0.5f, 0), 0.02f));
-  EXPECT_THAT(world.Get<ecs::LocalToWorld>(hero).position(), IsNear(vec3(-5, 0.1f, 0), 1e-3f));
+  EXPECT_THAT(world.Get<ecs::LocalToWorld>(crate).position(), IsNearPoint(vec3(5, 0.5f, 0), 0.02f));
+  EXPECT_THAT(world.Get<ecs::LocalToWorld>(hero).position(), IsNearPoint(vec3(-5, 0.1f, 0), 1e-3f));
 }
 
 TEST_F(BodyAuthoringTest, MistakesAreRefused) {

@@ -53,7 +53,7 @@ TEST(CharacterController, LandsFromAnyHeightAndLosesTheSpeedOfTheFall) {
     course.position().y = 5;
     course.body().Jump(-speed);
     course.StepSeconds(1);
-    EXPECT_THAT(course.position(), IsNear(vec3(0, kSkin, 0), 1e-3f));
+    EXPECT_THAT(course.position(), IsNearPoint(vec3(0, kSkin, 0), 1e-3f));
     EXPECT_EQ(course.body().relativeVelocity, vec3());
     EXPECT_EQ(course.body().groundHit.entity, course.floor);
   }
@@ -71,7 +71,7 @@ TEST(CharacterController, ClimbsOnlyStepsUpToItsLimit) {
     course.walker().settings.stepHandling = c.stepHandling;
     course.AddBox({12, c.height / 2, 0}, {20, c.height, 20});
     course.WalkGrounded({3, 0, 0}, 75);
-    EXPECT_THAT(course.position(), IsNear(c.climbs ? vec3(4.3f, c.height, 0) : vec3(1.6f, 0, 0), 0.1f));
+    EXPECT_THAT(course.position(), IsNearPoint(c.climbs ? vec3(4.3f, c.height, 0) : vec3(1.6f, 0, 0), 0.1f));
   }
 }
 
@@ -90,12 +90,12 @@ TEST(CharacterController, KeepsItsPaceUpAndDownAGentleRamp) {
   course.WalkGrounded({3, 0, 0}, 100);
   const vec3 before = course.position();
   course.WalkGrounded({3, 0, 0}, 50);
-  EXPECT_THAT(course.position() - before, IsNear(vec3(2.598f, 1.5f, 0), 0.02f));
+  EXPECT_THAT(course.position() - before, IsNearPoint(vec3(2.598f, 1.5f, 0), 0.02f));
 
   course.Walk({}, 1);
   const vec3 resting = course.position();
   course.StepSeconds(1);
-  EXPECT_THAT(course.position(), IsNear(resting, 1e-3f));
+  EXPECT_THAT(course.position(), IsNearPoint(resting, 1e-3f));
   course.WalkGrounded({-3, 0, 0}, 160);
   EXPECT_NEAR(course.position().y, kSkin, 1e-3f);
 }
@@ -104,7 +104,7 @@ TEST(CharacterController, ASteepRampStopsItAndNeverGroundsIt) {
   Course course;
   course.AddRamp(70);
   course.WalkGrounded({3, 0, 0}, 100);
-  EXPECT_THAT(course.position(), IsNear(vec3(1.71f, kSkin, 0), 0.02f));
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(1.71f, kSkin, 0), 0.02f));
 
   course.walker().wish = {};
   course.position() = {3, 6, 0};
@@ -129,9 +129,9 @@ TEST(CharacterController, SlidesAlongAWallAndReportsIt) {
   course.StepSeconds(1);
   EXPECT_EQ(stateOfWall(), StatefulHit::State::Stay);
   EXPECT_NEAR(course.position().x, 0.5f - Walker::kRadius - kSkin, 2e-3f);
-  EXPECT_THAT(course.body().relativeVelocity, IsNear(vec3(0, 0, 3), 0.01f));
+  EXPECT_THAT(course.body().relativeVelocity, IsNearPoint(vec3(0, 0, 3), 0.01f));
   const CharacterHit hit = course.world.Get<CharacterHit>(course.hero).back();
-  EXPECT_THAT(hit.normal, IsNear(-kRight, 1e-4f));
+  EXPECT_THAT(hit.normal, IsNearPoint(-kRight, 1e-4f));
   EXPECT_GT(hit.velocityBefore.x, 0.5f);
   EXPECT_EQ(hit.velocityAfter, course.body().relativeVelocity);
 
@@ -153,7 +153,7 @@ TEST(CharacterController, RestsInACornerWithoutJitter) {
     EXPECT_NEAR(resting.z, 4 - (Walker::kRadius + kSkin) / std::sin(glm::radians(opening / 2)), 0.01f) << opening;
     for (int step = 0; step < 50; ++step) {
       course.Step();
-      ASSERT_THAT(course.position(), IsNear(resting, 1e-4f)) << opening;
+      ASSERT_THAT(course.position(), IsNearPoint(resting, 1e-4f)) << opening;
     }
   }
 }
@@ -233,11 +233,11 @@ TEST(CharacterController, RidesAMovingPlatformAndLeavesWithItsMomentum) {
     course.VelocityOf(platform).linear = velocity;
     course.WalkGrounded({}, 100);
     EXPECT_EQ(course.body().parent, platform);
-    EXPECT_THAT(course.position() - course.PositionOf(platform), IsNear(vec3(0, 0.5f + kSkin, 0), 0.01f));
+    EXPECT_THAT(course.position() - course.PositionOf(platform), IsNearPoint(vec3(0, 0.5f + kSkin, 0), 0.01f));
 
     course.walker().wish = {0, 0, 3};
     ASSERT_TRUE(course.StepUntil([&] { return !course.body().parent; }, 100));
-    EXPECT_THAT(course.body().relativeVelocity, IsNear(velocity + vec3(0, 0, 3), 0.2f));
+    EXPECT_THAT(course.body().relativeVelocity, IsNearPoint(velocity + vec3(0, 0, 3), 0.2f));
   }
 }
 
@@ -249,7 +249,7 @@ TEST(CharacterController, TurnsWithAPlatformButIsNotCarriedByOtherBodies) {
     course.PlaceAt({0, 1, 2});
     course.VelocityOf(disc).angular = {0, kPi / 2, 0};
     course.Step(50);
-    EXPECT_THAT(course.position(), IsNear(isPlatform ? vec3(2, 1, 0) : vec3(0, 1, 2), 0.02f));
+    EXPECT_THAT(course.position(), IsNearPoint(isPlatform ? vec3(2, 1, 0) : vec3(0, 1, 2), 0.02f));
     EXPECT_NEAR(ToEulerDegrees(course.body().RotationFromParentDuring(0.01f)).y, isPlatform ? 0.9f : 0, 0.01f);
 
     course.world.Destroy(disc);
@@ -272,7 +272,7 @@ TEST(CharacterController, IsPushedOutOfWhatItStartsIn) {
   Course course;
   course.AddBox({1, 1, 0}, {2, 4, 10});
   course.PlaceAt({0.2f, -0.3f, 0});
-  EXPECT_THAT(course.position(), IsNear(vec3(-Walker::kRadius - kSkin, kSkin, 0), 1e-3f));
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(-Walker::kRadius - kSkin, kSkin, 0), 1e-3f));
 }
 
 TEST(CharacterController, LandsOnSmallerCharactersButDoesNotClimbThem) {
@@ -280,7 +280,7 @@ TEST(CharacterController, LandsOnSmallerCharactersButDoesNotClimbThem) {
   const ecs::Entity imp = test::CreateWalker(course.world, {1, 0, 0});
   course.TransformOf(imp).scale = 0.1f;
   course.Walk({3, 0, 0}, 2);
-  EXPECT_THAT(course.position(), IsNear(vec3(0.64f, kSkin, 0), 0.03f));
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(0.64f, kSkin, 0), 0.03f));
 
   course.walker().wish = {};
   course.body().Jump(0);
@@ -306,7 +306,7 @@ TEST(CharacterController, AnyShapeCrossesAHillyMeshWithoutSnaggingOrSinking) {
       course.position() = {0, 11, 0};
       course.StepSeconds(1);
       course.WalkGrounded(wish, 150);
-      EXPECT_THAT(course.position(), IsNear(ground(wish.x * 2.9f, wish.z * 2.9f), 0.5f));
+      EXPECT_THAT(course.position(), IsNearPoint(ground(wish.x * 2.9f, wish.z * 2.9f), 0.5f));
     }
   }
 }
@@ -327,7 +327,7 @@ TEST(CharacterController, NumbersThatAreNotFiniteDoNotSpread) {
   course.body().relativeVelocity = {kInfinity, 0, 0};
   course.Walk(vec3(NAN), 0.2f);
   course.Walk({}, 0.2f);
-  EXPECT_THAT(course.position(), IsNear(vec3(0, kSkin, 0), 1e-3f));
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(0, kSkin, 0), 1e-3f));
   EXPECT_TRUE(course.body().isGrounded);
 }
 
@@ -365,16 +365,16 @@ TEST(Steering, AirMovesNeverRaiseTheSpeedAboveTheLimitNorCutAHigherOne) {
   for (const auto& c : cases) {
     CharacterBody body{.relativeVelocity = c.velocity};
     MoveInAir(body, c.added, 5);
-    EXPECT_THAT(body.relativeVelocity, IsNear(c.expected, 1e-5f));
+    EXPECT_THAT(body.relativeVelocity, IsNearPoint(c.expected, 1e-5f));
   }
 }
 
 TEST(Steering, TurnsAboutItsOwnUp) {
   const float halfWay = std::log(2.0f);
-  EXPECT_THAT(ToEulerDegrees(TurnToward({}, {1, 5, 0}, halfWay, 1)), IsNear(vec3(0, 45, 0), 1e-3f));
+  EXPECT_THAT(ToEulerDegrees(TurnToward({}, {1, 5, 0}, halfWay, 1)), IsNearPoint(vec3(0, 45, 0), 1e-3f));
   const glm::quat right = FromEulerDegrees({0, 90, 0});
   EXPECT_EQ(TurnToward(right, {}, halfWay, 1), right);
-  EXPECT_THAT(TurnToward(right, kUp, kInfinity, 1) * kForward, IsNear(kForward, 1e-5f));
+  EXPECT_THAT(TurnToward(right, kUp, kInfinity, 1) * kForward, IsNearPoint(kForward, 1e-5f));
 }
 
 }  // namespace

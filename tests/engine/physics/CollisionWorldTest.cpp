@@ -49,8 +49,8 @@ TEST_F(CollisionWorldTest, AHitTellsWhichLeavesMetAndWhere) {
   ASSERT_TRUE(collisionWorld.Cast(Probe(pair, {}), {20, 0, 0}, cast));
   EXPECT_EQ(std::tuple(cast.closest.entity, cast.closest.colliderKey, cast.closest.probeKey), std::tuple(entity, 1, 1));
   EXPECT_NEAR(cast.closest.fraction, 0.2f, 1e-5f);
-  EXPECT_THAT(cast.closest.position, IsNear(vec3(5, 0, 0), 1e-4f));
-  EXPECT_THAT(cast.closest.normal, IsNear(-kRight, 1e-4f));
+  EXPECT_THAT(cast.closest.position, IsNearPoint(vec3(5, 0, 0), 1e-4f));
+  EXPECT_THAT(cast.closest.normal, IsNearPoint(-kRight, 1e-4f));
   EXPECT_EQ(cast.closest.material.response, Response::Trigger);
   EXPECT_EQ(collisionWorld.body(cast.closest.bodyIndex).collider.FilterOf(1).belongsTo, 4u);
 

@@ -3,6 +3,7 @@
 #include "engine/ecs/Transforms.h"
 #include "engine/physics/collision/CollisionWorld.h"
 #include "engine/physics/dynamics/Motion.h"
+#include "tests/support/Near.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/walker/Walker.h"
 
@@ -39,9 +40,6 @@ struct Playground : test::TestEngine {
 
 inline Capsule Ball(float radius) { return Capsule::Sphere({}, radius); }
 
-MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near ({}, {}, {})", expected.x, expected.y, expected.z)) {
-  *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
-  return glm::distance(arg, expected) <= tolerance;
-}
+using test::IsNearPoint;
 
 }  // namespace engine::physics

@@ -24,11 +24,11 @@ TEST_F(SimulationTest, GravityActsOnDynamicBodiesByTheirFactor) {
   TransformOf(kinematic).rotation = FromEulerDegrees({90, 0, 0});
   VelocityOf(kinematic).angular = {0, kPi / 2, 0};
   Step(50);
-  EXPECT_THAT(VelocityOf(plain).linear, IsNear(vec3(0, -9.81f, 0), 1e-3f));
-  EXPECT_THAT(PositionOf(floating), IsNear(vec3(5, 0, 2), 1e-3f));
+  EXPECT_THAT(VelocityOf(plain).linear, IsNearPoint(vec3(0, -9.81f, 0), 1e-3f));
+  EXPECT_THAT(PositionOf(floating), IsNearPoint(vec3(5, 0, 2), 1e-3f));
   EXPECT_EQ(PositionOf(kinematic), vec3(9, 0, 0));
-  EXPECT_THAT(TransformOf(kinematic).up(), IsNear(kForward, 1e-3f)) << "it turns about its own axis";
-  EXPECT_THAT(TransformOf(kinematic).forward(), IsNear(kRight, 1e-3f));
+  EXPECT_THAT(TransformOf(kinematic).up(), IsNearPoint(kForward, 1e-3f)) << "it turns about its own axis";
+  EXPECT_THAT(TransformOf(kinematic).forward(), IsNearPoint(kRight, 1e-3f));
 }
 
 TEST_F(SimulationTest, TumblingBodiesComeToRestOnTheGround) {
@@ -52,7 +52,7 @@ TEST_F(SimulationTest, TumblingBodiesComeToRestOnTheGround) {
     const vec3 resting = PositionOf(body);
     EXPECT_NEAR(resting.y, height, 0.01f);
     StepSeconds(1);
-    EXPECT_THAT(PositionOf(body), IsNear(resting, 0.005f)) << height;
+    EXPECT_THAT(PositionOf(body), IsNearPoint(resting, 0.005f)) << height;
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(SimulationTest, BoxesStack) {
   ecs::Entity top;
   for (int level = 0; level < 3; ++level) top = AddDynamic({0, 0.6f + level * 1.1f, 0}, {Box{{}, vec3(0.5f)}});
   StepSeconds(5);
-  EXPECT_THAT(PositionOf(top), IsNear(vec3(0, 2.5f, 0), 0.05f));
+  EXPECT_THAT(PositionOf(top), IsNearPoint(vec3(0, 2.5f, 0), 0.05f));
 }
 
 TEST_F(SimulationTest, ABounceStartsAtTheSurfaceAndReachesItsShareOfTheHeight) {
@@ -73,7 +73,7 @@ TEST_F(SimulationTest, ABounceStartsAtTheSurfaceAndReachesItsShareOfTheHeight) {
   ASSERT_TRUE(StepUntil([&] { return VelocityOf(ball).linear.y < 0; }));
   EXPECT_NEAR(PositionOf(ball).y, 1.5f, 0.07f);
   StepSeconds(3);
-  EXPECT_THAT(VelocityOf(ball).linear, IsNear(vec3(), 1e-3f));
+  EXPECT_THAT(VelocityOf(ball).linear, IsNearPoint(vec3(), 1e-3f));
 }
 
 TEST_F(SimulationTest, FastBodiesNeitherTunnelNorGlanceOffWhatTheyPass) {
@@ -86,7 +86,8 @@ TEST_F(SimulationTest, FastBodiesNeitherTunnelNorGlanceOffWhatTheyPass) {
   Step(5);
   EXPECT_NEAR(PositionOf(hitting).x, 9.94f, 0.01f);
   EXPECT_EQ(VelocityOf(passing).linear, vec3(300, 0, 0));
-  for (const ecs::Entity ball : {resting, striker}) EXPECT_THAT(VelocityOf(ball).linear, IsNear(vec3(50, 0, 0), 0.01f));
+  for (const ecs::Entity ball : {resting, striker})
+    EXPECT_THAT(VelocityOf(ball).linear, IsNearPoint(vec3(50, 0, 0), 0.01f));
 }
 
 TEST_F(SimulationTest, TriggersReportEachPairOnceInEveryStepWhenOneOfThemMoves) {
@@ -126,8 +127,8 @@ TEST_F(SimulationTest, NumbersThatAreNotFiniteDoNotSpread) {
   const ecs::Entity upper = AddDynamic({0, 1.5f, 0}, {Ball(0.5f)}, vec3(NAN));
   AddDynamic(vec3(kInfinity), {Ball(0.5f)});
   Step(5);
-  EXPECT_THAT(PositionOf(lower), IsNear(vec3(0, 0.5f, 0), 0.02f));
-  EXPECT_THAT(PositionOf(upper), IsNear(vec3(0, 1.5f, 0), 0.02f));
+  EXPECT_THAT(PositionOf(lower), IsNearPoint(vec3(0, 0.5f, 0), 0.02f));
+  EXPECT_THAT(PositionOf(upper), IsNearPoint(vec3(0, 1.5f, 0), 0.02f));
 }
 
 TEST_F(SimulationTest, InterpolationSmoothsStepsButNotTeleportsOrTurning) {
