@@ -22,8 +22,7 @@ void Behaviour::Describe(Type<Behaviour>& type) {
 }
 
 void Behaviour::set_enabled(bool enabled) {
-  enabled_ = enabled;
-  Reconcile();
+  if (std::exchange(enabled_, enabled) != enabled) Reconcile();
 }
 
 Behaviour& Behaviour::CloneObject(SceneObject* parent) const {

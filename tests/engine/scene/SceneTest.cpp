@@ -115,6 +115,7 @@ TEST_F(SceneTest, CallbacksMayDeactivateDestroyOrFail) {
     const char *wiring, *trace;
   } cases[] = {
       {"onCreate: this.SetActive(false)", "createA "},
+      {"onCreate: B.enabled(true)", "createA enableA createB enableB startA startB updateA updateB "},
       {"onEnable: this.SetActive(false)", "createA enableA disableA "},
       {"onEnable: B.SetActive(false)", "createA enableA startA updateA "},
       {"onUpdate: this.SetActive(false)", "createA enableA createB enableB startA startB updateA disableA disableB "},
