@@ -59,7 +59,7 @@ void Audio::set_volume(float volume) {
 void Audio::Play(const AudioClip& clip, const Sound& sound) {
   if (!mixer_) return;
   const glm::vec2 gain = sound.position ? AudioListener::GainFrom(*sound.position) : glm::vec2(1);
-  mixer_->Play({.samples = clip.samples(),
+  mixer_->Play({.waveform = clip.waveform(),
                 .gain = gain * sound.volumeScale,
                 .pitch = PitchRatio(random_.NextFloat(-clip.variation, clip.variation)),
                 .loop = sound.loop,

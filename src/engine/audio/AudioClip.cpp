@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/audio/Mixer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Type.h"
 
@@ -34,15 +33,22 @@ float AudioClip::length() const {
   return seamless ? end : end + EchoCount() * echoSeconds;
 }
 
-const std::shared_ptr<const std::vector<float>>& AudioClip::samples() const {
-  if (!samples_) {
-    std::vector<float> samples(RoundToInt(length() * kSampleRate));
-    for (const SoundLayer& layer : layers) layer.Render(tempo, samples);
-    AddEchoes(samples);
-    for (float& sample : samples) sample = std::isfinite(sample * volume) ? sample * volume : 0;
-    samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+std::shared_ptr<const Waveform> AudioClip::waveform() const {
+  if (!synthesis_) {
+    synthesis_.emplace([this] {
+      waveform_->samples = Synthesise();
+      waveform_->isReady = true;
+    });
   }
-  return samples_;
+  return waveform_;
+}
+
+std::vector<float> AudioClip::Synthesise() const {
+  std::vector<float> samples(RoundToInt(length() * kSampleRate));
+  for (const SoundLayer& layer : layers) layer.Render(tempo, samples);
+  AddEchoes(samples);
+  for (float& sample : samples) sample = std::isfinite(sample * volume) ? sample * volume : 0;
+  return samples;
 }
 
 int AudioClip::EchoCount() const {

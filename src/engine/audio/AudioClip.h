@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/SoundLayer.h"
+#include "engine/audio/Waveform.h"
 #include "engine/core/Asset.h"
+#include "engine/core/Jobs.h"
 
 namespace engine {
 
@@ -15,8 +18,8 @@ class AudioClip final : public Asset {
 
   /// In seconds. It is known without synthesising anything.
   float length() const;
-  /// One channel at kSampleRate, made the first time the clip is to be heard.
-  const std::shared_ptr<const std::vector<float>>& samples() const;
+  /// The first call starts a worker on it, since a tune takes many frames to synthesise. Change no field after that.
+  std::shared_ptr<const Waveform> waveform() const;
 
   std::vector<SoundLayer> layers;
   float volume = 1;
@@ -32,10 +35,13 @@ class AudioClip final : public Asset {
 
  private:
   void Check() const;
+  std::vector<float> Synthesise() const;
   int EchoCount() const;
   void AddEchoes(std::vector<float>& samples) const;
 
-  mutable std::shared_ptr<const std::vector<float>> samples_;
+  std::shared_ptr<Waveform> waveform_ = std::make_shared<Waveform>();
+  /// Last, so that it is joined before the fields that it reads go.
+  mutable std::optional<WorkerTask> synthesis_;
 };
 
 }  // namespace engine

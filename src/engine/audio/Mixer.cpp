@@ -17,7 +17,6 @@ float Limit(float sample) {
 }  // namespace
 
 void Mixer::Play(Voice voice) {
-  if (voice.samples->empty()) return;
   const std::scoped_lock lock(mutex_);
   MakeRoomFor(voice);
   const float level = voice.volume * masterVolume_;
@@ -31,7 +30,7 @@ void Mixer::MakeRoomFor(const Voice& voice) {
                   });
     if (std::ranges::distance(rivals) >= limit) rivals.front().stopping = true;
   };
-  stopOldestBeyond(kMaxVoicesOfOneClip, [&](const Voice& other) { return other.samples == voice.samples; });
+  stopOldestBeyond(kMaxVoicesOfOneClip, [&](const Voice& other) { return other.waveform == voice.waveform; });
   stopOldestBeyond(kMaxVoices, [](const Voice&) { return true; });
   // A voice that was never heard needs no fade.
   std::erase_if(channels_, [](const Channel& channel) { return channel.stopping && channel.voice.position <= 0; });
@@ -68,7 +67,12 @@ void Mixer::Mix(std::span<glm::vec2> frames) {
 
 bool Mixer::MixChannel(Channel& channel, std::span<glm::vec2> frames) const {
   Voice& voice = channel.voice;
-  const std::vector<float>& samples = *voice.samples;
+  if (!voice.waveform->isReady) {
+    voice.position = std::min(voice.position + frames.size(), 0.0);
+    return true;
+  }
+  const std::vector<float>& samples = voice.waveform->samples;
+  if (samples.empty()) return false;
   const float wanted = channel.stopping ? 0 : voice.volume * masterVolume_;
   const float glide = (wanted - channel.level) / frames.size();
 

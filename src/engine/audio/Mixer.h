@@ -8,10 +8,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "engine/audio/Waveform.h"
 
-/// Frames a second, of every clip and of the output.
-inline constexpr int kSampleRate = 44100;
+namespace engine {
 
 /// Sums the sounds that are playing into stereo frames. The device's thread mixes while the main thread starts and
 /// stops sounds.
@@ -23,7 +22,8 @@ class Mixer {
 
   /// One sound being played.
   struct Voice {
-    std::shared_ptr<const std::vector<float>> samples;
+    /// The voice waits at its start until this is ready.
+    std::shared_ptr<const Waveform> waveform;
     /// Left and right.
     glm::vec2 gain{1};
     float pitch = 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/Mixer.h"
+#include "engine/audio/Waveform.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Type.h"

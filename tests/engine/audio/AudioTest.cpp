@@ -61,7 +61,7 @@ TEST_F(AudioTest, AMelodyHasItsPitchesRestsAndHolds) {
   for (const std::string wave : {"Sine", "Triangle", "Square", "Saw"}) {
     SCOPED_TRACE(wave);
     const auto clip = Clip("tempo: 60, layers: [{wave: " + wave + ", notes: 'A4 . | C#5 - Bb2', repeat: 2}]");
-    const Samples& samples = *clip->samples();
+    const Samples& samples = clip->waveform()->samples;
     EXPECT_NEAR(clip->length(), 5.03f, 1e-3f);
     EXPECT_NEAR(Frequency(Between(samples, 0, 0.5f)), 440, 3);
     EXPECT_EQ(Peak(Between(samples, 0.6f, 0.99f)), 0);
@@ -71,18 +71,18 @@ TEST_F(AudioTest, AMelodyHasItsPitchesRestsAndHolds) {
 }
 
 TEST_F(AudioTest, SlidesEnvelopesFiltersAndEchoesShapeASound) {
-  const Samples zap = *Clip("layers: [{pitch: 800, slide: -12, seconds: 1, decay: 1}]")->samples();
+  const Samples zap = Clip("layers: [{pitch: 800, slide: -12, seconds: 1, decay: 1}]")->waveform()->samples;
   EXPECT_NEAR(Frequency(Between(zap, 0.9f, 1)), 422, 15);
   EXPECT_NEAR(Peak(Between(zap, 0.5f, 0.6f)), 0.5f * std::exp(-2.0f), 0.01f);
 
   const auto peakThrough = [](std::string filter) {
-    return Peak(Between(*Clip("layers: [{pitch: 1000, seconds: 0.2, " + filter + "}]")->samples(), 0.1f, 0.2f));
+    return Peak(Between(Clip("layers: [{pitch: 1000, seconds: 0.2, " + filter + "}]")->waveform()->samples, 0.1f, 0.2f));
   };
   EXPECT_LT(peakThrough("lowPass: 200"), 0.03f);
   EXPECT_LT(peakThrough("highPass: 5000"), 0.03f);
   EXPECT_NEAR(peakThrough("highPass: 100, lowPass: 10000"), 0.5f, 0.02f);
 
-  const Samples echoed = *Clip("echo: 0.5, echoSeconds: 0.2, layers: [{seconds: 0.1}]")->samples();
+  const Samples echoed = Clip("echo: 0.5, echoSeconds: 0.2, layers: [{seconds: 0.1}]")->waveform()->samples;
   EXPECT_NEAR(Peak(Between(echoed, 0.4f, 0.5f)), 0.125f, 0.01f);
 }
 
@@ -95,6 +95,21 @@ TEST_F(AudioTest, ASeamlessTuneLoopsWithoutAClick) {
   EXPECT_GT(Peak(Between(heard, 1.5f, 1.55f)), 0.3f);
   EXPECT_LT(LargestJump(heard), 0.02f);
   EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioTest, ASoundThatIsStillBeingMadeWaitsAndThenPlaysFromItsStart) {
+  const auto waveform = std::make_shared<Waveform>();
+  mixer.Play({.waveform = waveform, .position = -0.05 * kSampleRate});
+  EXPECT_EQ(Peak(Hear(0.1f)), 0);
+  waveform->samples = {0.25f, 0.5f};
+  waveform->isReady = true;
+  EXPECT_THAT(Between(Hear(0.1f), 0, 3.0f / kSampleRate), testing::ElementsAre(0.25f, 0.5f, 0));
+}
+
+TEST_F(AudioTest, ATuneOutlivesAClipThatIsDroppedWhileAWorkerMakesIt) {
+  const WorkerPool workers(2);
+  Get<Audio>().Play(*Clip("layers: [{seconds: 20, volume: 0.4}]"), {});
+  EXPECT_NEAR(Peak(Hear(0.1f)), 0.4f, 0.005f);
 }
 
 TEST_F(AudioTest, RefusesMalformedClips) {
