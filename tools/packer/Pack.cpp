@@ -86,9 +86,10 @@ class Packer {
 
   void Load(const Node& asset) {
     engine::LogCapture log;
-    loaded_[ToLower(asset.key)] = library_.Load(asset.key);
+    const auto& loaded = loaded_[ToLower(asset.key)] = library_.Load(asset.key);
     const std::vector<std::string> errors = log.Take(engine::LogLevel::Error);
     if (!errors.empty()) throw ContentError(asset, "{}", errors.front());
+    for (const auto& check : engine::Global<Importers>().checks) check(*loaded, asset);
   }
 
   void Follow(const Reference& reference) {

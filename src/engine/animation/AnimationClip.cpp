@@ -110,7 +110,7 @@ void AnimationClip::Finish() {
 }
 
 AnimationTrack AnimationClip::ReadTrack(const Node& node, Reader& reader) const {
-  AnimationTrack track{.target = node.key};
+  AnimationTrack track{.target = node.key, .location = node.location};
   SplitOffComponent(track);
   if (node.isMap()) {
     for (const Node& entry : node.entries()) track.keys.push_back(ReadTimedKey(entry, ease_, reader));

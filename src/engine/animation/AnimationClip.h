@@ -53,6 +53,7 @@ struct AnimationTrack {
   /// 1 for each component that the track moves: all, or the one that it was written for, as in "Arm.rotation.x".
   glm::vec4 mask{1};
   std::vector<Key> keys;
+  SourceLocation location;
 };
 
 /// Moves the transforms, activity and described members of an object and its descendants.
@@ -63,6 +64,7 @@ class AnimationClip final : public Asset {
   /// In seconds; never zero.
   float length() const { return *length_; }
   const std::vector<AnimationTrack>& tracks() const { return tracks_; }
+  const std::vector<AnimationEvent>& events() const { return events_; }
 
   /// The moment within the clip after it has played for `time`.
   float Wrap(float time) const;

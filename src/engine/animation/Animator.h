@@ -19,6 +19,7 @@ class Animator final : public Behaviour, public IAnimated {
 
   /// True from the first time it is enabled with a controller, until its object is deactivated.
   bool isInitialized() const { return isInitialized_; }
+  const AnimatorController* controller() const { return controller_.get(); }
   std::span<const AnimatorParameter> parameters() const;
 
   /// A parameter that is unknown or of another kind reads as zero and ignores writes.

@@ -37,6 +37,8 @@ class TimelinePlayer final : public Behaviour, public IAnimated {
   /// Gives the tracks of that name an object, or a behaviour of one. An unbound track acts on the descendant at the
   /// path of its name, and a nameless one on the player's object.
   void Bind(std::string_view streamName, Object* target);
+  /// What the track acts on, or null.
+  Object* BindingOf(const Timeline::Track& track) const;
   /// The objects that the timeline's behaviours may ask for by name.
   void SetReference(std::string_view name, Object* target);
   Object* GetReference(std::string_view name) const;
@@ -77,7 +79,6 @@ class TimelinePlayer final : public Behaviour, public IAnimated {
   void Advance() override;
 
   void BeginRun();
-  Object* BindingOf(const Timeline::Track& track) const;
   /// Each handles the stretch of time from `from` to just short of `to`.
   void Animate(TrackRun& run, SceneObject& target, float from, float to);
   void RunBehaviours(TrackRun& run, Object* binding, float from, float to);

@@ -1,5 +1,6 @@
 #include "tools/packer/Pack.h"
 
+#include "engine/animation/Register.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Files.h"
@@ -8,6 +9,7 @@
 #include "tests/support/files/TemporaryFolder.h"
 #include "tools/packer/Content.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/importers/Register.h"
 #include "tools/packer/output/Delivery.h"
 
 namespace packer {
@@ -15,6 +17,7 @@ namespace {
 
 using engine::Node;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::Key;
 using testing::StartsWith;
@@ -102,6 +105,24 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
   const auto at = [&](const std::string& place) { return StartsWith(folder_ / ("content/" + place)); };
   EXPECT_THAT(result.failures, ElementsAre(at("a.yaml:2: "), at("c.yaml:3: "), at("d.yaml:2: "), at("e.yaml:2: "),
                                            at("f.yaml:3: "), at("h.yaml:2: "), at("i.yaml:1: ")));
+}
+
+TEST_F(Packing, RefusesAClipThatMissesItsTargetOrReceiverWhereItIsPlayed) {
+  engine_.Install(engine::RegisterAnimation);
+  engine_.Install(RegisterImporters);
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"wave.yaml", "type: AnimationClip\ntracks:\n  scale: 2\n  Arm.rotation.x: 90"},
+      {"show.yaml", "{type: Timeline, tracks: [{name: Star, clips: [{animation: wave}]}]}"},
+      {"whole.yaml", "{Animator: {clip: wave}, TimelinePlayer: {timeline: show}, children: [{name: Arm}]}"},
+      {"armless.yaml", "{type: Scene, children: [{name: Cook, active: false, Animator: {clip: wave}}]}"},
+      {"staged.yaml", "{TimelinePlayer: {timeline: show}, children: [{name: Star}]}"},
+      {"deaf.yaml", "Animator: {clip: {events: [{call: Rebind}, {call: Shout}]}}"},
+  });
+  EXPECT_THAT(result.failures,
+              ElementsAre(EndsWith("deaf.yaml:1: deaf: deaf has no receiver for the animation event Shout"),
+                          EndsWith("wave.yaml:4: Cook in armless has no Arm.rotation to animate"),
+                          EndsWith("wave.yaml:4: Star in staged has no Arm.rotation to animate")));
 }
 
 TEST_F(Packing, ChecksWhatAPassAdds) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "tools/packer/Importers.h"
 #include "tools/packer/importers/AnimatedMeshes.h"
+#include "tools/packer/importers/Animations.h"
 #include "tools/packer/importers/Atlases.h"
 #include "tools/packer/importers/Fonts.h"
 #include "tools/packer/importers/Pictures.h"
@@ -19,6 +20,7 @@ void RegisterImporters(engine::Engine&) {
   importers.byType["Picture"] = ImportPicture;
   importers.byType["AnimatedMesh"] = ImportAnimatedMesh;
   importers.passes.push_back(PackAtlases);
+  importers.checks.push_back(CheckAnimations);
 }
 
 }  // namespace packer
