@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/host/Telemetry.h"
@@ -20,6 +21,11 @@ struct BuiltInContent {
   engine::MountedArchive archive{engine::Archive::Open(Get<engine::Host>().dataFolder / "builtin")};
 };
 
+void SaveNow() {
+  Get<engine::Preferences>().Save();
+  Get<engine::Preferences>().Commit();
+}
+
 }  // namespace
 
 void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder) {
@@ -35,9 +41,22 @@ void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path
   Get<engine::Scenes>().Enter(kFirstScene, *scene);
 }
 
-void SaveNow() {
-  Get<engine::Preferences>().Save();
-  Get<engine::Preferences>().Commit();
+void PassOnChanges(const engine::Window::Status& before, const engine::Window::Status& now) {
+  if (now.hasFocus != before.hasFocus) {
+    Get<engine::Scenes>().NotifyFocus(now.hasFocus);
+    SaveNow();
+  }
+  if (now.isPaused != before.isPaused) {
+    Get<engine::Scenes>().NotifyPause(now.isPaused);
+    Get<engine::Audio>().SetPaused(now.isPaused);
+    SaveNow();
+  }
+  if (now.isClosed) Get<engine::Host>().Quit();
+}
+
+void Conclude() {
+  Get<engine::Scenes>().NotifyQuit();
+  SaveNow();
 }
 
 }  // namespace Kestrova

@@ -7,6 +7,7 @@
 #include "app/program/Options.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Error.h"
 #include "engine/core/Jobs.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/render/gl/GlDevice.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 
 namespace Kestrova {
@@ -43,19 +43,6 @@ class Pacer {
   Clock::time_point lastDue_ = due_;
 };
 
-void PassOnChanges(const Window::Status& before, const Window::Status& now) {
-  if (now.hasFocus != before.hasFocus) {
-    Get<engine::Scenes>().NotifyFocus(now.hasFocus);
-    SaveNow();
-  }
-  if (now.isPaused != before.isPaused) {
-    Get<engine::Scenes>().NotifyPause(now.isPaused);
-    Get<engine::Audio>().SetPaused(now.isPaused);
-    SaveNow();
-  }
-  if (now.isClosed) Get<engine::Host>().Quit();
-}
-
 void RunFrames(engine::Engine& game, Window& window, std::optional<int> frameLimit) {
   Pacer pacer;
   Window::Status status;
@@ -66,8 +53,7 @@ void RunFrames(engine::Engine& game, Window& window, std::optional<int> frameLim
     game.RunFrame(delta);
     if (Get<engine::Graphics>().willDraw()) window.Swap();
   }
-  Get<engine::Scenes>().NotifyQuit();
-  SaveNow();
+  Conclude();
 }
 
 void Play(const Options& options) {
@@ -79,6 +65,9 @@ void Play(const Options& options) {
   Get<engine::Screen>().set_size(options.size);
   Launch(options.dataFolder, options.saveFolder);
   window.emplace("Kestrova", options.size);
+  if (window->lacksDisplay() && !options.frames) {
+    throw engine::Error("There is no display to open a window on; only a run with --frames can do without");
+  }
   Get<engine::Graphics>().set_device(engine::OpenGlDevice());
   Get<engine::Audio>().OpenDevice();
 

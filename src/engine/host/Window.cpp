@@ -68,6 +68,8 @@ Window::Window(const std::string& title, glm::ivec2 size) : native_(std::make_un
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Without this folder there is no Wayland, whose library would print an error line of its own when tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
   if (SDL_InitSubSystem(kSubsystems) != 0) throw Error("Cannot open a window: {}", SDL_GetError());
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -85,6 +87,10 @@ Window::Window(const std::string& title, glm::ivec2 size) : native_(std::make_un
 }
 
 Window::~Window() = default;
+
+bool Window::lacksDisplay() const {
+  return !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
 
 const Window::Status& Window::Poll(Screen& screen, Input& input) {
   ShowKeyboard(input.wantsText);

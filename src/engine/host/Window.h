@@ -21,9 +21,12 @@ class Window {
     bool isClosed = false;
   };
 
-  /// Throws when there is no window or no context to be had. Without a display, it opens unseen.
+  /// Throws when there is no window or no context to be had.
   Window(const std::string& title, glm::ivec2 size);
   ~Window();
+
+  /// True when it opened unseen because there is no display, as opposed to being told to by SDL_VIDEODRIVER.
+  bool lacksDisplay() const;
 
   /// Passes on everything that happened since the last call.
   const Status& Poll(Screen& screen, Input& input);

@@ -10,13 +10,15 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen";
+
 class Program : public testing::Test {
  protected:
   /// Runs the game in a folder of its own, and gives its exit status.
-  int Run(std::string_view options, std::string_view videoDriver = "offscreen") {
+  int Run(std::string_view options, std::string_view environment = kOffscreen) {
     const std::string command = fmt::format(
-        "cd '{}' && XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER={} '{}/kestrova' {} >output 2>&1",
-        folder_.path().string(), videoDriver, engine::ProgramFolder().string(), options);
+        "cd '{}' && env -i XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy {} timeout 300 '{}/kestrova' {} >output 2>&1",
+        folder_.path().string(), environment, engine::ProgramFolder().string(), options);
     const int status = std::system(command.c_str());
     output_ = engine::ReadFile(folder_.path() / "output");
     return WEXITSTATUS(status);
@@ -41,15 +43,17 @@ TEST_F(Program, BootsIntoTheFirstSceneWithoutErrorsAndSavesTheLastFrame) {
 
 TEST_F(Program, EndsWithOneClearLineWhenItCannotStart) {
   const struct {
-    const char *options, *videoDriver, *reason;
-  } cases[] = {{"--data-dir nowhere", "offscreen", "nowhere"},
-               {"--data-dir .", "offscreen", "builtin"},
-               {"--save-dir output/saves", "offscreen", "output/saves"},
-               {"--size 540", "offscreen", "WxH"},
-               {"--workers 0", "offscreen", "--workers"},
-               {"", "dummy", "OpenGL ES 3.0"}};
+    const char *options, *environment, *reason;
+  } cases[] = {{"--data-dir nowhere", kOffscreen, "nowhere"},
+               {"--data-dir .", kOffscreen, "builtin"},
+               {"--save-dir output/saves", kOffscreen, "output/saves"},
+               {"--size 540", kOffscreen, "WxH"},
+               {"--workers 0", kOffscreen, "--workers"},
+               {"", "SDL_VIDEODRIVER=dummy", "OpenGL ES 3.0"},
+               {"", "SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_FILENAMES=none", "OpenGL ES 3.0"},
+               {"", "", "no display"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Run(fmt::format("--frames 1 {}", c.options), c.videoDriver), EXIT_FAILURE) << c.reason;
+    EXPECT_EQ(Run(c.options, c.environment), EXIT_FAILURE) << c.reason;
     EXPECT_THAT(output_, HasSubstr(c.reason));
     EXPECT_EQ(std::ranges::count(output_, '\n'), 1) << output_;
   }

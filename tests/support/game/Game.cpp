@@ -72,8 +72,7 @@ void Game::Launch() {
 }
 
 void Game::Quit() {
-  Get<engine::Scenes>().NotifyQuit();
-  SaveNow();
+  Conclude();
   secondsAway_ += engine::Time::realNow();
   run_.reset();
 }
