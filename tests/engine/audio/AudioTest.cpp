@@ -76,7 +76,8 @@ TEST_F(AudioTest, SlidesEnvelopesFiltersAndEchoesShapeASound) {
   EXPECT_NEAR(Peak(Between(zap, 0.5f, 0.6f)), 0.5f * std::exp(-2.0f), 0.01f);
 
   const auto peakThrough = [](std::string filter) {
-    return Peak(Between(Clip("layers: [{pitch: 1000, seconds: 0.2, " + filter + "}]")->waveform()->samples, 0.1f, 0.2f));
+    return Peak(
+        Between(Clip("layers: [{pitch: 1000, seconds: 0.2, " + filter + "}]")->waveform()->samples, 0.1f, 0.2f));
   };
   EXPECT_LT(peakThrough("lowPass: 200"), 0.03f);
   EXPECT_LT(peakThrough("highPass: 5000"), 0.03f);
