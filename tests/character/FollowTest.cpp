@@ -1,3 +1,4 @@
+#include "bench/support/Measure.h"
 #include "character/components/FollowTarget.h"
 #include "character/components/LookAt.h"
 #include "character/motion/BezierUtility.h"
@@ -241,28 +242,41 @@ TEST_F(Look, APetPrefersItsOwnersTargetKeepsItAndChasesOutsideItsBand) {
   EXPECT_EQ(world.Get<FollowTarget>(pet).entity, other);
 }
 
-// Under the thread sanitizer this is also the search for races: each member reads or writes its owner.
-TEST_F(Follow, AHordeWithDependantsClosesInOnSeveralWorkers) {
-  const engine::WorkerPool workers(4);
-  Control(SpawnCharacter({}));
-  const ecs::Entity first = SpawnCharacter({}, "GroundMaxSpeed: 1", R"(
-      FollowPlayer: {}, FollowTargetAuthoring: {distances: [[0, 5]]}, PhysicsGravityFactorAuthoring: 1,
-      LookAt: {layerMask: Player, minDistance: 0.5, maxDistance: 3},
-      children: [
-        {Antigravity: {cooldown: 0.1}}, {Antigravity: {}, LocalTransformToParent: {}}, {LocalTransformToParent: {}},
-        {name: Pet, FollowTargetParent: parent, FollowTargetAuthoring: {}, LookAtAndFollow: {},
-         LookAt: {layerMask: Player, maxDistance: 3}},
-        {FollowTargetParent: parent/Pet, LookAt: {layerMask: Player, maxDistance: 3}, children: [
-          {LookAt: {layerMask: Player, maxDistance: 3}}]},
-        {LocatorAuthoring: {areas: [{min: 0, max: 5}], actions: [{time: 0.1, areaIndices: [0]}]}}])");
-  std::vector<ecs::Entity> horde;
-  for (int i = 0; i < 150; ++i) {
-    horde.push_back(world.Instantiate(first));
-    position(horde.back()) = engine::FromEulerDegrees({0, i * 2.4f, 0}) * glm::vec3(0, 0.01f, 40);
+/// Chasers in a ring around the hero, whose dependants all read or write their owner.
+class Horde : public Playground {
+ protected:
+  Horde() {
+    Control(SpawnCharacter({}));
+    const ecs::Entity first = SpawnCharacter({}, "GroundMaxSpeed: 1", R"(
+        FollowPlayer: {}, FollowTargetAuthoring: {distances: [[0, 5]]}, PhysicsGravityFactorAuthoring: 1,
+        LookAt: {layerMask: Player, minDistance: 0.5, maxDistance: 3},
+        children: [
+          {Antigravity: {cooldown: 0.1}}, {Antigravity: {}, LocalTransformToParent: {}}, {LocalTransformToParent: {}},
+          {name: Pet, FollowTargetParent: parent, FollowTargetAuthoring: {}, LookAtAndFollow: {},
+           LookAt: {layerMask: Player, maxDistance: 3}},
+          {FollowTargetParent: parent/Pet, LookAt: {layerMask: Player, maxDistance: 3}, children: [
+            {LookAt: {layerMask: Player, maxDistance: 3}}]},
+          {LocatorAuthoring: {areas: [{min: 0, max: 5}], actions: [{time: 0.1, areaIndices: [0]}]}}])");
+    for (int i = 0; i < 150; ++i) {
+      horde.push_back(world.Instantiate(first));
+      position(horde.back()) = engine::FromEulerDegrees({0, i * 2.4f, 0}) * glm::vec3(0, 0.01f, 40);
+    }
+    world.Destroy(first);
   }
-  world.Destroy(first);
+
+  std::vector<ecs::Entity> horde;
+};
+
+// Under the thread sanitizer this is also the search for races.
+TEST_F(Horde, ClosesInOnSeveralWorkers) {
+  const engine::WorkerPool workers(4);
   StepSeconds(1);
   for (const ecs::Entity enemy : horde) EXPECT_NEAR(glm::length(position(enemy)), 35.4, 0.2);
+}
+
+TEST_F(Horde, AllocatesNothingInASteadyStep) {
+  StepSeconds(0.5f);
+  EXPECT_EQ(bench::CountAllocations([&] { StepSeconds(0.5f); }), 0);
 }
 
 }  // namespace
