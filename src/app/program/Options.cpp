@@ -43,6 +43,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
       ->check(CLI::Range(1, std::numeric_limits<int>::max()))
       ->option_text("N");
   line.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
+  line.add_flag("--profile", options.isProfiling, "On quitting, print the time of each profile sample");
 
   try {
     line.parse(argc, argv);

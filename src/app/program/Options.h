@@ -18,6 +18,7 @@ struct Options {
   std::optional<int> workers;
   std::optional<int> frames;
   std::filesystem::path screenshot;
+  bool isProfiling = false;
 };
 
 }  // namespace Kestrova

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/core/Jobs.h"
+#include "engine/core/Profiler.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
@@ -71,7 +72,9 @@ void Play(const Options& options) {
   Get<engine::Graphics>().set_device(engine::OpenGlDevice());
   Get<engine::Audio>().OpenDevice();
 
+  engine::Global<engine::Profiler>().isOn = options.isProfiling;
   RunFrames(game, *window, options.frames);
+  fmt::print("{}", engine::Global<engine::Profiler>().Report());
   if (!options.screenshot.empty()) {
     engine::ReplaceFile(options.screenshot, engine::EncodePng(Get<engine::Graphics>().ReadScreen()));
   }
