@@ -27,7 +27,8 @@ using LevelPlayerSkillGroup = LevelPlayerActiveSkill;
 
 /// The hero's bonuses. A name that is too long, or a skill too many, is logged and left out.
 struct LevelPlayerShared {
-  using Skills = engine::FixedList<LevelPlayerActiveSkill, 14>;
+  static constexpr int kMostSkills = 14;
+  using Skills = engine::FixedList<LevelPlayerActiveSkill, kMostSkills>;
 
   void SetInstanceName(std::string_view name);
   void AddActiveSkill(std::string_view name, float damageScale);
@@ -45,7 +46,7 @@ struct LevelPlayerShared {
   /// The scene object to ask for; empty keeps the template's.
   engine::FixedString32 instanceName;
   Skills activeSkills;
-  Skills skillGroups;
+  engine::FixedList<LevelPlayerSkillGroup, kMostSkills> skillGroups;
 };
 
 /// What the lobby does to the enemies.

@@ -188,11 +188,13 @@ void LevelManager::Restart() {
 
 void LevelManager::Quit() {
   if (const auto& levelData = ILevelData::instance()) {
-    Submit(levelData->SubmitLevel(dataFlag, stage_, count_, gold_, [this](bool) { StartTask(CountDownToQuit()); }));
+    Submit(levelData->SubmitLevel(dataFlag, stage_, count_, gold_, [this](bool) { OnQuit(); }));
   } else {
-    StartTask(CountDownToQuit());
+    OnQuit();
   }
 }
+
+void LevelManager::OnQuit() { StartTask(CountDownToQuit()); }
 
 engine::Task LevelManager::CountDownToQuit() {
   co_await engine::RealSeconds(_quitTime);

@@ -99,6 +99,11 @@ class LevelManager final : public engine::Behaviour {
   struct SkillActive {
     using Cards = std::vector<engine::Handle<ActiveSkillStyle>>;
 
+    /// Fills the cards of a level, and first makes those that are missing. `index` is the slot's place in its lists.
+    void Reset(int index, int level, std::span<const SkillActiveData> datas, const SkillManager::Asset& asset);
+    /// Destroys the cards of a level, and answers whether no other has any.
+    bool Dispose(int level);
+
     std::vector<std::optional<Cards>> styles;
   };
 
@@ -161,10 +166,9 @@ class LevelManager final : public engine::Behaviour {
   void ShowTime() const;
   void OnStageChanged(int rankMask) const;
   void Submit(engine::Task submission);
+  void OnQuit();
   engine::Task CountDownToQuit();
 
-  SkillActive::Cards MakeCards(int index, int level) const;
-  void ShowCards(int index, int level, const SkillManager::Asset& asset);
   void ReplaceKeys(std::span<const std::string> oldNames, std::vector<std::string> newNames);
   void AddActiveSkillKey(const std::string& name);
   void RemoveActiveSkillKey(const std::string& name);
@@ -181,6 +185,7 @@ class LevelManager final : public engine::Behaviour {
   engine::Task AskPlayer(const SkillSelectionData* layout, std::vector<LevelSkillData> skills);
   bool ShowCard(const SkillSelectionData& layout, const LevelSkillData& skill);
   void FillCard(SkillStyle& card, const SkillManager::Asset& asset) const;
+  void SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles, std::span<const std::string> keyNames) const;
   void PointOutCards();
   engine::Task SelectSkill(bool isEnd, float wait, LevelSkillData skill);
   engine::Task SelectNothing();
@@ -193,6 +198,7 @@ class LevelManager final : public engine::Behaviour {
   engine::Task CompleteSkillSelection();
   void RetireCards();
   void RetireResults();
+  void DestroyObjects();
   void DestroyCards();
 
   float _quitTime = 0.5f;

@@ -179,10 +179,14 @@ bool LevelManager::ShowCard(const SkillSelectionData& layout, const LevelSkillDa
 
 void LevelManager::FillCard(SkillStyle& card, const SkillManager::Asset& asset) const {
   card.SetAsset(asset.value, asset.keyIcons);
-  for (std::size_t i = 0; i < card.keyStyles().size(); ++i) {
-    auto* style = card.keyStyles()[i].As<LevelSkillKeyStyle>();
-    const auto key = SkillManager::TryGetKeyAsset(asset.keyNames[i]);
-    if (style && key) style->SetAsset(*key, GetSkillActiveKeyCount(asset.keyNames[i]), true);
+  SetSkillKeyStyles(card.keyStyles(), asset.keyNames);
+}
+
+void LevelManager::SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles, std::span<const std::string> keyNames) const {
+  for (std::size_t i = 0; i < styles.size(); ++i) {
+    auto* style = styles[i].As<LevelSkillKeyStyle>();
+    const auto key = SkillManager::TryGetKeyAsset(keyNames[i]);
+    if (style && key) style->SetAsset(*key, GetSkillActiveKeyCount(keyNames[i]), true);
   }
 }
 
@@ -219,7 +223,7 @@ engine::Task LevelManager::SelectSkill(bool isEnd, float wait, LevelSkillData sk
   }
 
   co_await Delay(wait);
-  DestroyAll(objectsToDestroy_);
+  DestroyObjects();
   co_await AwaitResultKeys();
   if (hasPanel) ShowResult(_skillSelections[selectedSkillSelectionIndex_], skill);
 }
@@ -227,7 +231,7 @@ engine::Task LevelManager::SelectSkill(bool isEnd, float wait, LevelSkillData sk
 engine::Task LevelManager::SelectNothing() {
   co_await engine::NextFrame();
   RetireCards();
-  DestroyAll(objectsToDestroy_);
+  DestroyObjects();
   skillSelectionStatus_.Set(SkillSelectionStatus::End);
 }
 
@@ -284,7 +288,7 @@ engine::Task LevelManager::FinishPanel(const SkillSelection* panel) {
   selectedSkillSelectionIndex_ = -1;
   RetireResults();
   co_await engine::RealSeconds(panel->destroyTime);
-  DestroyAll(objectsToDestroy_);
+  DestroyObjects();
 }
 
 engine::Task LevelManager::CompleteSkillSelection() {
@@ -306,10 +310,12 @@ void LevelManager::RetireResults() {
   }
 }
 
+void LevelManager::DestroyObjects() { DestroyAll(objectsToDestroy_); }
+
 void LevelManager::DestroyCards() {
   RetireCards();
   RetireResults();
-  DestroyAll(objectsToDestroy_);
+  DestroyObjects();
   DestroyAll(resultKeyStyles_);
 }
 

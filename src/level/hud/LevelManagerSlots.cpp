@@ -22,6 +22,30 @@ void LevelManager::SkillActiveData::Describe(engine::Type<SkillActiveData>& type
       .Field("onKeyDisable", &SkillActiveData::onKeyDisable);
 }
 
+void LevelManager::SkillActive::Reset(int index, int level, std::span<const SkillActiveData> datas, const SkillManager::Asset& asset) {
+  if (level >= std::ssize(styles)) styles.resize(level + 1);
+  if (!styles[0]) {
+    Cards& roots = styles[0].emplace();
+    for (const SkillActiveData& data : datas) {
+      if (const auto& root = roots.emplace_back(Instantiate(data.style))) root->object().set_siblingIndex(index);
+    }
+  }
+  if (!styles[level]) {
+    Cards& cards = styles[level].emplace();
+    for (const auto& root : *styles[0]) cards.push_back(root ? Instantiate(root->GetChild(level)) : root);
+  }
+
+  for (const auto& card : *styles[level]) {
+    if (card) card->SetAsset(asset.value, asset.keyIcons);
+  }
+}
+
+bool LevelManager::SkillActive::Dispose(int level) {
+  DestroyAll(*styles[level]);
+  styles[level].reset();
+  return std::ranges::none_of(styles, [](const auto& cards) { return cards.has_value(); });
+}
+
 void LevelManager::SetActiveSkill(int index, int level, std::string_view name) {
   const auto asset = SkillManager::TryGetAsset(name);
   if (!asset) return;
@@ -29,32 +53,10 @@ void LevelManager::SetActiveSkill(int index, int level, std::string_view name) {
   if (oldName == name) return;
 
   if (const auto analytics = IAnalytics::instance()) analytics->SetActiveSkill(asset->value.name);
-  ShowCards(index, level, *asset);
+  if (!skillActives_.IsOccupied(index)) skillActives_.Insert(index, {});
+  skillActives_[index].Reset(index, level, _skillActiveDatas, *asset);
   const auto oldAsset = SkillManager::TryGetAsset(oldName);
   ReplaceKeys(oldAsset ? std::span(oldAsset->keyNames) : std::span<const std::string>(), asset->keyNames);
-}
-
-void LevelManager::ShowCards(int index, int level, const SkillManager::Asset& asset) {
-  if (!skillActives_.IsOccupied(index)) skillActives_.Insert(index, {.styles = {MakeCards(index, 0)}});
-
-  auto& levels = skillActives_[index].styles;
-  if (level >= std::ssize(levels)) levels.resize(level + 1);
-  if (!levels[level]) levels[level] = MakeCards(index, level);
-  for (const auto& card : *levels[level]) {
-    if (card) card->SetAsset(asset.value, asset.keyIcons);
-  }
-}
-
-LevelManager::SkillActive::Cards LevelManager::MakeCards(int index, int level) const {
-  SkillActive::Cards cards;
-  if (level == 0) {
-    for (const SkillActiveData& data : _skillActiveDatas) {
-      if (const auto& card = cards.emplace_back(Instantiate(data.style))) card->object().set_siblingIndex(index);
-    }
-  } else {
-    for (const auto& root : GetActiveSkill(index, 0)) cards.push_back(root ? Instantiate(root->GetChild(level)) : root);
-  }
-  return cards;
 }
 
 void LevelManager::SetActiveSkill(int index, int level, float cooldown, float elapsedTime) {
@@ -69,10 +71,7 @@ bool LevelManager::UnsetActiveSkill(int index, int level, std::string_view name)
     return false;
   }
 
-  auto& levels = skillActives_[index].styles;
-  DestroyAll(*levels[level]);
-  levels[level].reset();
-  if (std::ranges::any_of(levels, [](const auto& cards) { return cards.has_value(); })) return false;
+  if (!skillActives_[index].Dispose(level)) return false;
 
   skillActives_.RemoveAt(index);
   if (const auto asset = SkillManager::TryGetAsset(name)) ReplaceKeys(asset->keyNames, {});
@@ -152,10 +151,11 @@ bool LevelManager::HasRankedKey() const {
 
 engine::Task LevelManager::ReturnResultKey(const SkillActiveData* data, engine::Handle<LevelSkillKeyStyle> style,
                                            std::shared_ptr<const SkillKeyAsset> asset, int count, bool isFirst) {
+  // Made a frame ahead of its showing, so that an abort in between finds it.
+  const auto card = resultKeyStyles_.emplace_back(Instantiate(data->resultKeyStyle));
   co_await engine::NextFrame();
 
-  if (const auto card = Instantiate(data->resultKeyStyle)) {
-    resultKeyStyles_.push_back(card);
+  if (card) {
     card->SetAsset(*asset, count, false);
     const auto isConfirmed = std::make_shared<bool>(!card->button);
     if (card->button) {
@@ -167,8 +167,8 @@ engine::Task LevelManager::ReturnResultKey(const SkillActiveData* data, engine::
     co_await engine::Until([&] { return *isConfirmed || !card; });
     if (card) co_await engine::RealSeconds(data->resultKeyStyleDestroyTime);
     if (card) card->object().Destroy();
-    std::erase(resultKeyStyles_, card);
   }
+  std::erase(resultKeyStyles_, card);
 
   // A restart may have taken the rank away meanwhile.
   if (style) {

@@ -12,13 +12,12 @@
 #include "presentation/components/Instance.h"
 
 namespace Kestrova {
-namespace {
 
 using engine::IsSet;
 
 /// Gives a new hero what the lobby decided. A step whose component the hero lacks is left out.
-struct Outfit {
-  void Apply() const {
+struct LevelPlayerSystem::Apply {
+  void Run() const {
     SetName();
     SetRage();
     if (const auto* names = world.Find<const LevelSkillNameDefinitionData>(hero)) {
@@ -73,13 +72,15 @@ struct Outfit {
         if (IsHPParameter(parameter) && parameter.value == target.hp) parameter.value = hp;
       }
     }
-    target.hp = world.Get<EffectTargetData>(hero).hpMax = hp;
+    target.hp = hp;
+    if (auto* data = world.Find<EffectTargetData>(hero)) data->hpMax = hp;
   }
 
   void GrantRevivals(EffectTarget& target) const {
     if (IsSet(lobby.effectTargetRecovery)) target.times = engine::FloorToInt(lobby.effectTargetRecovery);
     const float fraction = lobby.effectTargetRecovery - static_cast<float>(target.times);
-    if (IsSet(fraction)) world.Get<EffectTargetData>(hero).recoveryChance = fraction;
+    auto* data = world.Find<EffectTargetData>(hero);
+    if (data && IsSet(fraction)) data->recoveryChance = fraction;
   }
 
   void SetDefence() const {
@@ -97,8 +98,6 @@ struct Outfit {
   const LevelPlayerShared& lobby;
 };
 
-}  // namespace
-
 void LevelPlayerSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
   for (const ecs::Entity player : waiting_.Entities()) {
@@ -107,7 +106,7 @@ void LevelPlayerSystem::OnUpdate(ecs::Context& context) {
     if (!prefab) continue;
 
     const ecs::Entity hero = world.Instantiate(prefab);
-    Outfit{world, hero, engine::Global<LevelPlayerShared>()}.Apply();
+    Apply{world, hero, engine::Global<LevelPlayerShared>()}.Run();
     world.Add(player, ThirdPersonPlayer{.ControlledCharacter = hero});
     world.Add(player, ThirdPersonPlayerInputs());
   }

@@ -15,6 +15,8 @@ class LevelPlayerSystem final : public ecs::System {
   void OnUpdate(ecs::Context& context) override;
 
  private:
+  struct Apply;
+
   ecs::Query<LevelPlayer, ecs::TemplateRequest, ecs::None<ThirdPersonPlayer>> waiting_;
 };
 

@@ -39,9 +39,9 @@ void LevelSkillPickableSystem::Select(ecs::Context& context) {
 
 bool LevelSkillPickableSystem::Publish(const Result& result, ecs::World& world, ecs::Entity holder,
                                        engine::Random& random) {
-  const auto* held = world.Find<const SkillActiveIndex>(result.picker);
+  const auto* held = world.Find<const SkillActiveIndex>(result.entity);
   if (!held) return false;
-  const auto* groups = world.Find<const LevelSkillGroup>(result.picker);
+  const auto* groups = world.Find<const LevelSkillGroup>(result.entity);
   const LevelSkillDefinition& definition = *world.Get<const LevelSkillDefinitionData>(holder).definition;
   auto& cards = world.Get<LevelSkill>(holder);
   const int maxCount = result.priorityToStyleIndex != 0 ? 1 : 0;
@@ -50,14 +50,14 @@ bool LevelSkillPickableSystem::Publish(const Result& result, ecs::World& world, 
 
   // A pickup whose earlier choices were shown goes on without cards, so that the HUD gets to close its panel.
   LevelSkillVersion& version = world.Get<LevelSkillVersion>(holder);
-  if (cards.empty() && (result.index == 0 || result.pickup != version.entity)) return false;
+  if (cards.empty() && (result.index == 0 || result.version != version.entity)) return false;
 
   version = {.value = version.value + (result.index == 0 ? 1 : 0),
              .index = result.index,
              .count = result.count,
              .priority = priority + result.priorityToStyleIndex,
              .selection = result.selection,
-             .entity = result.pickup};
+             .entity = result.version};
   world.Switch<LevelSkill>(holder, true);
   return true;
 }

@@ -23,8 +23,10 @@ class LevelSkillPickableSystem final : public ecs::System {
     int priorityToStyleIndex;
     int index;
     int count;
-    ecs::Entity picker;
-    ecs::Entity pickup;
+    /// Who picked it.
+    ecs::Entity entity;
+    /// The pickup.
+    ecs::Entity version;
   };
 
   void Collect(ecs::Context& context);

@@ -4,6 +4,7 @@
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/SkillDefinition.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Profiler.h"
 #include "level/components/LevelDefinition.h"
 #include "level/components/LevelShared.h"
 #include "level/components/LevelSkillDefinition.h"
@@ -12,6 +13,9 @@
 #include "presentation/components/Instance.h"
 
 namespace Kestrova {
+
+using engine::ProfileSample;
+
 namespace {
 
 /// Lets the entity's scene object go without its destroy message.
@@ -67,8 +71,9 @@ std::optional<std::vector<LevelSkillData>> ListCards(std::span<const LevelSkill>
   return list;
 }
 
-void ShowCooldown(LevelManager& manager, int slot, int level, float cooldown, float remaining) {
-  manager.SetActiveSkill(slot, level, cooldown, cooldown > remaining ? cooldown - remaining : cooldown);
+void ShowStatus(LevelManager& manager, LevelStatus status) {
+  const ProfileSample sample("Set");
+  manager.Set(status.value, status.max, status.expMax, status.exp, status.count, status.gold, status.stage);
 }
 
 }  // namespace
@@ -96,7 +101,7 @@ void LevelSystemManaged::OnUpdate(ecs::Context& context) {
   if (isRestart) Restart(world);
 
   const LevelStatus status = world.Singleton<const LevelStatus>();
-  manager->Set(status.value, status.max, status.expMax, status.exp, status.count, status.gold, status.stage);
+  ShowStatus(*manager, status);
 
   const ecs::Entity character = FindCharacter(world);
   const Frame frame{.world = world,
@@ -109,14 +114,14 @@ void LevelSystemManaged::OnUpdate(ecs::Context& context) {
                     .skills = FindDefinition<SkillDefinitionData>(world, character),
                     .names = FindDefinition<LevelSkillNameDefinitionData>(world, character)};
   if (frame.level) stage_.Update(frame);
-  if (frame.skills && frame.names) skillActive_.Update(frame);
-  skillSelection_.Update(frame);
+  UpdateSkills(frame);
 
   // A restart that a listener asked for just now is left for the next update.
   if (isRestart) manager->isRestart = false;
 }
 
 void LevelSystemManaged::Restart(ecs::World& world) const {
+  const ProfileSample sample("Restart");
   DestroySilently(world, FindCharacter(world));
   DestroyEntities(world, group_);
   world.Remove<ThirdPersonPlayer>(world.SingletonEntity<ThirdPersonPlayer>());
@@ -129,7 +134,14 @@ void LevelSystemManaged::Restart(ecs::World& world) const {
   status.stage = shared.stage;
 }
 
+void LevelSystemManaged::UpdateSkills(const Frame& frame) {
+  const ProfileSample sample("Skills");
+  if (frame.skills && frame.names) skillActive_.Update(frame);
+  skillSelection_.Update(frame);
+}
+
 void LevelSystemManaged::Stage::Update(const Frame& frame) {
+  const ProfileSample sample("UpdateStage");
   if (std::exchange(managerInstanceID_, frame.manager.id()) != frame.manager.id()) values_.clear();
 
   const ecs::Entity level = frame.world.SingletonEntity<LevelStage>();
@@ -138,10 +150,10 @@ void LevelSystemManaged::Stage::Update(const Frame& frame) {
     for (std::size_t track = 0; track < values_.size(); ++track) Show(frame, track, -1);
   }
 
-  values_.resize(std::max(values_.size(), frame.world.Get<const LevelStage>(level).size()), -1);
-  for (std::size_t track = 0; track < frame.world.Get<const LevelStage>(level).size(); ++track) {
-    Show(frame, track, frame.world.Get<const LevelStage>(level)[track].value);
-  }
+  const auto& buffer = frame.world.Get<const LevelStage>(level);
+  const ecs::ScratchVector<LevelStage> tracks(buffer.begin(), buffer.end());
+  values_.resize(std::max(values_.size(), tracks.size()), -1);
+  for (std::size_t track = 0; track < tracks.size(); ++track) Show(frame, track, tracks[track].value);
 }
 
 void LevelSystemManaged::Stage::Show(const Frame& frame, std::size_t track, int stage) {
@@ -157,49 +169,29 @@ bool LevelSystemManaged::SkillActive::Place::IsTaken(std::span<const Place> othe
 }
 
 void LevelSystemManaged::SkillActive::Update(const Frame& frame) {
-  if (std::exchange(instanceID_, frame.manager.id()) != frame.manager.id()) indices_.clear();
+  const ProfileSample sample("UpdateSkillActive");
+  Reset(frame);
 
   Places shown;
-  for (const Place& place : Arrange(frame)) {
-    const auto [skill, slot, level] = place;
-    if (level > 0 && !frame.manager.HasActiveSkill(slot, level - 1)) continue;
-    if (!std::ranges::count(indices_, place)) frame.manager.SetActiveSkill(slot, level, frame.names->skills[skill]);
+  for (const Place& place : Collect(frame)) {
+    if (!Set(frame, place)) continue;
+    ShowCooldown(frame, place);
     shown.push_back(place);
-
-    const auto* states = frame.world.Find<const SkillStatus>(frame.character);
-    const double end = states && engine::IsIndexOf(skill, *states) ? (*states)[skill].cooldown : 0;
-    const auto remaining = static_cast<float>(std::max(end - frame.time, 0.0));
-    ShowCooldown(frame.manager, slot, level, frame.skills->skills[skill].cooldown, remaining);
   }
-
-  for (const Place& old : indices_ | std::views::reverse) {
-    if (!old.IsTaken(shown)) frame.manager.UnsetActiveSkill(old.slot, old.level, frame.names->skills[old.skill]);
-  }
+  Remove(frame, shown);
   indices_.assign(shown.begin(), shown.end());
 }
 
-LevelSystemManaged::SkillActive::Places LevelSystemManaged::SkillActive::Arrange(const Frame& frame) const {
-  Places places;
+void LevelSystemManaged::SkillActive::Reset(const Frame& frame) {
+  const ProfileSample sample("Reset");
+  if (std::exchange(instanceID_, frame.manager.id()) != frame.manager.id()) indices_.clear();
+}
+
+auto LevelSystemManaged::SkillActive::Collect(const Frame& frame) const -> Places {
+  const ProfileSample sample("Collect");
   const auto* held = frame.world.Find<const SkillActiveIndex>(frame.character);
-  if (!held) return places;
-  const auto& skills = frame.skills->skills;
-  const auto isWaiting = [&](int skill) {
-    return engine::IsIndexOf(skill, skills) && !std::ranges::count(places, skill, &Place::skill);
-  };
-
-  for (int slot = 0; slot < std::ssize(*held); ++slot) {
-    const int skill = (*held)[slot].value;
-    if (isWaiting(skill) && skills[skill].preIndices.empty()) places.push_back({skill, slot, 0});
-  }
-
-  // Breadth first, which gives each skill its lowest level and never enters a ring of prerequisites.
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const Place below = places[i];
-    for (const SkillActiveIndex& entry : *held) {
-      if (!isWaiting(entry.value) || !std::ranges::count(skills[entry.value].preIndices, below.skill)) continue;
-      places.push_back({entry.value, below.slot, below.level + 1});
-    }
-  }
+  if (!held) return {};
+  Places places = GetLevels(*frame.skills, *held);
 
   // A place has room for one skill: the last to claim it.
   for (auto place = places.begin(); place != places.end();) {
@@ -209,12 +201,68 @@ LevelSystemManaged::SkillActive::Places LevelSystemManaged::SkillActive::Arrange
   // A skill stays where it is when its prerequisite has been replaced by an upgrade.
   for (const Place& old : indices_) {
     const bool isHeld = std::ranges::count(*held, old.skill, &SkillActiveIndex::value);
-    if (isHeld && isWaiting(old.skill) && !old.IsTaken(places)) places.push_back(old);
+    const bool isPlaced = std::ranges::count(places, old.skill, &Place::skill);
+    if (isHeld && !isPlaced && !old.IsTaken(places)) places.push_back(old);
   }
   return places;
 }
 
+// Breadth first, which gives each skill its lowest level and never enters a ring of prerequisites.
+auto LevelSystemManaged::SkillActive::GetLevels(const SkillDefinition& definition,
+                                                std::span<const SkillActiveIndex> held) -> Places {
+  const ProfileSample sample("GetLevel");
+  const auto& skills = definition.skills;
+  Places places;
+  const auto isWaiting = [&](int skill) {
+    return engine::IsIndexOf(skill, skills) && !std::ranges::count(places, skill, &Place::skill);
+  };
+
+  for (int slot = 0; slot < std::ssize(held); ++slot) {
+    const int skill = held[slot].value;
+    if (isWaiting(skill) && skills[skill].preIndices.empty()) places.push_back({skill, slot, 0});
+  }
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const Place below = places[i];
+    for (const SkillActiveIndex& entry : held) {
+      if (!isWaiting(entry.value) || !std::ranges::count(skills[entry.value].preIndices, below.skill)) continue;
+      places.push_back({entry.value, below.slot, below.level + 1});
+    }
+  }
+  return places;
+}
+
+bool LevelSystemManaged::SkillActive::Set(const Frame& frame, const Place& place) const {
+  const ProfileSample sample("Set");
+  const auto [skill, slot, level] = place;
+  if (level > 0 && !frame.manager.HasActiveSkill(slot, level - 1)) return false;
+  if (!std::ranges::count(indices_, place)) frame.manager.SetActiveSkill(slot, level, frame.names->skills[skill]);
+  return true;
+}
+
+void LevelSystemManaged::SkillActive::ShowCooldown(const Frame& frame, const Place& place) {
+  const ProfileSample sample("Update");
+  const auto [skill, slot, level] = place;
+  const auto* states = frame.world.Find<const SkillStatus>(frame.character);
+  const double end = states && engine::IsIndexOf(skill, *states) ? (*states)[skill].cooldown : 0;
+  const auto remaining = static_cast<float>(std::max(end - frame.time, 0.0));
+  const float cooldown = frame.skills->skills[skill].cooldown;
+  frame.manager.SetActiveSkill(slot, level, cooldown, cooldown > remaining ? cooldown - remaining : cooldown);
+}
+
+void LevelSystemManaged::SkillActive::Remove(const Frame& frame, std::span<const Place> shown) const {
+  const ProfileSample sample("Remove");
+  for (const Place& old : indices_ | std::views::reverse) {
+    if (!old.IsTaken(shown)) Unset(frame, old);
+  }
+}
+
+void LevelSystemManaged::SkillActive::Unset(const Frame& frame, const Place& place) {
+  const ProfileSample sample("Unset");
+  frame.manager.UnsetActiveSkill(place.slot, place.level, frame.names->skills[place.skill]);
+}
+
 void LevelSystemManaged::SkillSelection::Update(const Frame& frame) {
+  const ProfileSample sample("UpdateSkillSelection");
   if (frame.isRestart || !frame.world.Exists(frame.character)) {
     version_ = {};
     isOpen_ = false;
@@ -226,7 +274,7 @@ void LevelSystemManaged::SkillSelection::Update(const Frame& frame) {
   const ecs::Entity choice = frame.world.SingletonEntity<LevelSkillVersion>();
   if (!choice) return;
   const LevelSkillVersion version = frame.world.Get<const LevelSkillVersion>(choice);
-  if (version.value == version_.value && version.index == version_.index) {
+  if (SkillVersion{version.value, version.index} == version_) {
     ApplyPicks(frame, choice);
   } else if (frame.names && frame.world.IsOn<LevelSkill>(choice)) {
     Offer(frame, version, frame.world.Get<const LevelSkill>(choice));
@@ -259,8 +307,9 @@ void LevelSystemManaged::SkillSelection::UpdateBullets(const Frame& frame, std::
   ecs::ScratchVector<int> kinds;
   for (const int skill : replacedSkills) {
     if (!engine::IsIndexOf(skill, frame.skills->skills)) continue;
-    for (const int index : frame.skills->skills[skill].bulletIndices)
+    for (const int index : frame.skills->skills[skill].bulletIndices) {
       kinds.push_back(frame.skills->bullets[index].index);
+    }
   }
 
   ecs::ScratchVector<ecs::Entity> bullets;
@@ -280,7 +329,7 @@ void LevelSystemManaged::SkillSelection::Offer(const Frame& frame, LevelSkillVer
   frame.manager.SelectSkills(version.priority, std::move(*list));
   isOpen_ = version.index + 1 < version.count;
   if (!isOpen_) frame.manager.SelectSkillEnd();
-  version_ = version;
+  version_ = {version.value, version.index};
 }
 
 }  // namespace Kestrova

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "combat/components/Bullet.h"
+#include "combat/components/Skill.h"
 #include "engine/ecs/Scratch.h"
 #include "engine/ecs/System.h"
 #include "level/components/LevelObject.h"
 #include "level/components/LevelSkill.h"
 
 namespace Kestrova {
+
+struct SkillDefinition;
 
 /// The bridge from the entity world to the battle HUD, and the only way by which the level's state reaches it. It also
 /// restarts the level when the HUD asks.
@@ -49,7 +52,16 @@ class LevelSystemManaged final : public ecs::System {
     };
     using Places = ecs::ScratchVector<Place>;
 
-    Places Arrange(const Frame& frame) const;
+    void Reset(const Frame& frame);
+    /// Where each held skill belongs.
+    Places Collect(const Frame& frame) const;
+    static Places GetLevels(const SkillDefinition& definition, std::span<const SkillActiveIndex> held);
+    /// False when the slot has no card below to build on.
+    bool Set(const Frame& frame, const Place& place) const;
+    static void ShowCooldown(const Frame& frame, const Place& place);
+    /// Empties the places that are no longer among those shown.
+    void Remove(const Frame& frame, std::span<const Place> shown) const;
+    static void Unset(const Frame& frame, const Place& place);
 
     int instanceID_ = 0;
     /// What the HUD shows, by ascending level.
@@ -62,13 +74,20 @@ class LevelSystemManaged final : public ecs::System {
     void Update(const Frame& frame);
 
    private:
+    /// What tells one LevelSkillVersion from another.
+    struct SkillVersion {
+      bool operator==(const SkillVersion&) const = default;
+
+      int value = 0, index = 0;
+    };
+
     void SetStage(const Frame& frame);
     void ApplyPicks(const Frame& frame, ecs::Entity choice) const;
     void UpdateBullets(const Frame& frame, std::span<const int> replacedSkills) const;
     void Offer(const Frame& frame, LevelSkillVersion version, std::span<const LevelSkill> cards);
 
     /// The choice that the HUD was given last.
-    LevelSkillVersion version_;
+    SkillVersion version_;
     /// True from SelectSkillBegin to SelectSkillEnd.
     bool isOpen_ = false;
     int stage_ = 0;
@@ -77,6 +96,7 @@ class LevelSystemManaged final : public ecs::System {
   };
 
   void Restart(ecs::World& world) const;
+  void UpdateSkills(const Frame& frame);
 
   ecs::Query<LevelObject, ecs::WithDisabled> group_;
   Stage stage_;

@@ -1,5 +1,3 @@
-#include "level/systems/SpawnAttempt.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -7,7 +5,9 @@
 #include "combat/components/EffectDamage.h"
 #include "engine/physics/collision/CollisionWorld.h"
 #include "level/components/LevelShared.h"
+#include "level/components/SpawnerDefinition.h"
 #include "level/systems/HPParameter.h"
+#include "level/systems/SpawnerContext.h"
 
 namespace Kestrova {
 namespace {
@@ -101,19 +101,18 @@ class Strength {
 
 }  // namespace
 
-bool AttemptSpawn(const SpawnerDefinition& definition, const SpawnerContext& context, const SpawnerEntity& key,
-                  ecs::Entity prefab) {
-  const SpawnerDefinition::Spawner& spawner = definition.spawners[key.spawnerIndex];
-  const SpawnerDefinition::AreaIndex* entry = DrawArea(spawner, context);
+bool SpawnerDefinition::Apply(const SpawnerContext& context, const SpawnerEntity& key, ecs::Entity prefab) const {
+  const Spawner& spawner = spawners[key.spawnerIndex];
+  const AreaIndex* entry = DrawArea(spawner, context);
   if (!entry || entry->value == -1) return false;
-  const auto pose = FindPlace(definition.areas[entry->value], spawner.tryTimesPerArea, prefab, context);
+  const auto pose = FindPlace(areas[entry->value], spawner.tryTimesPerArea, prefab, context);
   if (!pose) return false;
 
   const ecs::Entity enemy = context.commands.Instantiate(prefab);
   context.commands.Add(enemy, key);
   context.commands.Set(enemy, ecs::LocalTransform::At(*pose));
   if (entry->attributeIndex != -1) {
-    const SpawnerAttribute& attribute = definition.attributes[entry->attributeIndex];
+    const SpawnerAttribute& attribute = attributes[entry->attributeIndex];
     Strength(attribute * engine::Global<SpawnerShared>().attribute, context.clock).GiveTo(enemy, prefab, context);
   }
   return true;

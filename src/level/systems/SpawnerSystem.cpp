@@ -12,9 +12,18 @@ SpawnerSystem::SpawnerSystem() {
 }
 
 void SpawnerSystem::OnUpdate(ecs::Context& context) {
-  ecs::World& world = context.world;
-  GatherTriggers(world.Singleton<SpawnerLayerMaskOverride>());
+  Trigger(context.world.Singleton<SpawnerLayerMaskOverride>());
+  Collect(context);
+}
 
+void SpawnerSystem::Trigger(SpawnerLayerMaskOverride& triggered) const {
+  triggered = {};
+  touchedTriggers_.ParallelForEach(
+      [&](const SpawnerTrigger& trigger) { ecs::AtomicOr(triggered.value, trigger.layerMask); });
+}
+
+void SpawnerSystem::Collect(ecs::Context& context) const {
+  ecs::World& world = context.world;
   const ecs::Entity hero = world.Singleton<const ThirdPersonPlayer>().ControlledCharacter;
   const auto* transform = world.Find<const ecs::LocalTransform>(hero);
   if (!transform) return;
@@ -41,12 +50,6 @@ void SpawnerSystem::OnUpdate(ecs::Context& context) {
                                .ordered = ordered});
     });
   });
-}
-
-void SpawnerSystem::GatherTriggers(SpawnerLayerMaskOverride& triggered) const {
-  triggered = {};
-  touchedTriggers_.ParallelForEach(
-      [&](const SpawnerTrigger& trigger) { ecs::AtomicOr(triggered.value, trigger.layerMask); });
 }
 
 }  // namespace Kestrova

@@ -14,7 +14,8 @@ class SpawnerSystem final : public ecs::System {
   void OnUpdate(ecs::Context& context) override;
 
  private:
-  void GatherTriggers(SpawnerLayerMaskOverride& triggered) const;
+  void Trigger(SpawnerLayerMaskOverride& triggered) const;
+  void Collect(ecs::Context& context) const;
 
   ecs::Query<SpawnerTrigger, SimulationEvent> touchedTriggers_;
   ecs::Query<SpawnerDefinitionData, SpawnerStatus> spawners_;

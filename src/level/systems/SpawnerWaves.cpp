@@ -1,6 +1,7 @@
 #include "combat/components/PrefabLoader.h"
 #include "engine/ecs/Atomic.h"
-#include "level/systems/SpawnAttempt.h"
+#include "level/components/SpawnerDefinition.h"
+#include "level/systems/SpawnerContext.h"
 
 namespace Kestrova {
 namespace {
@@ -57,7 +58,7 @@ class SpawnerTurn {
     int& total = context_.enemies.instanceCount;
     if (spawner_.maxCount > 0 && ecs::AtomicLoad(total) > spawner_.maxCount) return false;
 
-    const bool isSpawned = AttemptSpawn(definition_, context_, key_, prefab_);
+    const bool isSpawned = definition_.Apply(context_, key_, prefab_);
     if (isSpawned) {
       ecs::AtomicAdd(total, 1);
       ++ordered_;

@@ -100,6 +100,20 @@ TEST(LevelPlayer, KeepsItsTemplatesValuesWhereTheLobbysAreUnusable) {
   EXPECT_EQ(battle.world.Get<EffectTargetData>(battle.hero()).recoveryChance, 1);
 }
 
+TEST(LevelPlayer, SpawnsOneHeroThoughItLacksWhatABonusNeeds) {
+  Battle battle;
+  battle.Begin();
+  const ecs::Entity prefab = engine::Get<ecs::TemplateLibrary>().FindRoot(ecs::TemplateRef("hero"));
+  battle.world.Remove<EffectTargetData>(prefab);
+  engine::Global<LevelPlayerShared>() = {.skillRage = 3, .effectTargetHPScale = 1, .effectTargetRecovery = 1.5f};
+  battle.world.Destroy(battle.hero());
+  battle.world.Remove<ThirdPersonPlayer>(battle.player);
+  battle.Step(3);
+
+  ASSERT_EQ(ecs::Query<EffectTarget>().Count(), 1);
+  EXPECT_EQ(battle.hp(battle.hero()), 100);
+}
+
 TEST(LevelUp, OffersTheHeaviestGroupsThatTheHeroMayTake) {
   const struct {
     std::string levelUp, held, grant;

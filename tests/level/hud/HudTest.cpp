@@ -54,6 +54,7 @@ SkillManager:
     - {name: Spread, title: Spread, sprite: ui/icons/star, keys: [Fire]}
     - {name: Blades, title: Blades, sprite: ui/icons/star, priority: 2}
     - {name: Echo, title: Echo, sprite: ui/icons/star}
+    - {name: Hidden}
 LevelManager:
   _onQuit: this.Write(quit)
   _onGameTime: Time.Text.text
@@ -64,6 +65,7 @@ LevelManager:
   _ranks: [Rank0, Rank1, Rank2]
   _stages:
     - {name: play0, max: 10, onCount: Remaining.Text.text, onEnable: this.Write(play0 on), onDisable: this.Write(play0 off)}
+    - {name: relapse, onEnable: this.Restart}
     - {name: win, onEnable: Victory.SetActive(true), onDisable: Victory.SetActive(false)}
   _skillActiveDatas:
     - style: Slot

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "tests/level/hud/HudTest.h"
 
 namespace Kestrova {
@@ -62,6 +63,7 @@ TEST_F(Selection, EndsHoweverLittleThereIsToPickOrClose) {
                {kUnseen, {{"Spread", "", 0}, {"Shot", "", -1}}, {0}},
                {kNoLayout, {}, {}},
                {kCards, {{"Shot", "", -1}, {"Unknown", "", 0}}, {}},
+               {kCards, {{"Hidden", "", 0}}, {}},
                {kTree, {{"Shot", "", -1}}, {}}};
   for (const int panel : {kNoPanel, kConfirmedResult, kNoResult, kFleetingResult}) {
     for (const auto& c : cases) {
@@ -123,6 +125,18 @@ TEST_F(Selection, ShowsThePanelAgainForOneThatWasAnnouncedEarly) {
   EXPECT_THAT(Collect(), ElementsAre(2));
   Tap("Close");
   ExpectAllOver();
+}
+
+TEST_F(Selection, AResultCardThatLingersCannotCloseTheNextOne) {
+  Offer(kConfirmedResult, kNoLayout, {{"Spread", "", 0}});
+  Collect();
+  Offer(kConfirmedResult, kCards, kThreeCards);
+  Tap("Close");
+  ASSERT_TRUE(arena.StepUntil([&] { return Time::scale() == 0; }));
+  auto* lingering = At("Choice").GetInChildren<ui::Button>();
+  ASSERT_TRUE(lingering);
+  lingering->OnSubmit();
+  EXPECT_EQ(Time::scale(), 0);
 }
 
 TEST_F(Selection, AnAbortKeepsSubmissionsAndOtherFactorsAndLeavesNoPick) {

@@ -2,12 +2,14 @@
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/Bullet.h"
 #include "combat/components/Skill.h"
+#include "engine/core/Profiler.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/Query.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "level/components/LevelObject.h"
 #include "level/components/LevelShared.h"
+#include "level/components/LevelSkill.h"
 #include "level/components/LevelStage.h"
 #include "level/components/LevelStatus.h"
 #include "level/components/Spawner.h"
@@ -54,6 +56,7 @@ constexpr const char* kLevel = R"yaml(
     enter1: {conditions: {Stage: 1, Millisecond: 500}, next: [play1], results: {SpawnerLayerMaskInclude: Boss}},
     play1: {next: [win], results: {Stage: 2}},
     win: {conditions: {SpawnerEntityRemaining: Boss}},
+    relapse: {},
     grow: {next: [up]},
     up: {conditions: {Exp: 6, Stage: 1}, next: [grow], results: {Exp: 0, SpawnerLayerMask: Card, SpawnerLayerMaskInclude: Card}}}}}
 )yaml";
@@ -122,6 +125,7 @@ class WholeLevel : public test::HudTest {
   }
 
   enum Skill { kShot, kShot2, kSpread, kBlades, kEcho };
+  static constexpr int kRelapse = 7;
   enum Bullet { kShotBullet, kShot2Bullet, kAuraBullet };
 
   ecs::World& world = arena.world;
@@ -266,6 +270,56 @@ TEST_F(WholeLevel, ARestartDropsAnOpenChoiceAndAKeysRank) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(IsShown("Offer") || IsShown("Choice") || IsShown("Keys"));
     EXPECT_THAT(CardsIn("Slots"), ElementsAre("Shot I"));
+  }
+}
+
+TEST_F(WholeLevel, ARestartTakesAwayTheNewsOfARankHoweverSoonItComes) {
+  for (const int frames : {1, 2, 10}) {
+    world.Get<SkillActiveIndex>(hero()).push_back({kSpread});
+    arena.Step(frames);
+    Restart();
+    EXPECT_THAT(CardsIn("Notices"), IsEmpty()) << frames;
+    EXPECT_FALSE(IsShown("Keys")) << frames;
+  }
+}
+
+TEST_F(WholeLevel, APanelMayAskForARestart) {
+  const ecs::Entity oldHero = hero();
+  world.Singleton<LevelStage>()[0].value = kRelapse;
+  arena.Step(2);
+  EXPECT_FALSE(world.Exists(oldHero));
+}
+
+TEST_F(WholeLevel, AChoiceThatIsWithdrawnOrCutIntoStillEnds) {
+  arena.Spawn(Pickup(kNoPanel, 1));
+  arena.StepSeconds(0.5f);
+  world.Switch<LevelSkill>(hero(), false);
+  Tap("Shot II");
+  arena.StepSeconds(0.5f);
+  EXPECT_THAT(CardsIn("Slots"), ElementsAre("Shot I"));
+  EXPECT_EQ(Time::scale(), 1);
+
+  // The first of two choices is followed by one from elsewhere, as the slot machine's would be.
+  TakeAnalytics();
+  for (const auto& [value, count] : {std::pair(8, 2), {9, 1}}) {
+    world.Set(hero(), LevelSkillVersion{.value = value, .count = count, .selection = kNoResult});
+    world.Set(hero(), ecs::Buffer<LevelSkill>{{kBlades}});
+    world.Switch<LevelSkill>(hero(), true);
+    Tap("Best");
+    arena.StepSeconds(0.5f);
+  }
+  EXPECT_THAT(TakeAnalytics(), ElementsAre("Begin", "1 cards", "Skill Blades", "1 cards", "End"));
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(WholeLevel, TheProfilerSeesTheBridgesStepsOnlyWhileItIsOn) {
+  auto& profiler = engine::Global<engine::Profiler>();
+  EXPECT_EQ(profiler.Report(), "");
+  profiler.isOn = true;
+  hud->Restart();
+  arena.Step(3);
+  for (const char* line : {"Restart: 1 calls", "\nSet: 3 calls", "\nSkills/UpdateSkillActive/Set: 2 calls"}) {
+    EXPECT_THAT(profiler.Report(), testing::HasSubstr(line));
   }
 }
 
