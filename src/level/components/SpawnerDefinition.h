@@ -72,8 +72,8 @@ struct SpawnerDefinition {
 
   /// One fixed step of all spawners.
   void Update(const SpawnerContext& context) const;
-  /// One spawn attempt: looks for a place in an area of the key's spawner, and orders an enemy there at the strength that
-  /// it has by now. False when no area is usable or no free spot was found.
+  /// One spawn attempt: looks for a place in an area of the key's spawner, and orders an enemy there at the strength
+  /// that it has by now. False when no area is usable or no free spot was found.
   bool Apply(const SpawnerContext& context, const SpawnerEntity& key, ecs::Entity prefab) const;
 
   std::vector<Area> areas;

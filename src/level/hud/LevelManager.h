@@ -185,7 +185,8 @@ class LevelManager final : public engine::Behaviour {
   engine::Task AskPlayer(const SkillSelectionData* layout, std::vector<LevelSkillData> skills);
   bool ShowCard(const SkillSelectionData& layout, const LevelSkillData& skill);
   void FillCard(SkillStyle& card, const SkillManager::Asset& asset) const;
-  void SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles, std::span<const std::string> keyNames) const;
+  void SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles,
+                         std::span<const std::string> keyNames) const;
   void PointOutCards();
   engine::Task SelectSkill(bool isEnd, float wait, LevelSkillData skill);
   engine::Task SelectNothing();

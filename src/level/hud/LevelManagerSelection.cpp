@@ -182,7 +182,8 @@ void LevelManager::FillCard(SkillStyle& card, const SkillManager::Asset& asset) 
   SetSkillKeyStyles(card.keyStyles(), asset.keyNames);
 }
 
-void LevelManager::SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles, std::span<const std::string> keyNames) const {
+void LevelManager::SetSkillKeyStyles(std::span<const engine::Handle<SkillKeyStyle>> styles,
+                                     std::span<const std::string> keyNames) const {
   for (std::size_t i = 0; i < styles.size(); ++i) {
     auto* style = styles[i].As<LevelSkillKeyStyle>();
     const auto key = SkillManager::TryGetKeyAsset(keyNames[i]);

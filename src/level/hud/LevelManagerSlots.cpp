@@ -22,7 +22,8 @@ void LevelManager::SkillActiveData::Describe(engine::Type<SkillActiveData>& type
       .Field("onKeyDisable", &SkillActiveData::onKeyDisable);
 }
 
-void LevelManager::SkillActive::Reset(int index, int level, std::span<const SkillActiveData> datas, const SkillManager::Asset& asset) {
+void LevelManager::SkillActive::Reset(int index, int level, std::span<const SkillActiveData> datas,
+                                      const SkillManager::Asset& asset) {
   if (level >= std::ssize(styles)) styles.resize(level + 1);
   if (!styles[0]) {
     Cards& roots = styles[0].emplace();

@@ -7,9 +7,7 @@
 namespace Kestrova {
 namespace {
 
-struct Hud : testing::Test, test::Game {
-  LevelStatus& counters() { return world().Singleton<LevelStatus>(); }
-};
+struct Hud : testing::Test, test::Game {};
 
 TEST_F(Hud, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
   std::set<bool> winners;
@@ -18,7 +16,7 @@ TEST_F(Hud, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
     PassHours(1);
     EnterLevel(2);
     StepSeconds(0.2f);
-    counters().exp = counters().expMax;
+    status().exp = status().expMax;
     Step(frames);
     finger().Tap(*Find("PauseButton"));
     StepSeconds(1);
@@ -38,10 +36,8 @@ TEST_F(Hud, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
 }
 
 TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
-  for (const char* stage : {"play1", "play2"}) {
-    Await(stage, [&] { return IsAt(stage); });
-    counters().value = counters().max;
-  }
+  ClearStage("play1");
+  ClearStage("play2");
   Tap("Chest");
   StepSeconds(0.5f);
   EXPECT_TRUE(Find("Cleared/Lit"));

@@ -13,12 +13,6 @@ namespace {
 struct Lobby : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  void ClearStage(std::string_view stage) {
-    Await(stage, [&] { return IsAt(stage); });
-    auto& counters = world().Singleton<LevelStatus>();
-    counters.value = counters.max;
-  }
-
   void Leave() {
     Tap("PauseButton");
     Tap("Quit");

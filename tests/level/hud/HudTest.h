@@ -26,8 +26,8 @@ struct Services final : Kestrova::ILevelData, Kestrova::IRewardData {
   std::vector<Reward> rewards;
 };
 
-/// An arena under a HUD on a real canvas. Its skills are Shot, Shot2, Spread, Blades, Echo and Hidden (no sprite); the keys Fire (ranks at
-/// 2 and 4), Ice and Wind. Its panels and layouts are those named below.
+/// An arena under a HUD on a real canvas. Its skills are Shot, Shot2, Spread, Blades, Echo and Hidden (no sprite); the
+/// keys Fire (ranks at 2 and 4), Ice and Wind. Its panels and layouts are those named below.
 class HudTest : public testing::Test {
  protected:
   enum Panel { kNoPanel = -1, kConfirmedResult, kNoResult, kFleetingResult, kStartButton };

@@ -90,6 +90,11 @@ void Game::EnterLevel(int level, int stage) {
   AwaitScene(scene);
 }
 
+void Game::ClearStage(std::string_view stage) {
+  Await(stage, [&] { return IsAt(stage); });
+  status().value = status().max;
+}
+
 void Game::Await(std::string_view what, const std::function<bool()>& condition) {
   if (!run_->engine.StepUntil(condition)) throw engine::Error("Waited in vain for {}", what);
 }
@@ -155,7 +160,7 @@ ecs::Entity Game::hero() const {
   return player && world().Exists(player->ControlledCharacter) ? player->ControlledCharacter : ecs::Entity();
 }
 
-const LevelStatus& Game::status() const { return world().Singleton<const LevelStatus>(); }
+LevelStatus& Game::status() const { return world().Singleton<LevelStatus>(); }
 
 bool Game::IsAt(std::string_view stage) const {
   const ecs::Entity level = world().SingletonEntity<LevelDefinitionData>();

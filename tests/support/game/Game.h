@@ -33,6 +33,8 @@ class Game {
   /// Short cuts past the menus. A level, counted from 1, is unlocked and paid for, and begins at a stage from 0.
   void EnterLobby();
   void EnterLevel(int level, int stage = 0);
+  /// Waits for the stage of this name, and fills its bar.
+  void ClearStage(std::string_view stage);
 
   void Step(int frames = 1, float delta = TestEngine::kFrame) { run_->engine.Step(frames, delta); }
   void StepSeconds(float seconds) { run_->engine.StepSeconds(seconds); }
@@ -57,7 +59,7 @@ class Game {
   ecs::World& world() const { return engine::Get<ecs::World>(); }
   /// Null outside a level and after her defeat.
   ecs::Entity hero() const;
-  const Kestrova::LevelStatus& status() const;
+  Kestrova::LevelStatus& status() const;
   /// Whether one of the level's tracks is on the stage of this name.
   bool IsAt(std::string_view stage) const;
   bool IsIn(std::string_view scene) const;
