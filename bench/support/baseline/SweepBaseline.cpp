@@ -43,8 +43,8 @@ double SweepBaselineSeconds() {
   for (int index = 0; index < kCapsules; ++index) {
     add(crowd[index], capsule, {index % kRowLength * kSpacing, 0.91f, index / kRowLength * kSpacing});
   }
-  // As every step of a Bullet world does. It pads the bounds, so that a sweep tests all eight neighbours, as it would in
-  // a running game; with the tight bounds of a new world it tests one shape, and takes a quarter of the time.
+  // As every step of a Bullet world does. It pads the bounds, so that a sweep tests all eight neighbours, as it would
+  // in a running game; with the tight bounds of a new world it tests one shape, and takes a quarter of the time.
   world.updateAabbs();
   broadphase.optimize();
 

@@ -331,6 +331,16 @@ TEST(CharacterController, NumbersThatAreNotFiniteDoNotSpread) {
   EXPECT_TRUE(course.body().isGrounded);
 }
 
+TEST(CharacterController, APlatformThatIsNowhereDropsItsRiderWhereItStood) {
+  Course course;
+  const ecs::Entity platform = course.AddKinematic({20, 0.5f, 0}, {Box{{}, {2, 0.5f, 2}}});
+  course.world.Add<MovingPlatform>(platform);
+  course.PlaceAt({20, 1, 0});
+  course.PositionOf(platform).x = NAN;
+  course.StepSeconds(1);
+  EXPECT_THAT(course.position(), IsNear(vec3(20, kSkin, 0), 1e-3f));
+}
+
 std::vector<vec3> SpreadCrowdFromOneSpot(int workerCount) {
   const WorkerPool workers(workerCount);
   Playground playground;

@@ -1,6 +1,7 @@
 #include "engine/physics/dynamics/ContactEvents.h"
 #include "engine/physics/dynamics/Interpolation.h"
 #include "tests/engine/physics/Playground.h"
+#include "tests/engine/physics/RandomShapes.h"
 
 namespace engine::physics {
 namespace {
@@ -90,6 +91,30 @@ TEST_F(SimulationTest, FastBodiesNeitherTunnelNorGlanceOffWhatTheyPass) {
     EXPECT_THAT(VelocityOf(ball).linear, IsNearPoint(vec3(50, 0, 0), 0.01f));
 }
 
+TEST_F(SimulationTest, DeflectedStruckAndSpinningBodiesStayInARoomWithThinWalls) {
+  std::vector<Leaf> walls;
+  for (int axis = 0; axis < 3; ++axis) {
+    vec3 out, u, v;
+    out[axis] = 3;
+    u[(axis + 1) % 3] = v[(axis + 2) % 3] = 20;
+    for (const vec3& center : {out, -out}) walls.push_back({Triangle{center + u, center + v, center - u - v}});
+  }
+  world.Create(ecs::LocalTransform(), Collider(walls));
+
+  RandomShapes random;
+  std::vector<ecs::Entity> bodies;
+  for (const Shape& shape : {Shape(Ball(0.15f)), Shape(Box{{}, vec3(0.15f)}), Shape(Capsule{{}, kUp * 0.4f, 0.1f})}) {
+    for (const float speed : {0, 20, 50, 100, 200, 400}) {
+      bodies.push_back(AddDynamic(random.Vector(2), {shape, {}, {.restitution = 0.5f}}, random.Vector(speed)));
+    }
+  }
+  StepSeconds(2);
+  for (const ecs::Entity body : bodies) {
+    const vec3 center = collisionWorld.FindBody(body)->WorldBounds().center();
+    EXPECT_TRUE(Bounds::Around({}, vec3(3)).Contains(center)) << "body " << body.index;
+  }
+}
+
 TEST_F(SimulationTest, TriggersReportEachPairOnceInEveryStepWhenOneOfThemMoves) {
   const Material trigger{Response::Trigger};
   const ecs::Entity zone = AddStatic({}, {Ball(1), {}, trigger});
@@ -126,6 +151,9 @@ TEST_F(SimulationTest, NumbersThatAreNotFiniteDoNotSpread) {
   const ecs::Entity lower = AddDynamic({0, 0.5f, 0}, {Ball(0.5f)});
   const ecs::Entity upper = AddDynamic({0, 1.5f, 0}, {Ball(0.5f)}, vec3(NAN));
   AddDynamic(vec3(kInfinity), {Ball(0.5f)});
+  const float weightless = 0;
+  AddDynamic({1, 0.5f, 0}, {Ball(0.5f)}, {}, weightless);
+  world.Get<Mass>(AddDynamic({-1, 0.5f, 0}, {Ball(0.5f)})).inverseInertia = vec3(NAN);
   Step(5);
   EXPECT_THAT(PositionOf(lower), IsNearPoint(vec3(0, 0.5f, 0), 0.02f));
   EXPECT_THAT(PositionOf(upper), IsNearPoint(vec3(0, 1.5f, 0), 0.02f));

@@ -12,23 +12,6 @@ constexpr float kPointRadius = 0.002f;
 /// Any faster away from a surface, and an airborne character is leaving it.
 constexpr float kLeavingSpeed = 0.01f;
 
-class FirstAcceptedCollector final : public HitCollector {
- public:
-  explicit FirstAcceptedCollector(HitFilter accepts) : HitCollector(1), accepts_(accepts) {}
-
-  bool AddHit(const Hit& hit) override {
-    if (!accepts_(hit)) return false;
-    first = hit;
-    maxFraction = hit.fraction;
-    return true;
-  }
-
-  std::optional<Hit> first;
-
- private:
-  HitFilter accepts_;
-};
-
 }  // namespace
 
 void CharacterController::DetectGround() {
@@ -87,10 +70,8 @@ float CharacterController::HeightAboveFeet(glm::vec3 point) const {
 
 std::optional<Hit> CharacterController::CastPoint(glm::vec3 from, glm::vec3 displacement) const {
   const auto isScenery = [this](const Hit& hit) { return !IsKind(hit, BodyKind::Character) && CanCollideWithHit(hit); };
-  FirstAcceptedCollector collector(isScenery);
-  collisionWorld_.Cast(Probe::Sphere(from, kPointRadius, collider_.filter()).Ignoring(entity_), displacement,
-                       collector);
-  return collector.first;
+  const Probe point = Probe::Sphere(from, kPointRadius, collider_.filter()).Ignoring(entity_);
+  return collisionWorld_.FirstHit(point, displacement, isScenery);
 }
 
 std::optional<Hit> CharacterController::FindGroundBelow(glm::vec3 point, float depth) const {

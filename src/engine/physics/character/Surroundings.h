@@ -7,8 +7,6 @@
 
 namespace engine::physics {
 
-using HitFilter = FunctionRef<bool(const Hit&)>;
-
 /// The leaves around one character, gathered once and then asked many times during its update.
 ///
 /// Each is remembered with the plane that separated it from the character. Both are convex, so that plane bounds their

@@ -3,6 +3,26 @@
 #include "engine/physics/collision/LeafQueries.h"
 
 namespace engine::physics {
+namespace {
+
+class FirstAcceptedCollector final : public HitCollector {
+ public:
+  explicit FirstAcceptedCollector(HitFilter accepts) : HitCollector(1), accepts_(accepts) {}
+
+  bool AddHit(const Hit& hit) override {
+    if (!accepts_(hit)) return false;
+    first = hit;
+    maxFraction = hit.fraction;
+    return true;
+  }
+
+  std::optional<Hit> first;
+
+ private:
+  HitFilter accepts_;
+};
+
+}  // namespace
 
 const Body* CollisionWorld::FindBody(ecs::Entity entity) const {
   if (entity.index >= std::ssize(bodyByEntityIndex_)) return nullptr;
@@ -12,6 +32,12 @@ const Body* CollisionWorld::FindBody(ecs::Entity entity) const {
 
 bool CollisionWorld::Cast(const Probe& probe, glm::vec3 displacement, HitCollector& collector) const {
   return CastAgainst(*this, probe, displacement, collector);
+}
+
+std::optional<Hit> CollisionWorld::FirstHit(const Probe& probe, glm::vec3 displacement, HitFilter accepts) const {
+  FirstAcceptedCollector collector(accepts);
+  Cast(probe, displacement, collector);
+  return collector.first;
 }
 
 bool CollisionWorld::Distance(const Probe& probe, HitCollector& collector) const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/collision/Body.h"
 #include "engine/physics/collision/BoundsGrid.h"
 
 namespace engine::physics {
+
+using HitFilter = FunctionRef<bool(const Hit&)>;
 
 /// Every body as the last physics step left it. It does not change between steps, and any thread may ask it.
 class CollisionWorld {
@@ -20,6 +24,8 @@ class CollisionWorld {
   /// Offers each leaf that the probe touches as it moves; one that it starts in is hit at fraction 0. Answers whether
   /// the collector accepted any.
   bool Cast(const Probe& probe, glm::vec3 displacement, HitCollector& collector) const;
+  /// The nearest accepted hit of such a cast.
+  std::optional<Hit> FirstHit(const Probe& probe, glm::vec3 displacement, HitFilter accepts) const;
   /// Offers each leaf that is nearer than the collector's `maxFraction`. Answers whether it accepted any.
   bool Distance(const Probe& probe, HitCollector& collector) const;
 

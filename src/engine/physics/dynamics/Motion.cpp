@@ -55,8 +55,11 @@ float Motion::InverseMassAt(glm::vec3 point, glm::vec3 direction) const {
 }
 
 void Motion::ApplyImpulse(glm::vec3 impulse, glm::vec3 point) {
-  linear += impulse * inverseMass;
-  angular += inverseInertia * glm::cross(point - center, impulse);
+  const glm::vec3 newLinear = linear + impulse * inverseMass;
+  const glm::vec3 newAngular = angular + inverseInertia * glm::cross(point - center, impulse);
+  if (!std::isfinite(LengthSquared(newLinear) + LengthSquared(newAngular))) return;
+  linear = newLinear;
+  angular = newAngular;
 }
 
 }  // namespace engine::physics

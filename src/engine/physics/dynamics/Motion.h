@@ -69,6 +69,7 @@ struct Motion {
   glm::vec3 VelocityAt(glm::vec3 point) const { return linear + glm::cross(angular, point - center); }
   /// The speed that a unit impulse along `direction` gives the point that it acts on.
   float InverseMassAt(glm::vec3 point, glm::vec3 direction) const;
+  /// Does nothing where the speed would not be finite, so that one broken body cannot spoil those it touches.
   void ApplyImpulse(glm::vec3 impulse, glm::vec3 point);
 };
 

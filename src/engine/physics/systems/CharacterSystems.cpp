@@ -9,7 +9,7 @@ namespace engine::physics {
 void MovingPlatformSystem::OnUpdate(ecs::Context&) {
   platforms_.ForEach([](ecs::Entity entity, MovingPlatform& platform) {
     const Body* body = Get<CollisionWorld>().FindBody(entity);
-    const std::optional<Pose> pose = body ? std::optional(body->pose) : std::nullopt;
+    const std::optional<Pose> pose = body && !body->collider.empty() ? std::optional(body->pose) : std::nullopt;
     const bool hasMoved = pose && platform.pose && pose != platform.pose;
     platform = {hasMoved ? *pose * platform.pose->Inverse() : Pose(), pose};
   });

@@ -4,6 +4,7 @@
 
 #include "engine/core/Jobs.h"
 #include "engine/physics/character/CharacterBody.h"
+#include "engine/physics/dynamics/Backstop.h"
 #include "engine/physics/dynamics/Interpolation.h"
 
 namespace engine::physics {
@@ -91,6 +92,9 @@ bool SimulationSystem::MoveBodies(float deltaTime) {
         const Pose before = local.pose();
         if (motion.linear != glm::vec3() || motion.angular != glm::vec3()) {
           Velocity velocity = motion.ToVelocity(body.pose.rotation);
+          if (body.kind == BodyKind::Dynamic) {
+            velocity.linear *= FreeShareOfTravel(collisionWorld_, body, motion.linear * deltaTime);
+          }
           // A linear velocity is in world space, also under a parent.
           if (parent) velocity.linear = local.rotation * glm::conjugate(body.pose.rotation) * velocity.linear;
           const Pose after = Integrate(before, velocity, deltaTime, body.pose.InverseTransformPoint(motion.center));
