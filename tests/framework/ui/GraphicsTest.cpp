@@ -1,3 +1,4 @@
+#include "engine/host/Input.h"
 #include "framework/ui/Counter.h"
 #include "framework/ui/FloatBox.h"
 #include "framework/ui/GraphicRaycasterEx.h"
@@ -199,7 +200,7 @@ TEST_F(Gallery, TheControlsDrawWhatTheyAreTold) {
       template: ui/bar
       rect: {anchor: Top, margin: 550}
       MixProgressbar:
-        instances: [Fill, Label, Clock, Tank]
+        instances: [Fill, Label, Clock, Tank, Pulse, Share]
         events: [{min: 0, max: 0.5, onCallback: 'Fill.Image.color(${red})'}]
       /Fill: {ImageProgressbar: {image: this, smoothTime: 0.1}}
       /Label: {TextProgressbar: {text: this}}
@@ -243,6 +244,22 @@ TEST_F(Gallery, TheControlsDrawWhatTheyAreTold) {
       Button: $none
       Switch: {onGraphic: Quit}
       children: [{name: Quit, template: ui/button, $text: Quit, rect: {position: [-90, -160]}}]
+    - {name: Share, template: ui/label, rect: {anchor: Top, size: [200, 60], margin: 625}, TextEventProgressbar: {onText: this.Text.text}}
+    - name: Pulse
+      template: ui/icon
+      $icon: ui/icons/heart
+      rect: {position: [460, -60]}
+      Animator: {controller: {triggers: [Gain], states: [{name: Idle}, {name: Grown, when: Gain, clip: {tracks: {scale: 1.5}}}]}}
+      AnimatorProgressbar: {animator: this, type: TriggerPositive, paramterName: Gain, smoothTime: 1, maxSpeed: 1}
+    - name: Name
+      template: ui/input-field
+      rect: {anchor: BottomLeft, size: [400, 104], margin: [50, 250]}
+      InputField: $none
+      InputFieldEx: {label: Label, placeholder: Hint}
+    - name: Hold
+      template: ui/icon-button
+      rect: {anchor: BottomLeft, margin: [50, 80]}
+      SpringyButton: {onEnable: 'this.Image.color(${green})', onDisable: 'this.Image.color(${red})'}
     - name: Tip
       rect: {size: [400, 200], pivot: [0, 0]}
       FloatBox: {viewport: parent, styles: [{type: Right, callback: 'Body.rect.position(-400, 0)'}]}
@@ -259,6 +276,10 @@ TEST_F(Gallery, TheControlsDrawWhatTheyAreTold) {
   At<FloatBox>("Tip").set_position({500, 40});
   finger.Tap(At("Sound"));
   finger.Tap(At("Levels/Next"));
+  finger.Tap(At("Hold"));
+  finger.Tap(At("Name"));
+  engine::Get<engine::Input>().FeedText("Kestrova");
+  engine.Step();
   finger.Press(CenterOf("Menu"));
   engine.Step(15, 0.05f);
 
@@ -267,6 +288,7 @@ TEST_F(Gallery, TheControlsDrawWhatTheyAreTold) {
   const auto colorAt = [&](glm::vec2 point) { return shot.At(int(point.x), int(point.y)); };
   EXPECT_THAT(colorAt(CenterOf("well/Tank")), test::Shows("#45b3ff"));
   EXPECT_THAT(colorAt({320, 60}), test::Shows("#fff7e6"));
+  EXPECT_EQ(At<ui::Text>("Name/Label").text(), "Kestrova");
 }
 
 }  // namespace
