@@ -338,7 +338,7 @@ TEST(CharacterController, APlatformThatIsNowhereDropsItsRiderWhereItStood) {
   course.PlaceAt({20, 1, 0});
   course.PositionOf(platform).x = NAN;
   course.StepSeconds(1);
-  EXPECT_THAT(course.position(), IsNear(vec3(20, kSkin, 0), 1e-3f));
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(20, kSkin, 0), 1e-3f));
 }
 
 std::vector<vec3> SpreadCrowdFromOneSpot(int workerCount) {
