@@ -43,6 +43,7 @@ void CanvasMesh::Update() {
   Visit(root_, -1, false);
   needsRebatch_ |= visited_ != std::ssize(entries_);
   entries_.resize(visited_);
+  if (knownParts_.size() > 4 * entries_.size()) knownParts_.clear();
 
   BuildStaleMeshes();
   if (std::exchange(needsRebatch_, false)) return Rebatch();
@@ -72,8 +73,11 @@ void CanvasMesh::Visit(SceneObject& object, int parent, bool hasParentChanged) {
 }
 
 void CanvasMesh::Meet(SceneObject& object, int parent) {
-  entries_.push_back({&object, parent, object.behaviours().size(), object.Get<Graphic>(), object.Get<CanvasGroup>(),
-                      object.Get<Selectable>(), object.Get<Mask>()});
+  Parts& parts = knownParts_[&object];
+  if (const std::size_t count = object.behaviours().size(); parts.behaviourCount != count) {
+    parts = {count, object.Get<Graphic>(), object.Get<CanvasGroup>(), object.Get<Selectable>(), object.Get<Mask>()};
+  }
+  entries_.push_back({parts, &object, parent});
   needsRebatch_ = true;
 }
 

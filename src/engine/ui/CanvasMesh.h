@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/ShaderValues.h"
@@ -43,15 +44,19 @@ class CanvasMesh {
     std::shared_ptr<const Texture> texture;
   };
 
-  /// An active object as it was last seen, in drawing order.
-  struct Entry {
-    Handle<SceneObject> object;
-    int parent = -1;
+  /// The behaviours of an object that matter to its drawing.
+  struct Parts {
     std::size_t behaviourCount = 0;
     Handle<Graphic> graphic;
     Handle<CanvasGroup> group;
     Handle<Selectable> selectable;
     Handle<Mask> mask;
+  };
+
+  /// An active object as it was last seen, in drawing order.
+  struct Entry : Parts {
+    Handle<SceneObject> object;
+    int parent = -1;
 
     glm::vec3 position, scale;
     glm::quat rotation;
@@ -84,6 +89,8 @@ class CanvasMesh {
 
   SceneObject& root_;
   std::vector<Entry> entries_;
+  /// Searching for them is slow, and whenever an object comes or goes, all those behind it are met again.
+  std::unordered_map<Handle<SceneObject>, Parts> knownParts_;
   /// How many entries this frame's walk has passed.
   int visited_ = 0;
   std::vector<int> stale_;
