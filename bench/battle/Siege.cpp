@@ -1,0 +1,130 @@
+#include "bench/battle/Siege.h"
+
+#include "bench/support/Measure.h"
+#include "combat/components/EffectTarget.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/TemplateLibrary.h"
+#include "engine/ecs/Transforms.h"
+#include "engine/physics/collision/CollisionWorld.h"
+#include "engine/physics/dynamics/Interpolation.h"
+#include "engine/physics/dynamics/Motion.h"
+#include "level/components/LevelShared.h"
+#include "level/components/Spawner.h"
+#include "level/hud/LevelManager.h"
+#include "tests/support/walker/Walker.h"
+
+namespace bench {
+namespace {
+
+using namespace Kestrova;
+
+constexpr int kBulletsOfEachSide = 150;
+constexpr int kEndlessHp = 100'000'000;
+constexpr char kArrow[] = "skills/bullets/arrow";
+constexpr char kOrb[] = "enemies/bullets/orb";
+constexpr std::array kSkills{"Shot3", "Spread3", "Blades3", "Grenade3", "Missile3", "Fury"};
+
+/// Every twenty enemies hold this many of each kind.
+constexpr std::pair<const char*, int> kMix[] = {
+    {"enemies/slime", 12}, {"enemies/runner", 4}, {"enemies/bat", 2}, {"enemies/spitter", 1}, {"enemies/brute", 1}};
+
+glm::vec3 Bearing(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
+
+}  // namespace
+
+Siege::Siege(int enemyCount, Ground ground) : enemyCount_(enemyCount), radius_(0.5f * std::sqrt(enemyCount)) {
+  game_.EnterLevel(3);
+  for (const auto& [name, share] : kMix) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  for (const char* name : {kArrow, kOrb}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  ArmHero();
+  if (ground == Ground::Plain) LevelGround();
+  RaiseHorde();
+  TimeFrames(300);
+}
+
+void Siege::ArmHero() {
+  auto& player = engine::Global<LevelPlayerShared>();
+  player.activeSkills.clear();
+  for (const char* skill : kSkills) player.AddActiveSkill(skill, 0);
+  LevelManager::instance()->Restart();
+  game_.Step(25);
+  world_.Get<EffectTarget>(game_.hero()).hp = world_.Get<EffectTargetData>(game_.hero()).hpMax = kEndlessHp;
+
+  world_.Singleton<SpawnerLayerMaskExclude>().value = ~0;
+  ecs::Query<SpawnerEntity>().DestroyAll();
+}
+
+void Siege::LevelGround() {
+  for (const physics::Body& body : engine::Get<physics::CollisionWorld>().bodies()) {
+    if (body.isStatic()) world_.Remove<physics::Collider>(body.entity);
+  }
+  test::CreateStaticBox(world_, {0, -0.5f, 0}, {200, 1, 200});
+}
+
+// The spiral of a sunflower's seeds spreads them evenly.
+void Siege::RaiseHorde() {
+  constexpr float kGoldenAngle = 2.399963f;
+  while (std::ssize(horde_) < enemyCount_) {
+    for (const auto& [name, share] : kMix) {
+      for (int made = 0; made < share && std::ssize(horde_) < enemyCount_; ++made) {
+        const float place = horde_.size() + 8;
+        const glm::vec3 position = Bearing(place * kGoldenAngle) * 0.55f * std::sqrt(place);
+        const ecs::Entity enemy = horde_.emplace_back(Place(name, position + 2.f * engine::kUp));
+        world_.Get<EffectTarget>(enemy).hp = world_.Get<EffectTargetData>(enemy).hpMax = kEndlessHp;
+      }
+    }
+  }
+}
+
+ecs::Entity Siege::Place(std::string_view name, glm::vec3 position) {
+  const ecs::Entity entity = world_.Instantiate(engine::Get<ecs::TemplateLibrary>().FindRoot(ecs::TemplateRef(name)));
+  Require(bool(entity), "the templates have loaded");
+  const engine::Pose pose{position, engine::LookRotationSafe(engine::ProjectOnPlane(-position, engine::kUp))};
+  world_.Set(entity, ecs::LocalTransform::At(pose));
+  world_.Set(entity, physics::Interpolation::At(pose));
+  return entity;
+}
+
+// They start outside the horde, so that arrows strike its back and orbs fly through it at the hero.
+void Siege::TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float speed, auto mark) {
+  for (int count = flying.Count(); count < kBulletsOfEachSide; ++count) {
+    const glm::vec3 bearing = Bearing(random_.NextFloat(0, 2 * engine::kPi));
+    const ecs::Entity entity = Place(bullet, bearing * (radius_ + random_.NextFloat(0, 6)) + 0.7f * engine::kUp);
+    world_.Set(entity, physics::Velocity{-bearing * speed});
+    world_.Add(entity, mark);
+  }
+}
+
+void Siege::Step() {
+  TopUp(arrows_, kArrow, 20, Volley<false>());
+  TopUp(orbs_, kOrb, 5.5f, Volley<true>());
+  game_.Step();
+}
+
+std::vector<double> Siege::TimeFrames(int count) {
+  std::vector<double> seconds;
+  while (std::ssize(seconds) < count) {
+    // Her fury slows the clock for a moment, and a frame then has no step to run.
+    const double before = engine::Time::fixedNow();
+    const double frame = Seconds([this] { Step(); });
+    if (engine::Time::fixedNow() > before) seconds.push_back(frame);
+    Require(engine::Time::scale() > 0, "the battle goes on");
+  }
+  CheckResult();
+  return seconds;
+}
+
+void Siege::CheckResult() const {
+  const glm::vec3 hero = world_.Get<const ecs::LocalTransform>(game_.hero()).position;
+  int near = 0, hurt = 0;
+  for (ecs::Entity enemy : horde_) {
+    Require(world_.IsOn<EffectTarget>(enemy), "all enemies live");
+    near += glm::distance(world_.Get<const ecs::LocalTransform>(enemy).position, hero) < radius_ + 3;
+    hurt += world_.Get<const EffectTarget>(enemy).hp < kEndlessHp;
+  }
+  Require(near > enemyCount_ * 0.9, "the horde crowds the hero");
+  Require(hurt > 100, "the horde is being hit");
+  Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
+}
+
+}  // namespace bench

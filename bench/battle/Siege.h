@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/ecs/Query.h"
+#include "tests/support/game/Game.h"
+
+namespace bench {
+
+/// The last level, with a horde of the game's enemies pressing in on a hero who holds five skills at their highest.
+/// Nobody dies, and bullets are topped up as they go, so that every frame has the same work.
+class Siege {
+ public:
+  /// The largest hordes do not fit between the arena's walls.
+  enum class Ground { Arena, Plain };
+
+  Siege(int enemyCount, Ground ground);
+
+  /// The seconds of each of so many whole frames, which hold one fixed step each.
+  std::vector<double> TimeFrames(int count);
+
+ private:
+  /// Marks the bullets that are topped up, apart from those that the hero and the spitters fire by themselves.
+  template <bool isHostile>
+  struct Volley {};
+
+  void ArmHero();
+  void LevelGround();
+  void RaiseHorde();
+  void Step();
+  void TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float speed, auto mark);
+  ecs::Entity Place(std::string_view name, glm::vec3 position);
+  void CheckResult() const;
+
+  int enemyCount_;
+  /// Of the horde, once it has closed in.
+  float radius_;
+  test::Game game_;
+  ecs::World& world_ = game_.world();
+  engine::Random random_ = engine::Random::FromIndex(1);
+  std::vector<ecs::Entity> horde_;
+  ecs::Query<Volley<false>> arrows_;
+  ecs::Query<Volley<true>> orbs_;
+};
+
+}  // namespace bench
