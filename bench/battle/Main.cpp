@@ -88,8 +88,9 @@ int main() {
   const Pace large = Quietly([] { return Measure(4000, Siege::Ground::Plain); });
   const double leak = Quietly(LeakedMegabytes);
 
-  fmt::print("# ms: sweeps {:.2f}; a frame with 1,000 enemies {:.2f} (p99 {:.2f}), with 250 {:.2f}, with 4,000 {:.2f}\n",
-             baseline * 1e3, battle.mean * 1e3, battle.p99 * 1e3, small.mean * 1e3, large.mean * 1e3);
+  fmt::print(
+      "# ms: sweeps {:.2f}; a frame with 1,000 enemies {:.2f} (p99 {:.2f}), with 250 {:.2f}, with 4,000 {:.2f}\n",
+      baseline * 1e3, battle.mean * 1e3, battle.p99 * 1e3, small.mean * 1e3, large.mean * 1e3);
   bench::PrintFigure("frame_vs_sweeps", battle.mean / baseline);
   bench::PrintFigure("p99_vs_mean", battle.p99 / battle.mean);
   bench::PrintFigure("growth", large.mean / 4000 / (small.mean / 250));

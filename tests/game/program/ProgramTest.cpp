@@ -28,7 +28,7 @@ class Program : public testing::Test {
   std::string output_;
 };
 
-TEST_F(Program, BootsIntoTheFirstSceneWithoutErrorsAndSavesTheLastFrame) {
+TEST_F(Program, BootsIntoTheFirstLevelWithoutErrorsAndSavesTheLastFrame) {
   ASSERT_EQ(Run("--frames 200 --size 90x160 --workers 2 --save-dir saves --screenshot last.png"), 0) << output_;
   EXPECT_THAT(output_, testing::Not(HasSubstr("error")));
   EXPECT_THAT(output_, HasSubstr("Clear Progress Bar : LoadScene"));
@@ -36,9 +36,14 @@ TEST_F(Program, BootsIntoTheFirstSceneWithoutErrorsAndSavesTheLastFrame) {
 
   glm::ivec2 size;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load((folder_.path() / "last.png").c_str(), &size.x, &size.y, nullptr, 1), stbi_image_free);
+      stbi_load((folder_.path() / "last.png").c_str(), &size.x, &size.y, nullptr, 3), stbi_image_free);
   ASSERT_EQ(size, glm::ivec2(90, 160));
-  EXPECT_GT(std::ranges::max(std::span(pixels.get(), 90 * 160)), 0);
+  int green = 0;
+  for (int index = 0; index < size.x * size.y; ++index) {
+    const stbi_uc* rgb = pixels.get() + 3 * index;
+    green += rgb[1] > std::max(rgb[0], rgb[2]) + 20;
+  }
+  EXPECT_GT(green, size.x * size.y / 3) << "the meadow fills the screen";
 }
 
 TEST_F(Program, EndsWithOneClearLineWhenItCannotStart) {

@@ -160,11 +160,11 @@ void Bot::AnswerCards() {
 }
 
 void Bot::Record(float seconds) {
-  const LevelStatus& status = game_.status();
   if (game_.IsAt("win")) outcome_.end = Outcome::End::Won;
   if (!PlayerEvents::isActive()) outcome_.end = Outcome::End::Lost;
   if (outcome_.end != Outcome::End::Unfinished || !game_.hero()) return;
 
+  const LevelStatus& status = game_.status();
   std::vector<Outcome::Stage>& stages = outcome_.stages;
   const int number = status.stage + 1;
   const bool isNew = game_.IsAt(fmt::format("play{}", number)) && !stages.empty() && stages.back().number != number;

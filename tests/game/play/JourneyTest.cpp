@@ -1,0 +1,115 @@
+#include "combat/components/EffectTarget.h"
+#include "combat/components/Skill.h"
+#include "engine/core/Time.h"
+#include "engine/ecs/Transforms.h"
+#include "level/components/LevelStatus.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/support/game/Bot.h"
+
+namespace {
+
+using Kestrova::LoginManager;
+using test::Bot;
+using End = test::Outcome::End;
+
+/// A new player's first sitting, through fingers and keys alone.
+class Journey : public testing::Test {
+ protected:
+  glm::vec3 position() const { return game.world().Get<const ecs::LocalTransform>(game.hero()).position; }
+  int hp() const { return game.world().Get<const Kestrova::EffectTarget>(game.hero()).hp; }
+  static const LoginManager& lobby() { return *LoginManager::instance(); }
+
+  std::vector<int> skills() const {
+    std::vector<int> held;
+    for (const auto& skill : game.world().Get<const Kestrova::SkillActiveIndex>(game.hero())) {
+      held.push_back(skill.value);
+    }
+    return held;
+  }
+
+  /// How far the hero gets with the stick held one way for a moment.
+  glm::vec3 Run(glm::vec2 direction) {
+    const glm::vec3 start = position();
+    game.Steer(direction);
+    game.StepSeconds(0.5f);
+    game.Steer({});
+    game.StepSeconds(0.2f);
+    return position() - start;
+  }
+
+  void TryTheControls() {
+    const glm::vec3 walk = Run({1, 0});
+    EXPECT_GT(walk.x, 2);
+    EXPECT_NEAR(walk.z, 0, 0.1f);
+    game.HoldKey(engine::Key::LeftShift, true);
+    EXPECT_LT(Run({-1, 0}).x, -1.2f * walk.x);
+    game.HoldKey(engine::Key::LeftShift, false);
+    game.HoldKey(engine::Key::Space, true);
+    game.StepSeconds(0.3f);
+    game.HoldKey(engine::Key::Space, false);
+    EXPECT_GT(position().y, 1);
+  }
+
+  void WinTheGuide() {
+    ASSERT_EQ(Bot(game).Play().end, End::Won);
+    const int loot = game.status().gold;
+    game.Tap("Chest");
+    game.Tap("Quit");
+    game.AwaitScene("Login");
+    EXPECT_GT(loot, 0);
+    EXPECT_GT(lobby().gold(), loot);
+  }
+
+  void StartTheNextLevel() {
+    game.StepSeconds(2);
+    game.Tap("Play");
+    game.AwaitScene("Level2");
+  }
+
+  void PickACardFallAndRestart() {
+    const std::vector<int> firstSkills = skills();
+    const int fullHp = hp();
+    Bot(game).Play(30, [&] { return skills() != firstSkills; });
+    ASSERT_NE(skills(), firstSkills);
+
+    ASSERT_EQ(Bot(game, 1, Bot::Style::StandStill).Play().end, End::Lost);
+    game.Tap("Restart");
+    game.StepSeconds(1);
+    EXPECT_EQ(engine::Time::scale(), 1);
+    EXPECT_EQ(hp(), fullHp);
+    EXPECT_EQ(skills(), firstSkills);
+    EXPECT_EQ(game.status().count, 0);
+  }
+
+  void PauseAndQuit() {
+    game.Tap("PauseButton");
+    game.Step();
+    EXPECT_EQ(Run({0, 1}), glm::vec3());
+    game.Tap("Quit");
+    game.AwaitScene("Login");
+    EXPECT_EQ(engine::Time::scale(), 1);
+  }
+
+  test::Game game;
+};
+
+TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
+  ASSERT_TRUE(game.IsIn("Level1"));
+  TryTheControls();
+  ASSERT_NO_FATAL_FAILURE(WinTheGuide());
+  const int guideGold = lobby().gold();
+  StartTheNextLevel();
+  ASSERT_NO_FATAL_FAILURE(PickACardFallAndRestart());
+  PauseAndQuit();
+  const int gold = lobby().gold(), energy = lobby().energy();
+  EXPECT_GE(gold, guideGold);
+  EXPECT_LT(energy, lobby().energyMax());
+
+  game.Relaunch();
+  game.AwaitScene("Login");
+  EXPECT_EQ(lobby().gold(), gold);
+  EXPECT_EQ(lobby().energy(), energy);
+  StartTheNextLevel();
+}
+
+}  // namespace
