@@ -148,8 +148,12 @@ TEST_F(Instances, AllGoWithTheirManager) {
   world.Destroy(shown[1]);
   SpawnWave(1);
   Step(3);
-  EXPECT_EQ(test::TakeWarnings("has been failed!").size(), 1u);
   EXPECT_THAT(test::TakeErrors(), ElementsAre("The prefab Slime can not been found!"));
+  EXPECT_THAT(test::TakeWarnings(), IsEmpty()) << "an entity may outlive the manager of its object";
+  EXPECT_EQ(InstanceManager::activeCount(), 0);
+
+  InstanceManager::Destroy(&manager, false);
+  EXPECT_THAT(test::TakeWarnings(), ElementsAre(fmt::format("Destroy {} has been failed!", manager.id())));
 }
 
 TEST_F(Instances, KeepTheirManagerWhenASecondOneFailsOnTheName) {

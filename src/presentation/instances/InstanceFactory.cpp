@@ -137,7 +137,7 @@ void InstanceFactory::SetHandedOver(Copy& copy, bool isHandedOver) {
 
 bool InstanceFactory::Destroy(ObjectHandle object, bool isSendMessage) {
   const auto copy = copies_.find(object);
-  if (copy == copies_.end()) return false;
+  if (copy == copies_.end()) return outstanding_.erase(object) > 0;
   const InstanceManager::Prefab& prefab = copy->second.source.prefab();
   SetHandedOver(copy->second, false);
   if (IsGone(object)) return true;
@@ -174,7 +174,10 @@ void InstanceFactory::DestroyCopiesOf(const InstanceManager& manager) {
   std::erase_if(copies_, [&](const auto& entry) {
     const auto& [object, copy] = entry;
     if (copy.source.manager.get() != &manager) return false;
-    activeCount_ -= copy.isHandedOver;
+    if (copy.isHandedOver) {
+      --activeCount_;
+      outstanding_.insert(object);
+    }
     if (object) object->Destroy();
     return true;
   });

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/CloneBatch.h"
@@ -29,7 +30,7 @@ class InstanceFactory {
   /// Queues a request, which takes pooled copies first.
   void Create(const InstanceSource& source, std::span<const ecs::Entity> entities);
 
-  /// Takes a copy back from its entity. False when no manager knows it.
+  /// Takes a copy back from its entity. False when it never came from a manager.
   bool Destroy(ObjectHandle object, bool isSendMessage);
 
   /// Serves the requests of earlier frames, and then destroys all that the manager made.
@@ -83,6 +84,10 @@ class InstanceFactory {
 
   /// Every copy, for as long as its manager stays enabled.
   std::unordered_map<ObjectHandle, Copy> copies_;
+
+  /// The copies that went with their manager while entities held them. Those entities have yet to give them back, as
+  /// happens whenever a level is left: its scene goes first, and its entities are swept up in the next update.
+  std::unordered_set<ObjectHandle> outstanding_;
 
   /// The inactive copies of each template object, oldest first.
   std::unordered_map<ObjectHandle, std::vector<ObjectHandle>> pools_;

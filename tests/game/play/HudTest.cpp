@@ -48,6 +48,7 @@ TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   Tap("Quit");
   AwaitScene("Login");
   EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_THAT(test::TakeWarnings(), testing::IsEmpty());
 }
 
 }  // namespace
