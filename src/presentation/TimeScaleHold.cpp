@@ -17,7 +17,7 @@ void TimeScaleHold::HoldFor(float factor, float realSeconds) {
 
 void TimeScaleHold::Release() {
   timer_.Stop();
-  TimeScaleUtility::Remove(std::exchange(timeScaleIndex_, kNone));
+  if (timeScaleIndex_ != kNone) TimeScaleUtility::Remove(std::exchange(timeScaleIndex_, kNone));
 }
 
 engine::Task TimeScaleHold::ReleaseAfter(float realSeconds) {

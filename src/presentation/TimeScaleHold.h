@@ -4,12 +4,12 @@
 
 namespace Kestrova {
 
-/// At most one factor on the time-scale stack. Its owner releases it before it goes.
+/// At most one factor on the time-scale stack, and none once this is gone.
 class TimeScaleHold {
  public:
   TimeScaleHold() = default;
   TimeScaleHold(const TimeScaleHold&) = delete;
-  ~TimeScaleHold() { timer_.Stop(); }
+  ~TimeScaleHold() { Release(); }
 
   /// Each replaces the factor that is held, and its time limit.
   void Hold(float factor);

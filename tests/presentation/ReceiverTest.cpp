@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "presentation/events/AttributeManager.h"
+#include "presentation/events/FeedbackReceivers.h"
 #include "tests/presentation/Stage.h"
 
 namespace Kestrova {
@@ -174,6 +175,11 @@ TEST_F(Receivers, SlowMotionStartsOverAndAlwaysEnds) {
   Send(entity, "TimeScale");
   world.Destroy(entity);
   Step();
+  EXPECT_EQ(engine::Time::scale(), 1);
+
+  // One that is called while inactive is not disabled before it goes.
+  At("View").Get<TimeScaleEventReceiver>()->TimeScale();
+  test::EnterScene("[{name: Lobby}]");
   EXPECT_EQ(engine::Time::scale(), 1);
 }
 

@@ -64,10 +64,7 @@ void PlayerController::OnDisable() {
   PlayerEvents::set_isActive(false);
 }
 
-void PlayerController::OnDestroy() {
-  std::erase(Heroes(), this);
-  freeze_.Release();
-}
+void PlayerController::OnDestroy() { std::erase(Heroes(), this); }
 
 void PlayerController::OnHit() {
   if (LevelManager* hud = LevelManager::instance().get()) hud->dataFlag.Set(ILevelData::Flag::HasBeenDamaged);
