@@ -77,6 +77,11 @@ TEST_F(ScreenEffectTest, SilhouettesGetTheirHalosFromTheFirstFrameAndOnlyWhileVi
   right.Get<engine::Renderer>()->set_enabled(true);
   left.Get<BlurOutlineSilhouette>()->set_color({0, 0, 1});
   EXPECT_EQ(halos(), std::pair(false, true));
+
+  left.SetActive(false);
+  right.SetActive(false);
+  engine_.Step();
+  EXPECT_EQ(graphics_.counts().drawCalls, 0) << "without silhouettes, the image is not even copied";
 }
 
 TEST_F(ScreenEffectTest, APassThatTakesTheOutlineOverSwitchesItOff) {

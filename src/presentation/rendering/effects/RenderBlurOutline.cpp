@@ -61,12 +61,11 @@ bool RenderBlurOutline::Remove(int index) {
 void RenderBlurOutline::OnPostProcess(engine::RenderContext& context,
                                       const std::shared_ptr<engine::RenderTexture>& source,
                                       const engine::RenderTarget& destination) {
-  if (isDirty_ && silhouetteCount() > 0) {
+  if (isDirty_) {
     isDirty_ = !isAutoUpdate;
     renderCommand_.reset();
     for (const auto& silhouette : silhouettes_) Record(*silhouette);
   }
-  if (silhouetteCount() == 0 || !renderCommand_) return context.Blit(source, destination);
 
   if (!outlineMaterial_) outlineMaterial_ = std::make_shared<engine::Material>(outlineShader);
   outlineMaterial_->values.Set(kBlurTexId, DrawHalo(context, source->size()));
@@ -129,15 +128,11 @@ void RenderBlurOutline::OnCreate() {
   if (!instance()) instance() = this;
 }
 
-engine::CommandList& RenderBlurOutline::renderCommand() {
-  if (!renderCommand_) renderCommand_.emplace().Clear(engine::kClear);
-  return *renderCommand_;
-}
-
 void RenderBlurOutline::Record(const ISilhouette& silhouette) {
   if (!silhouetteMaterial_) silhouetteMaterial_ = std::make_shared<engine::Material>(silhouetteShader);
-  renderCommand().SetGlobal(kSolidColorId, silhouette.color());
-  silhouette.Draw(renderCommand(), silhouetteMaterial_);
+  if (!renderCommand_) renderCommand_.emplace().Clear(engine::kClear);
+  renderCommand_->SetGlobal(kSolidColorId, silhouette.color());
+  silhouette.Draw(*renderCommand_, silhouetteMaterial_);
 }
 
 void BlurOutlineSilhouette::Describe(engine::Type<BlurOutlineSilhouette>& type) {

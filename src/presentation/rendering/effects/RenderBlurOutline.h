@@ -64,6 +64,7 @@ class RenderBlurOutline final : public engine::PostProcess, public IRenderBlurOu
   bool Remove(int index);
   void MaskDirty() { isDirty_ = true; }
 
+  bool isIdle() const override { return silhouetteCount() == 0 || (!isDirty_ && !renderCommand_); }
   void OnPostProcess(engine::RenderContext& context, const std::shared_ptr<engine::RenderTexture>& source,
                      const engine::RenderTarget& destination) override;
 
@@ -89,8 +90,7 @@ class RenderBlurOutline final : public engine::PostProcess, public IRenderBlurOu
  private:
   void OnCreate() override;
 
-  /// Made at its first use, beginning with a clear.
-  engine::CommandList& renderCommand();
+  /// The first silhouette makes the list, which begins with a clear.
   void Record(const ISilhouette& silhouette);
   std::shared_ptr<engine::RenderTexture> DrawHalo(engine::RenderContext& context, glm::ivec2 size);
 
