@@ -18,7 +18,7 @@
 #include "presentation/events/MessageEventReceiver.h"
 #include "presentation/events/NumberEventReceiver.h"
 #include "presentation/input/JoystickAnimatorController.h"
-#include "presentation/instances/InstanceFactory.h"
+#include "presentation/instances/InstanceManagerFactory.h"
 #include "presentation/players/PlayerController.h"
 #include "presentation/players/PlayerEvents.h"
 #include "presentation/players/PlayerMarkers.h"
@@ -60,7 +60,7 @@ void RegisterPresentation(engine::Engine& engine) {
   engine.Install(RegisterCombat);
 
   engine.Add<InstanceSingleton>();
-  auto& factory = engine.Add<InstanceFactory>();
+  auto& factory = engine.Add<InstanceManager::Factory>();
   engine.OnStage(engine::Stage::Update, [&factory] { factory.Update(); });
 
   AddTypes(engine.types());

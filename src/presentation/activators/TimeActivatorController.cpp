@@ -15,7 +15,7 @@ void TimeActivatorController::set_isActive(bool value) {
   if (std::exchange(isActive_, value) == value) return;
   if (value) return StartRun();
 
-  isRunPutOff_ = false;
+  isActivateOnEnable_ = false;
   StopRun();
 
   // A run that is switched off from inside an activation goes on to its next wait, and must find nothing left.
@@ -39,7 +39,7 @@ bool TimeActivatorController::Refresh(Activator activator) {
 }
 
 void TimeActivatorController::OnEnable() {
-  if (std::exchange(isRunPutOff_, false)) {
+  if (std::exchange(isActivateOnEnable_, false)) {
     StartRun();
   } else if (isActivateOnEnable) {
     set_isActive(true);
@@ -63,7 +63,7 @@ void TimeActivatorController::StartRun() {
   if (isActiveAndEnabled()) {
     run_ = StartTask(Run());
   } else {
-    isRunPutOff_ = true;
+    isActivateOnEnable_ = true;
   }
 }
 

@@ -66,8 +66,10 @@ class TimeActivatorController final : public engine::Behaviour {
   /// Still set while the controller is being disabled, when the engine has ended the task already.
   std::optional<engine::TaskHandle> run_;
   bool isActive_ = false;
-  bool isRunPutOff_ = false;
   bool isActivateRightNow_ = false;
+
+  /// A run was asked for while the controller was disabled.
+  bool isActivateOnEnable_ = false;
 };
 
 }  // namespace Kestrova

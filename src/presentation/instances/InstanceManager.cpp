@@ -5,7 +5,7 @@
 #include "framework/ContainerError.h"
 #include "framework/NameHelper.h"
 #include "presentation/components/Instance.h"
-#include "presentation/instances/InstanceFactory.h"
+#include "presentation/instances/InstanceManagerFactory.h"
 
 namespace Kestrova {
 namespace {
@@ -39,16 +39,16 @@ void InstanceManager::Instantiate(std::string_view name, std::span<const ecs::En
     engine::LogError("The prefab {} can not been found!", name);
     return;
   }
-  engine::Get<InstanceFactory>().Create(found->second, entities);
+  engine::Get<Factory>().Create(found->second, entities);
 }
 
 void InstanceManager::Destroy(engine::Handle<engine::SceneObject> object, bool isSendMessage) {
-  if (!engine::Get<InstanceFactory>().Destroy(object, isSendMessage)) {
+  if (!engine::Get<Factory>().Destroy(object, isSendMessage)) {
     engine::LogWarning("Destroy {} has been failed!", object.id());
   }
 }
 
-int InstanceManager::activeCount() { return engine::Get<InstanceFactory>().activeCount(); }
+int InstanceManager::activeCount() { return engine::Get<Factory>().activeCount(); }
 
 void InstanceManager::CheckPrefabs() const {
   Nerq::NameHelper::RequireUnique(_prefabs);
@@ -71,7 +71,7 @@ void InstanceManager::OnEnable() {
 
 void InstanceManager::OnDisable() {
   std::erase_if(PublishedSources(), [&](const auto& entry) { return entry.second.manager.get() == this; });
-  engine::Get<InstanceFactory>().DestroyCopiesOf(*this);
+  engine::Get<Factory>().DestroyCopiesOf(*this);
 }
 
 }  // namespace Kestrova

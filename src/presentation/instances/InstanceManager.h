@@ -14,6 +14,8 @@ namespace Kestrova {
 /// go round through a pool that all managers share, and are destroyed when it is disabled.
 class InstanceManager final : public engine::Behaviour {
  public:
+  class Factory;
+
   struct Prefab {
     static void Describe(engine::Type<Prefab>& type);
 

@@ -73,16 +73,14 @@ engine::TimelinePlayer* TimelineBinder::Play(std::string_view timelineName) {
   using enum CallbackType;
   const auto streams = Bind(timelineName);
   if (!streams) return nullptr;
-  engine::TimelinePlayer* player = manager().Find(timelineName);
-  if (manager().Play(player, Prepare(timelineName, Paused), Prepare(timelineName, Stopped), *streams)) {
-    Prepare(timelineName, Played)();
-  }
+  auto* player = manager().Play(timelineName, Prepare(timelineName, Paused), Prepare(timelineName, Stopped), *streams);
+  if (player) Prepare(timelineName, Played)();
   return player;
 }
 
 void TimelineBinder::ResumeRightNow(std::string_view timelineName) {
   using enum CallbackType;
-  if (manager().Resume(manager().Find(timelineName), Prepare(timelineName, Paused), Prepare(timelineName, Stopped))) {
+  if (manager().Resume(timelineName, Prepare(timelineName, Paused), Prepare(timelineName, Stopped))) {
     Prepare(timelineName, Played)();
   }
 }

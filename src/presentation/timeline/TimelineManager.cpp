@@ -117,11 +117,21 @@ bool TimelineManager::Play(TimelinePlayer* player, Action onPaused, Action onSto
   return true;
 }
 
+TimelinePlayer* TimelineManager::Play(std::string_view name, Action onPaused, Action onStopped, Streams streams) {
+  TimelinePlayer* player = Find(name);
+  Play(player, std::move(onPaused), std::move(onStopped), streams);
+  return player;
+}
+
 bool TimelineManager::Resume(TimelinePlayer* player, Action onPaused, Action onStopped) {
   if (!player || player->state() != TimelinePlayer::State::Paused) return false;
   Watch(*player, std::move(onPaused), std::move(onStopped));
   player->Resume();
   return true;
+}
+
+bool TimelineManager::Resume(std::string_view name, Action onPaused, Action onStopped) {
+  return Resume(Find(name), std::move(onPaused), std::move(onStopped));
 }
 
 bool TimelineManager::StopAll() {

@@ -67,8 +67,12 @@ class TimelineManager final : public engine::Behaviour {
   /// Stops any other timeline first. What the streams move goes back when this one stops. False without a player.
   bool Play(engine::TimelinePlayer* player, Action onPaused, Action onStopped, Streams streams);
 
+  /// The player that was started, or null.
+  engine::TimelinePlayer* Play(std::string_view name, Action onPaused, Action onStopped, Streams streams);
+
   /// False unless the player is paused.
   bool Resume(engine::TimelinePlayer* player, Action onPaused, Action onStopped);
+  bool Resume(std::string_view name, Action onPaused, Action onStopped);
 
   /// Whether a timeline was playing.
   bool StopAll();

@@ -14,10 +14,13 @@ void InstanceAnimationDefinition::Clip::Describe(engine::Type<Clip>& type) {
       .Required("frameCount", &Clip::frameCount);
 }
 
+int InstanceAnimationDefinition::Clip::GetOffsetFrame(int currentFrame, bool& isPlaying) const {
+  isPlaying = wrapMode == WrapMode::Loop || currentFrame < frameCount;
+  return isPlaying ? currentFrame % frameCount : frameCount - 1;
+}
+
 int InstanceAnimationDefinition::Clip::Evaluate(float time, int frameCountPerSecond, bool& isPlaying) const {
-  const int played = std::max(engine::TruncateToInt(time * frameCountPerSecond), 0);
-  isPlaying = wrapMode == WrapMode::Loop || played < frameCount;
-  return startFrame + (isPlaying ? played % frameCount : frameCount - 1);
+  return startFrame + GetOffsetFrame(std::max(engine::TruncateToInt(time * frameCountPerSecond), 0), isPlaying);
 }
 
 int InstanceAnimationDefinition::IndexOfClip(std::string_view name, int start, int count) const {

@@ -30,7 +30,8 @@ struct InstanceAnimationDefinition {
 
     static void Describe(engine::Type<Clip>& type);
 
-    /// The frame to show, of which there must be one. A clip that has run out rests on its last.
+    /// Both need a clip with frames. One that has run out rests on its last.
+    int GetOffsetFrame(int currentFrame, bool& isPlaying) const;
     int Evaluate(float time, int frameCountPerSecond, bool& isPlaying) const;
 
     engine::FixedString128 name;

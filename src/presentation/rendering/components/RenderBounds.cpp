@@ -16,6 +16,21 @@ std::uint32_t HeightFlag(std::int64_t lowest, std::int64_t highest) {
   return count >= kSlices ? ~0u : std::rotl((1u << count) - 1, static_cast<int>(lowest & (kSlices - 1)));
 }
 
+/// A node, by its level and by any cell that it covers.
+struct NodeInfo {
+  int level;
+  glm::ivec2 cell;
+};
+
+/// The deepest node that covers a range of cells.
+NodeInfo FindNodeInfo(glm::ivec2 min, glm::ivec2 max) {
+  // A box without width on the far edge starts one cell beyond the last.
+  const glm::ivec2 cell = glm::max(max, 0);
+  const glm::uvec2 differing = glm::min(min, cell) ^ cell;
+  const int sharedBits = RenderBoundsWorldChunk::kMaxDepth - static_cast<int>(std::bit_width(differing.x | differing.y));
+  return {std::min(sharedBits, RenderBoundsWorldChunk::kDepth - 1), cell};
+}
+
 ecs::RowMask Overlapping(ecs::RowMask rows, const engine::Bounds& query, std::span<const RenderBoundsWorld> boxes) {
   ecs::RowMask found = 0;
   ecs::ForEachRow(rows & ecs::FirstRows(static_cast<int>(boxes.size())), [&](int row) {
@@ -27,6 +42,7 @@ ecs::RowMask Overlapping(ecs::RowMask rows, const engine::Bounds& query, std::sp
 }  // namespace
 
 RenderBoundsWorldChunk::RenderBoundsWorldChunk(const engine::Bounds& box) : aabb_(box) {
+  static_assert(std::tuple_size_v<decltype(nodes_)> == GetNodeCount(kDepth));
   // Far from the origin, a centimetre alone would be lost in rounding.
   const glm::vec3 leastSize = 0.01f + glm::abs(box.min) * 1e-6f;
   aabb_.max = glm::max(box.max, box.min + leastSize);
@@ -46,17 +62,12 @@ RenderBoundsWorldChunk::Cells RenderBoundsWorldChunk::Convert(const engine::Boun
 
 void RenderBoundsWorldChunk::Add(int entityIndex, const engine::Bounds& box) {
   const Cells cells = Convert(box);
-  // A box without width on the far edge starts one cell beyond the last.
-  const glm::ivec2 max = glm::max(cells.max, 0);
-  const glm::ivec2 differing = glm::min(cells.min, max) ^ max;
-  const int sharedBits = kMaxDepth - static_cast<int>(std::bit_width(static_cast<unsigned>(differing.x | differing.y)));
-  const int home = std::min(sharedBits, kDepth - 1);
-
-  for (int level = 0; level <= home; ++level) {
-    const glm::ivec2 at = max >> (kMaxDepth - level);
+  const NodeInfo home = FindNodeInfo(cells.min, cells.max);
+  for (int level = 0; level <= home.level; ++level) {
+    const glm::ivec2 at = home.cell >> (kMaxDepth - level);
     Node& node = nodes_[GetNodeIndexFromLevelXY(at.x, at.y, level)];
     node.worldFlag |= cells.flag;
-    if (level < home) continue;
+    if (level < home.level) continue;
     node.localFlag |= cells.flag;
     node.entityMask |= ecs::RowMask{1} << entityIndex;
   }

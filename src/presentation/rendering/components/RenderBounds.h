@@ -34,9 +34,9 @@ class RenderBoundsWorldChunk {
     ecs::RowMask entityMask = 0;
   };
 
-  static constexpr int GetNodeIndexFromLevelXY(int x, int y, int level) {
-    return ((1 << 2 * level) - 1) / 3 + x + (y << level);
-  }
+  /// The nodes of so many levels, which is also where the next level starts.
+  static constexpr int GetNodeCount(int depth) { return ((1 << 2 * depth) - 1) / 3; }
+  static constexpr int GetNodeIndexFromLevelXY(int x, int y, int level) { return GetNodeCount(level) + x + (y << level); }
 
   RenderBoundsWorldChunk() = default;
   /// An empty tree over the box, thickened where it is flat.
@@ -62,7 +62,7 @@ class RenderBoundsWorldChunk {
   engine::Bounds aabb_;
   /// Cells and slices to a metre.
   glm::vec3 scale_;
-  std::array<Node, ((1 << 2 * kDepth) - 1) / 3> nodes_;
+  std::array<Node, 1 + 4 + 16> nodes_;
 };
 
 }  // namespace Nerq

@@ -77,6 +77,7 @@ class DrawCameraCommand final : public CameraCommand {
 
   void Record(engine::CommandList& list, const engine::Camera& camera) override;
   void OnDestroy() override;
+  /// Sets the camera's target texture again, which takes the place of the four buffers.
   static void Unbind(const Buffer& buffer);
 
   std::vector<Buffer> buffers_;

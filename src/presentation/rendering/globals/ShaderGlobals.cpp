@@ -58,8 +58,8 @@ void Grass::OnUpdate() {
   if (obstacles_.empty()) obstacles_.resize(std::max(_maxCount, 0));
   int count = 0;
   for (const auto& [radius, center, object] : obstacles) {
-    if (object && count < std::ssize(obstacles_))
-      obstacles_[count++] = {center + object->transform().position(), radius};
+    if (!object || count == std::ssize(obstacles_)) continue;
+    obstacles_[count++] = {center + object->transform().position(), radius};
   }
   Globals().Set("g_GrassMinDistance", static_cast<float>(minDistance));
   Globals().Set("g_GrassMaxDistance", static_cast<float>(maxDistance));

@@ -168,6 +168,14 @@ Visible CullingWithSort(std::span<const Sighting> sightings, const RenderFrustum
   return visible;
 }
 
+void Collect(std::span<CameraBatch> batches, const ecs::World& world) {
+  engine::ParallelFor(static_cast<int>(batches.size()), kInnerloopBatchCount, [&](int i) {
+    CameraBatch& batch = batches[i];
+    const auto cull = batch.value.renderQueue >= kFirstSortedQueue ? CullingWithSort : CullingWithoutSort;
+    batch.visible = cull(batch.sightings, world.Get<RenderFrustumPlanes>(batch.camera));
+  });
+}
+
 void CopyConstants(const Visible& visible, const ecs::ComponentType& component, std::span<std::byte> to) {
   const RenderConstantLayout layout(component.size);
   int record = 0;
@@ -222,11 +230,7 @@ void RenderInstanceCullingSystem::OnUpdate(ecs::Context& context) {
   groupToCulling_.ForEachChunk([&](const ecs::Chunk& chunk) { chunks.push_back(chunk); });
   const ecs::ScratchVector<Sighting> sightings = Culling(chunks, groupToCommand_, singleton);
   ecs::ScratchVector<CameraBatch> batches = Group(sightings);
-  engine::ParallelFor(static_cast<int>(batches.size()), kInnerloopBatchCount, [&](int i) {
-    CameraBatch& batch = batches[i];
-    const auto collect = batch.value.renderQueue >= kFirstSortedQueue ? CullingWithSort : CullingWithoutSort;
-    batch.visible = collect(batch.sightings, world.Get<RenderFrustumPlanes>(batch.camera));
-  });
+  Collect(batches, world);
 
   groupToCommand_.ParallelForEach([&](ecs::Entity camera, const ecs::Buffer<RenderConstantBuffer>& constantBuffers,
                                       ecs::Buffer<RenderChunk>& records, ecs::Buffer<RenderLocalToWorld>& matrices) {

@@ -1,4 +1,4 @@
-#include "presentation/instances/InstanceFactory.h"
+#include "presentation/instances/InstanceManagerFactory.h"
 
 #include <chrono>
 
@@ -14,12 +14,12 @@ namespace {
 constexpr std::size_t kEntitiesPerSubmit = 16;
 constexpr std::chrono::duration<float> kFrameBudget(engine::Time::kLongestFrame / 2);
 
-bool IsGone(InstanceFactory::ObjectHandle object) { return !object || object->isDoomed(); }
+bool IsGone(InstanceManager::Factory::ObjectHandle object) { return !object || object->isDoomed(); }
 
 }  // namespace
 
-void InstanceFactory::Create(const InstanceSource& source, std::span<const ecs::Entity> entities) {
-  Request& request = requests_.emplace_back(source, engine::Time::frame());
+void InstanceManager::Factory::Create(const InstanceSource& source, std::span<const ecs::Entity> entities) {
+  InstancesToCreate& request = requests_.emplace_back(source, engine::Time::frame());
   request.entities.assign(entities.begin(), entities.end());
   TakeFromPool(request);
 
@@ -31,8 +31,8 @@ void InstanceFactory::Create(const InstanceSource& source, std::span<const ecs::
   }
 }
 
-void InstanceFactory::TakeFromPool(Request& request) {
-  std::vector<ObjectHandle>& pool = pools_[request.source.prefab().gameObject];
+void InstanceManager::Factory::TakeFromPool(InstancesToCreate& request) {
+  std::vector<ObjectHandle>& pool = gameObjects_[request.source.prefab().gameObject];
   std::erase_if(pool, IsGone);
   if (pool.size() <= request.entities.size()) std::ranges::reverse(pool);
   for (; !pool.empty() && request.objects.size() < request.entities.size(); pool.pop_back()) {
@@ -40,19 +40,19 @@ void InstanceFactory::TakeFromPool(Request& request) {
   }
 }
 
-void InstanceFactory::AddCopy(Request& request, ObjectHandle object) {
+void InstanceManager::Factory::AddCopy(InstancesToCreate& request, ObjectHandle object) {
   copies_.emplace(object, Copy{request.source});
   request.objects.push_back(object);
 }
 
-void InstanceFactory::CloneMissing(Request& request) {
+void InstanceManager::Factory::CloneMissing(InstancesToCreate& request) {
   const InstanceSource& source = request.source;
   while (source.prefab().gameObject && request.objects.size() < request.entities.size()) {
     AddCopy(request, &source.prefab().gameObject->Clone(&source.manager->object()));
   }
 }
 
-void InstanceFactory::Update() {
+void InstanceManager::Factory::Update() {
   const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
   while (Submit(kEntitiesPerSubmit)) {
     if (std::chrono::steady_clock::now() > deadline) return;
@@ -60,8 +60,8 @@ void InstanceFactory::Update() {
   ReturnDue();
 }
 
-void InstanceFactory::WaitForCompletion() {
-  for (Request& request : requests_) {
+void InstanceManager::Factory::WaitForCompletion() {
+  for (InstancesToCreate& request : requests_) {
     if (request.frame == engine::Time::frame() || !request.batch || request.batch->isDone()) continue;
     request.batch.reset();
     CloneMissing(request);
@@ -70,23 +70,23 @@ void InstanceFactory::WaitForCompletion() {
   ReturnDue();
 }
 
-bool InstanceFactory::Submit(std::size_t most) {
+bool InstanceManager::Factory::Submit(std::size_t most) {
   std::vector<Match> matches;
-  for (Request& request : requests_) {
+  for (InstancesToCreate& request : requests_) {
     if (matches.size() >= most || request.frame == engine::Time::frame()) break;
 
     // A batch that has just arrived is handed over whole.
     const std::size_t arrived = ReceiveBatch(request);
     TakeMatches(request, std::max(most, matches.size() + arrived), matches);
   }
-  requests_.remove_if([](const Request& request) { return request.entities.empty(); });
+  requests_.remove_if([](const InstancesToCreate& request) { return request.entities.empty(); });
 
   // The queue is in order before any copy wakes, since its behaviours may disable a manager and come back here.
   for (const Match& match : matches) HandOver(match);
   return !matches.empty();
 }
 
-std::size_t InstanceFactory::ReceiveBatch(Request& request) {
+std::size_t InstanceManager::Factory::ReceiveBatch(InstancesToCreate& request) {
   if (!request.batch || !request.batch->isDone()) return 0;
   const std::size_t count = request.batch->copies().size();
   for (const ObjectHandle& object : request.batch->copies()) AddCopy(request, object);
@@ -94,7 +94,7 @@ std::size_t InstanceFactory::ReceiveBatch(Request& request) {
   return count;
 }
 
-void InstanceFactory::TakeMatches(Request& request, std::size_t most, std::vector<Match>& matches) {
+void InstanceManager::Factory::TakeMatches(InstancesToCreate& request, std::size_t most, std::vector<Match>& matches) {
   auto& world = engine::Get<ecs::World>();
   while (matches.size() < most && !request.entities.empty()) {
     if (request.objects.empty()) {
@@ -115,7 +115,7 @@ void InstanceFactory::TakeMatches(Request& request, std::size_t most, std::vecto
   }
 }
 
-void InstanceFactory::HandOver(const Match& match) {
+void InstanceManager::Factory::HandOver(const Match& match) {
   const auto copy = copies_.find(match.object);
   if (copy == copies_.end()) return;
 
@@ -129,13 +129,13 @@ void InstanceFactory::HandOver(const Match& match) {
   match.object->SetActive(true);
 }
 
-void InstanceFactory::SetHandedOver(Copy& copy, bool isHandedOver) {
+void InstanceManager::Factory::SetHandedOver(Copy& copy, bool isHandedOver) {
   activeCount_ += isHandedOver - std::exchange(copy.isHandedOver, isHandedOver);
   const auto& onCount = copy.source.manager->_onAcitveCount;
   if (!onCount.empty()) onCount.Invoke(fmt::to_string(activeCount_));
 }
 
-bool InstanceFactory::Destroy(ObjectHandle object, bool isSendMessage) {
+bool InstanceManager::Factory::Destroy(ObjectHandle object, bool isSendMessage) {
   const auto copy = copies_.find(object);
   if (copy == copies_.end()) return outstanding_.erase(object) > 0;
   const InstanceManager::Prefab& prefab = copy->second.source.prefab();
@@ -146,30 +146,30 @@ bool InstanceFactory::Destroy(ObjectHandle object, bool isSendMessage) {
     object->Broadcast(prefab.destroyMessageName, prefab.destroyMessageValue.get());
   }
   if (isSendMessage && engine::IsSet(prefab.destroyTime)) {
-    const TimedReturn timed{object, engine::Time::now() + prefab.destroyTime};
-    returns_.insert(std::ranges::upper_bound(returns_, timed.time, {}, &TimedReturn::time), timed);
+    const InstanceToDestroy timed{object, engine::Time::now() + prefab.destroyTime};
+    instancesToDestroy_.insert(std::ranges::upper_bound(instancesToDestroy_, timed.time, {}, &InstanceToDestroy::time), timed);
   } else {
     ReturnToPool(object);
   }
   return true;
 }
 
-void InstanceFactory::ReturnDue() {
-  while (!returns_.empty() && returns_.front().time <= engine::Time::now()) {
-    const ObjectHandle object = returns_.front().object;
-    returns_.pop_front();
+void InstanceManager::Factory::ReturnDue() {
+  while (!instancesToDestroy_.empty() && instancesToDestroy_.front().time <= engine::Time::now()) {
+    const ObjectHandle object = instancesToDestroy_.front().object;
+    instancesToDestroy_.pop_front();
     ReturnToPool(object);
   }
 }
 
-void InstanceFactory::ReturnToPool(ObjectHandle object) {
+void InstanceManager::Factory::ReturnToPool(ObjectHandle object) {
   const auto copy = copies_.find(object);
   if (copy == copies_.end() || IsGone(object)) return;
-  pools_[copy->second.source.prefab().gameObject].push_back(object);
+  gameObjects_[copy->second.source.prefab().gameObject].push_back(object);
   object->SetActive(false);
 }
 
-void InstanceFactory::DestroyCopiesOf(const InstanceManager& manager) {
+void InstanceManager::Factory::DestroyCopiesOf(const InstanceManager& manager) {
   WaitForCompletion();
   std::erase_if(copies_, [&](const auto& entry) {
     const auto& [object, copy] = entry;
@@ -181,10 +181,10 @@ void InstanceFactory::DestroyCopiesOf(const InstanceManager& manager) {
     if (object) object->Destroy();
     return true;
   });
-  std::erase_if(pools_, [](const auto& pool) { return std::ranges::all_of(pool.second, IsGone); });
+  std::erase_if(gameObjects_, [](const auto& pool) { return std::ranges::all_of(pool.second, IsGone); });
 
   // What is left of its requests was made in this frame, and would bring copies that nothing destroys.
-  requests_.remove_if([&](const Request& request) {
+  requests_.remove_if([&](const InstancesToCreate& request) {
     if (request.source.manager.get() != &manager) return false;
     for (const ObjectHandle& object : request.objects) ReturnToPool(object);
     return true;

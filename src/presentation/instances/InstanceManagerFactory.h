@@ -23,7 +23,7 @@ struct InstanceSource {
 
 /// The module behind the instance managers. It makes and pools their copies, and hands them to the waiting entities
 /// a few at a time, so that a large wave does not stall a frame.
-class InstanceFactory {
+class InstanceManager::Factory {
  public:
   using ObjectHandle = engine::Handle<engine::SceneObject>;
 
@@ -47,7 +47,7 @@ class InstanceFactory {
     bool isHandedOver = false;
   };
 
-  struct Request {
+  struct InstancesToCreate {
     InstanceSource source;
     std::int64_t frame;
 
@@ -62,20 +62,20 @@ class InstanceFactory {
     ObjectHandle object;
   };
 
-  struct TimedReturn {
+  struct InstanceToDestroy {
     ObjectHandle object;
     double time;
   };
 
-  void TakeFromPool(Request& request);
-  void AddCopy(Request& request, ObjectHandle object);
-  void CloneMissing(Request& request);
+  void TakeFromPool(InstancesToCreate& request);
+  void AddCopy(InstancesToCreate& request, ObjectHandle object);
+  void CloneMissing(InstancesToCreate& request);
   void WaitForCompletion();
 
   /// Answers whether any entity got its copy.
   bool Submit(std::size_t most);
-  std::size_t ReceiveBatch(Request& request);
-  void TakeMatches(Request& request, std::size_t most, std::vector<Match>& matches);
+  std::size_t ReceiveBatch(InstancesToCreate& request);
+  void TakeMatches(InstancesToCreate& request, std::size_t most, std::vector<Match>& matches);
   void HandOver(const Match& match);
   void SetHandedOver(Copy& copy, bool isHandedOver);
 
@@ -90,11 +90,11 @@ class InstanceFactory {
   std::unordered_set<ObjectHandle> outstanding_;
 
   /// The inactive copies of each template object, oldest first.
-  std::unordered_map<ObjectHandle, std::vector<ObjectHandle>> pools_;
-  std::list<Request> requests_;
+  std::unordered_map<ObjectHandle, std::vector<ObjectHandle>> gameObjects_;
+  std::list<InstancesToCreate> requests_;
 
   /// Soonest first.
-  std::deque<TimedReturn> returns_;
+  std::deque<InstanceToDestroy> instancesToDestroy_;
   int activeCount_ = 0;
 };
 
