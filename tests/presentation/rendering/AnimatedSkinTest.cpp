@@ -105,5 +105,14 @@ TEST_F(AnimatedSkinTest, ListenersMayRestartOrStopTheChainThatRaisedThem) {
   EXPECT_EQ(range(), std::pair(0, 2));
 }
 
+TEST_F(AnimatedSkinTest, AnEventThatCouldNeverBeRaisedIsRefused) {
+  const auto spawn = [](const std::string& events) {
+    test::Spawn("AnimatedSkinController: {_database: {mesh: tile}, _events: [" + events + "]}");
+  };
+  EXPECT_NO_THROW(spawn("{animationName: Hit}, {animationName: Hit, type: End}"));
+  EXPECT_THROW(spawn("{animationName: Hit}, {animationName: Hit}"), engine::Error);
+  EXPECT_THROW(spawn("{animationName: Unknown}"), engine::Error);
+}
+
 }  // namespace
 }  // namespace Nerq

@@ -181,6 +181,9 @@ void AnimatedSkinController::Check() const {
     if (_database && _database->FindAnimationIndex(event.animationName) == kNoAnimation) {
       throw engine::Error("the skin has no clip named {}", event.animationName);
     }
+    if (FindEvent(event.type, event.animationName) != &event) {
+      throw engine::Error("an event of the clip {} is listed twice", event.animationName);
+    }
   }
 }
 
@@ -202,10 +205,14 @@ void AnimatedSkinController::Show(int startFrame, int frameCount, float clockOff
   renderer->values.Set(kFrameCountPerSecondId, _frameCountPerSecond);
 }
 
-void AnimatedSkinController::Raise(EventType type, const std::string& animationName) {
+auto AnimatedSkinController::FindEvent(EventType type, const std::string& animationName) const -> const Event* {
   const auto found = std::ranges::find_if(
       _events, [&](const Event& event) { return event.type == type && event.animationName == animationName; });
-  if (found != _events.end()) found->value.Invoke();
+  return found != _events.end() ? &*found : nullptr;
+}
+
+void AnimatedSkinController::Raise(EventType type, const std::string& animationName) const {
+  if (const Event* event = FindEvent(type, animationName)) event->value.Invoke();
 }
 
 }  // namespace Nerq

@@ -47,7 +47,8 @@ class AnimatedSkinController final : public engine::Behaviour {
   /// `clockOffset` is added to the clock to give the time within the clip.
   int Start(const std::string& animationName, float clockOffset);
   void Show(int startFrame, int frameCount, float clockOffset);
-  void Raise(EventType type, const std::string& animationName);
+  const Event* FindEvent(EventType type, const std::string& animationName) const;
+  void Raise(EventType type, const std::string& animationName) const;
 };
 
 }  // namespace Nerq
