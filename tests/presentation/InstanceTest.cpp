@@ -1,4 +1,5 @@
 #include "combat/components/Delays.h"
+#include "engine/core/Jobs.h"
 #include "engine/ecs/Query.h"
 #include "presentation/instances/InstanceManager.h"
 #include "tests/presentation/Stage.h"
@@ -57,6 +58,16 @@ TEST_F(Instances, AppearInTheNextFrameAndFollowTheirEntityWithoutItsScale) {
   position(entity).x = 8;
   Step();
   EXPECT_THAT(transform.position(), IsAt({8, 2, 3}));
+}
+
+TEST_F(Instances, FollowOnAllWorkersEvenWhenOneIsCarriedByAnother) {
+  const engine::WorkerPool workers(3);
+  const auto wave = SpawnWave(300);
+  const auto views = StepUntilShown(wave);
+  views.front()->SetParent(views.back());
+  for (int i = 0; i < std::ssize(wave); ++i) position(wave[i]) = {i, 0, 1};
+  Step();
+  for (int i = 0; i < std::ssize(wave); ++i) ASSERT_THAT(views[i]->transform().position(), IsAt({i, 0, 1})) << i;
 }
 
 TEST_F(Instances, PlayTheirDestroyMessageLeaveTemplatesAndAreReusedAfterTheDelay) {

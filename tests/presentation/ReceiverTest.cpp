@@ -137,7 +137,25 @@ TEST_F(Receivers, AnimatorsTakeParametersAndAnAxisInTheirOwnSpace) {
   EXPECT_NEAR(animator.GetFloat("AxisX"), 1, 1e-4f);
   EXPECT_NEAR(animator.GetFloat("AxisY"), 0.5f, 1e-4f);
 
+  world.SetEnabled(entity, false);
+  Step();
+  world.SetEnabled(entity, true);
+  Step(3);
+  EXPECT_EQ(animator.GetFloat("AxisX"), 0) << "a pooled object forgets its direction";
+
   EXPECT_THROW(test::Spawn("AxisEventReceiver: {}"), engine::Error);
+}
+
+TEST_F(Receivers, AClipEventPlaysParametersOnAPublishedAnimator) {
+  const ecs::Entity entity = Show("AnimatorManager: {}, Animator: {controller: controller}");
+  const auto& animator = *ViewOf(entity)->Get<engine::Animator>();
+  for (const auto& [asset, isDead] : {std::pair("battle/parameters", false), {"play/die", true}}) {
+    test::Spawn(fmt::format(R"({{AnimatorComponentEventReceiver: {{_componentName: View}},
+        Animator: {{clip: {{length: 1, events: [{{call: PlayComponentOnAnimation, object: {}}}]}}}}}})",
+                            asset));
+    Step(2);
+    EXPECT_EQ(animator.GetBool("Dead"), isDead) << asset;
+  }
 }
 
 TEST_F(Receivers, NumbersBecomeDigitsInARowOrText) {

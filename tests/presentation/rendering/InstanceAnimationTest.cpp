@@ -1,3 +1,4 @@
+#include "engine/core/Jobs.h"
 #include "presentation/components/PostMessage.h"
 #include "presentation/rendering/AnimatedMesh.h"
 #include "tests/presentation/rendering/RenderingTest.h"
@@ -88,6 +89,19 @@ TEST_F(InstanceAnimationTest, MatchingMessagesAreConsumedWithTheirParametersAndT
   EXPECT_FALSE(world_.IsOn<Message>(tile));
 }
 
+TEST_F(InstanceAnimationTest, WorkersSwitchTheTogglesOfNeighboursIndependently) {
+  const engine::WorkerPool workers(3);
+  const ecs::Entity original = AddAnimated("{mesh: tile, messages: [Hit]}");
+  world_.Get<InstanceAnimationDefinitionData>(original).defaultClipIndex = InstanceAnimationDefinition::kNoClip;
+  for (int i = 0; i < 600; ++i) {
+    const ecs::Entity tile = world_.Instantiate(original);
+    if (i % 3 == 0) Kestrova::PostMessage(world_, tile, {.name = "Hit"});
+  }
+  engine_.Step(4, 0.1f);
+  EXPECT_EQ(ecs::Query<Message>().Count(), 0);
+  EXPECT_EQ(ecs::Query<InstanceAnimationStatus>().Count(), 401);
+}
+
 TEST_F(InstanceAnimationTest, PartsMoveAboutTheirPivotsAndCarryThoseInside) {
   const struct {
     const char* tracks;
@@ -129,6 +143,7 @@ TEST_F(InstanceAnimationTest, MistakesInContentAreRefused) {
 
 TEST_F(InstanceAnimationTest, EachOfSeveralDrawsShowsItsOwnInstancesFrames) {
   constexpr int kSide = 50;
+  const engine::WorkerPool workers(3);
   test::Display display(engine_, glm::ivec2(kSide * 4));
   engine::Camera& camera = AddFlatCamera(kSide);
   const ecs::Entity original = AddAnimated("tile");
