@@ -147,7 +147,8 @@ bool InstanceManager::Factory::Destroy(ObjectHandle object, bool isSendMessage) 
   }
   if (isSendMessage && engine::IsSet(prefab.destroyTime)) {
     const InstanceToDestroy timed{object, engine::Time::now() + prefab.destroyTime};
-    instancesToDestroy_.insert(std::ranges::upper_bound(instancesToDestroy_, timed.time, {}, &InstanceToDestroy::time), timed);
+    instancesToDestroy_.insert(std::ranges::upper_bound(instancesToDestroy_, timed.time, {}, &InstanceToDestroy::time),
+                               timed);
   } else {
     ReturnToPool(object);
   }

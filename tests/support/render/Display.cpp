@@ -20,6 +20,10 @@ using engine::Graphics;
 
 engine::Window OpenUnseen(glm::ivec2 size) {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
+#ifdef __SANITIZE_THREAD__
+  // The sanitizer cannot see how Mesa orders its own threads, and would report races among them.
+  setenv("LP_NUM_THREADS", "0", true);
+#endif
   return engine::Window("Test", size);
 }
 

@@ -27,7 +27,8 @@ NodeInfo FindNodeInfo(glm::ivec2 min, glm::ivec2 max) {
   // A box without width on the far edge starts one cell beyond the last.
   const glm::ivec2 cell = glm::max(max, 0);
   const glm::uvec2 differing = glm::min(min, cell) ^ cell;
-  const int sharedBits = RenderBoundsWorldChunk::kMaxDepth - static_cast<int>(std::bit_width(differing.x | differing.y));
+  const int sharedBits =
+      RenderBoundsWorldChunk::kMaxDepth - static_cast<int>(std::bit_width(differing.x | differing.y));
   return {std::min(sharedBits, RenderBoundsWorldChunk::kDepth - 1), cell};
 }
 

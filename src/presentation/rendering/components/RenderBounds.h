@@ -36,7 +36,9 @@ class RenderBoundsWorldChunk {
 
   /// The nodes of so many levels, which is also where the next level starts.
   static constexpr int GetNodeCount(int depth) { return ((1 << 2 * depth) - 1) / 3; }
-  static constexpr int GetNodeIndexFromLevelXY(int x, int y, int level) { return GetNodeCount(level) + x + (y << level); }
+  static constexpr int GetNodeIndexFromLevelXY(int x, int y, int level) {
+    return GetNodeCount(level) + x + (y << level);
+  }
 
   RenderBoundsWorldChunk() = default;
   /// An empty tree over the box, thickened where it is flat.
