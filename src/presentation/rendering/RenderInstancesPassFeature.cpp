@@ -1,6 +1,7 @@
 #include "presentation/rendering/RenderInstancesPassFeature.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Profiler.h"
 #include "engine/render/Graphics.h"
 #include "presentation/rendering/systems/RenderInstanceSystem.h"
 
@@ -8,7 +9,9 @@ namespace Nerq {
 
 RenderInstancesPassFeature::RenderInstancesPassFeature() {
   engine::Get<engine::Graphics>().onCameraEvent.Add([](engine::CameraEvent event, engine::RenderContext& context) {
-    if (event == engine::CameraEvent::BeforeTransparent) RenderInstanceSystem::Apply(*context.camera, context);
+    if (event != engine::CameraEvent::BeforeTransparent) return;
+    const engine::ProfileSample sample("RenderInstancesPassFeature");
+    RenderInstanceSystem::Apply(*context.camera, context);
   });
 }
 
