@@ -9,6 +9,7 @@
 #include "presentation/components/Instance.h"
 #include "presentation/components/PostMessage.h"
 #include "presentation/events/Parameters.h"
+#include "tests/support/Near.h"
 #include "tests/support/arena/Arena.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
@@ -85,8 +86,6 @@ struct Stage : testing::Test, test::Arena {
   std::vector<std::shared_ptr<engine::Asset>> assets;
 };
 
-inline auto IsAt(glm::vec3 expected) {
-  return testing::Truly([=](glm::vec3 point) { return glm::distance(point, expected) < 1e-3f; });
-}
+inline auto IsAt(glm::vec3 expected) { return test::IsNearPoint(expected, 1e-3f); }
 
 }  // namespace Kestrova
