@@ -59,7 +59,6 @@ auto Quietly(const Work& work) {
   return result;
 }
 
-/// Each round plays the same half minute, since the heap keeps what the busiest moment so far has needed.
 double LeakedMegabytes() {
   test::Game game;
   std::vector<double> heap;

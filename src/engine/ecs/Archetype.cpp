@@ -6,6 +6,9 @@
 namespace engine::ecs {
 namespace {
 
+/// Of each size: enough for what comes and goes in a battle, whose peak is then not kept for the rest of the run.
+constexpr std::size_t kMostSpareBlocks = 4;
+
 bool IsPerBlock(const ComponentType& type) { return type.kind.HasAny(kShared | kPerChunk); }
 
 void* FindGiven(std::span<const ComponentValue> values, const ComponentType& type) {
@@ -41,7 +44,9 @@ void* BlockPool::Take(std::size_t size) {
 }
 
 void BlockPool::GiveBack(void* memory, std::size_t size) {
-  spareByMagnitude_[std::bit_width(size - 1)].push_back(memory);
+  auto& spare = spareByMagnitude_[std::bit_width(size - 1)];
+  if (spare.size() == kMostSpareBlocks) return operator delete(memory);
+  spare.push_back(memory);
 }
 
 Archetype::Archetype(std::vector<const ComponentType*> types, BlockPool& pool) : pool_(pool), types_(std::move(types)) {
