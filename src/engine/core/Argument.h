@@ -60,14 +60,12 @@ template <> struct ArgumentTraits<std::string_view> : detail::ValueArgument<std:
 // clang-format on
 
 template <class T>
-requires std::is_enum_v<T> || std::same_as<T, int> || std::same_as<T, unsigned>
-struct ArgumentTraits<T> : detail::ValueArgument<T, ArgumentKind::Int> {
-};
+  requires std::is_enum_v<T> || std::same_as<T, int> || std::same_as<T, unsigned>
+struct ArgumentTraits<T> : detail::ValueArgument<T, ArgumentKind::Int> {};
 
 template <class T>
-requires std::is_polymorphic_v<T>
-struct ArgumentTraits<T*> : detail::ObjectArgument<std::remove_const_t<T>> {
-};
+  requires std::is_polymorphic_v<T>
+struct ArgumentTraits<T*> : detail::ObjectArgument<std::remove_const_t<T>> {};
 
 template <class T>
 struct ArgumentTraits<Handle<T>> : detail::ObjectArgument<T> {

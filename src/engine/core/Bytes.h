@@ -21,7 +21,8 @@ class ByteReader {
 
   /// A number, an enumeration, a one-byte bool or a record without padding.
   template <class T>
-  requires std::is_trivially_copyable_v<T> T Read() {
+    requires std::is_trivially_copyable_v<T>
+  T Read() {
     if constexpr (std::is_same_v<T, bool>) {
       return Read<std::uint8_t>() != 0;
     } else {
@@ -54,8 +55,10 @@ class ByteWriter {
 
   /// The type is always spelled out, since it is part of the format.
   template <class T>
-  requires std::is_trivially_copyable_v<T>
-  void Write(std::type_identity_t<T> value) { WriteBytes({reinterpret_cast<const char*>(&value), sizeof value}); }
+    requires std::is_trivially_copyable_v<T>
+  void Write(std::type_identity_t<T> value) {
+    WriteBytes({reinterpret_cast<const char*>(&value), sizeof value});
+  }
 
   void WriteBytes(std::string_view bytes) { bytes_ += bytes; }
   void WriteVarint(std::uint64_t value);

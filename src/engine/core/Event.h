@@ -74,7 +74,8 @@ class Event : public EventBase {
 
   /// Listens for as long as `target` lives.
   template <class T, class Method>
-  requires std::is_member_function_pointer_v<Method> ListenerToken Add(T* target, Method method) {
+    requires std::is_member_function_pointer_v<Method>
+  ListenerToken Add(T* target, Method method) {
     return AddCall(target, KeyOf(method), Erase([=](const Args&... args) { (target->*method)(args...); }));
   }
 

@@ -81,11 +81,12 @@ class Handle : public HandleBase {
   Handle(std::nullptr_t) {}
 
   template <class U>
-  requires std::convertible_to<U*, T*> Handle(U* pointer)
-      : HandleBase(dynamic_cast<const Object*>(pointer)), pointer_(pointer) {}
+    requires std::convertible_to<U*, T*>
+  Handle(U* pointer) : HandleBase(dynamic_cast<const Object*>(pointer)), pointer_(pointer) {}
 
   template <class U>
-  requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : HandleBase(other), pointer_(other.get()) {}
+    requires std::convertible_to<U*, T*>
+  Handle(const Handle<U>& other) : HandleBase(other), pointer_(other.get()) {}
 
   /// Null when absent.
   T* get() const { return *this ? pointer_ : nullptr; }

@@ -115,7 +115,7 @@ struct Task::promise_type {
   }
   Nested await_transform(Task&& task) { return Nested(std::move(task)); }
   template <class Request>
-  requires requires(Request& request) { request.isDone(); }
+    requires requires(Request& request) { request.isDone(); }
   auto await_transform(Request&& request) {
     return Until([&request] { return request.isDone(); });
   }
