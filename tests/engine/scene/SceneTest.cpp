@@ -110,6 +110,14 @@ TEST_F(SceneTest, EverythingIsCreatedAndEnabledBeforeAnythingStarts) {
   EXPECT_FALSE(child);
 }
 
+TEST_F(SceneTest, OnlyTheFirstSceneHasAHookBeforeItButEachIsAnnouncedAfterItsCallbacks) {
+  scenes.onBeforeFirstScene.Add([] { Global<Trace>().text += "first "; });
+  scenes.onSceneLoaded.Add([] { Global<Trace>().text += "loaded "; });
+  test::EnterScene("[{name: A, Probe: {}}]");
+  test::EnterScene("[{name: B, Probe: {}}]");
+  EXPECT_EQ(TakeTrace(), "first createA enableA loaded disableA destroyA createB enableB loaded ");
+}
+
 TEST_F(SceneTest, CallbacksMayDeactivateDestroyOrFail) {
   const struct {
     const char *wiring, *trace;
