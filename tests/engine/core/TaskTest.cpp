@@ -75,6 +75,26 @@ TEST_F(Tasks, EndForGoodWhenTheHostIsDeactivatedEvenFromInside) {
   EXPECT_EQ(trace.size(), 5u);
 }
 
+TEST_F(Tasks, WaitForAConditionOrEndAtOnceWhenStopped) {
+  bool isReady = false;
+  const TaskHandle waiting =
+      host.StartTask(Then(Await(Until([&] { return isReady; })), [&] { trace.push_back("ready"); }));
+  const TaskHandle counting = host.StartTask(Count("a", 9));
+  EXPECT_TRUE(host.StartTask(Await(Until([] { return true; }))).isDone());
+  engine.Step(2);
+  EXPECT_FALSE(waiting.isDone());
+  isReady = true;
+  engine.Step();
+  EXPECT_TRUE(waiting.isDone());
+
+  counting.Stop();
+  EXPECT_TRUE(counting.isDone());
+  EXPECT_THAT(trace, ElementsAre("a0", "a1", "a2", "ready", "a3", "a ended"));
+  engine.Step();
+  EXPECT_EQ(trace.size(), 6u);
+  EXPECT_TRUE(TaskHandle().isDone());
+}
+
 TEST_F(Tasks, AnErrorEndsOnlyItsOwnTask) {
   const TaskHandle failing =
       host.StartTask(Then(Then(Await(NextFrame()), [] { throw Error("broken"); }), [] { FAIL(); }));

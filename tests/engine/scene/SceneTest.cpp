@@ -110,6 +110,14 @@ TEST_F(SceneTest, EverythingIsCreatedAndEnabledBeforeAnythingStarts) {
   EXPECT_FALSE(child);
 }
 
+TEST_F(SceneTest, OnlyTheFirstSceneHasAHookBeforeItButEachIsAnnouncedAfterItsCallbacks) {
+  scenes.onBeforeFirstScene.Add([] { Global<Trace>().text += "first "; });
+  scenes.onSceneLoaded.Add([] { Global<Trace>().text += "loaded "; });
+  test::EnterScene("[{name: A, Probe: {}}]");
+  test::EnterScene("[{name: B, Probe: {}}]");
+  EXPECT_EQ(TakeTrace(), "first createA enableA loaded disableA destroyA createB enableB loaded ");
+}
+
 TEST_F(SceneTest, CallbacksMayDeactivateDestroyOrFail) {
   const struct {
     const char *wiring, *trace;
@@ -154,6 +162,25 @@ TEST_F(SceneTest, AClonesReferencesFollowItInsideAndStayOutside) {
   EXPECT_EQ(copy.links[1].lamp, original.links[1].lamp);
   EXPECT_EQ(copy.links[1].lamp->mode, Lamp::Mode::Bright);
   EXPECT_EQ(copy.links[1].lamp->target.get(), copy.object().Find("Inner"));
+}
+
+TEST_F(SceneTest, WiredListenersRunFirstAndOutliveRemovingTheOthers) {
+  SceneObject& root = test::EnterScene(R"(
+    - {name: Row, Switch: {links: [{lamp: Outer, onFlip: [Outer.Lamp.Set]}]}}
+    - {name: Outer, active: false, Lamp: {}})");
+  Event<int>& onFlip = root.Get<Switch>()->links[0].onFlip;
+  Lamp& outer = *root.Get<Switch>()->links[0].lamp;
+  std::vector<int> seen;
+  onFlip.Add([&](int) { seen.push_back(outer.level); });
+  onFlip.Invoke(5);
+  EXPECT_THAT(seen, ElementsAre(5));
+
+  onFlip.RemoveAll();
+  onFlip.Invoke(6);
+  EXPECT_EQ(outer.level, 6);
+  EXPECT_THAT(seen, ElementsAre(5));
+  ASSERT_EQ(onFlip.wired().size(), 1u);
+  EXPECT_EQ(onFlip.wired()[0].target.get(), &outer);
 }
 
 TEST_F(SceneTest, ATemplateLivesWhileSomethingRefersToIt) {
@@ -235,6 +262,15 @@ TEST_F(SceneTest, AHeldLoadWaitsAndKeptObjectsSurviveIt) {
   EXPECT_EQ(scenes.name(), "Next");
   EXPECT_EQ(TakeTrace(), "disableOld destroyOld createNew enableNew startNew updateNew ");
   EXPECT_EQ(scenes.FindAll<Lamp>().size(), 1u);
+
+  const auto abandoned = scenes.LoadAsync("Next");
+  abandoned->allowActivation = false;
+  engine.Step();
+  abandoned->Abandon();
+  abandoned->allowActivation = true;
+  engine.Step(2);
+  EXPECT_TRUE(abandoned->isDone());
+  EXPECT_EQ(TakeTrace(), "updateNew updateNew updateNew ");
 }
 
 TEST_F(SceneTest, ABatchOfClonesArrivesWholeOrNotAtAll) {

@@ -46,6 +46,15 @@ TEST_F(Program, BootsIntoTheFirstLevelWithoutErrorsAndSavesTheLastFrame) {
   EXPECT_GT(green, size.x * size.y / 3) << "the meadow fills the screen";
 }
 
+TEST_F(Program, AnswersHelpAndVersionWithoutAWindow) {
+  EXPECT_EQ(Run("--help", ""), 0) << output_;
+  for (const char* option : {"--data-dir", "--save-dir", "--size", "--workers", "--frames", "--screenshot"}) {
+    EXPECT_THAT(output_, HasSubstr(option));
+  }
+  EXPECT_EQ(Run("--version", ""), 0) << output_;
+  EXPECT_THAT(output_, testing::StartsWith("Kestrova "));
+}
+
 TEST_F(Program, EndsWithOneClearLineWhenItCannotStart) {
   const struct {
     const char *options, *environment, *reason;
