@@ -207,6 +207,11 @@ TEST_F(UpdateTest, MissingEntriesAreObtainedUnlessBundledDataLagsBehindTheStore)
   UpdateFromBundle();
   EXPECT_THAT(Names(), ElementsAre("zero", "new"));
   EXPECT_EQ(store->Get("new")->data.info.version, 4u);
+
+  // The server is not held to that: what it lists and the store lacks always comes.
+  Publish("main", {{"zero", 0}, {"new", 3}, {"late", 1}});
+  UpdateFromServer();
+  EXPECT_THAT(Names(), ElementsAre("zero", "new", "late"));
 }
 
 TEST_F(UpdateTest, APackIsReadInPlaceAndReplacedWhenNoSourceVouchesForIt) {
