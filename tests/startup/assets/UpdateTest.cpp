@@ -144,6 +144,7 @@ TEST_F(UpdateTest, OnlyAForcedRunRepeatsAFailedRequest) {
   server.Break("/a", {.kind = Status, .status = 503, .times = 3});
   EXPECT_FALSE(Update({{server.url("/main")}}));
   EXPECT_THAT(Names(), ElementsAre("b"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("/main ", "/main.pack bytes=0-", "/a ", "/b "));
 
   server.Break("/main", {.kind = Cut, .bytes = 9, .times = 2});
   EXPECT_TRUE(UpdateFromServer());
