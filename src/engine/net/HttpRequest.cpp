@@ -160,7 +160,10 @@ class HttpRequest::Transfer {
     expectedBytes = length;
     status = code;
     if (code < kOk || code >= kMultipleChoices) throw Error("HTTP status {}", code);
-    if (options_.receiver) options_.receiver->OnResponse(code == kPartialContent);
+    if (!options_.receiver) return;
+    // A receiver takes the resource itself, which no other success carries.
+    if (code != kOk && code != kPartialContent) throw Error("HTTP status {}", code);
+    options_.receiver->OnResponse(code == kPartialContent);
   }
 
   bool Receive(std::string_view bytes) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Takes a successful response as it arrives, on the transfer's thread. An error page never reaches it.
+/// Takes a response of 200 or 206 as it arrives, on the transfer's thread. An error page never reaches it, nor any
+/// other answer.
 /// What it throws ends the request with that error.
 class HttpReceiver {
  public:

@@ -93,6 +93,7 @@ TEST(HttpRequest, FaultsAreErrorsAndNoErrorPageIsDelivered) {
     LoopbackServer::Fault fault;
     const char* delivered;
   } cases[] = {{{.kind = Status, .status = 503}, ""},
+               {{.kind = Status, .status = 203}, ""},
                {{.kind = Cut, .bytes = 4}, "0123"},
                {{.kind = Stall, .bytes = 4}, "0123"},
                {{.kind = Redirect, .location = server.url("/file")}, ""},

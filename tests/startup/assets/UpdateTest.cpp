@@ -144,6 +144,7 @@ TEST_F(UpdateTest, OnlyAForcedRunRepeatsAFailedRequest) {
   server.Break("/a", {.kind = Status, .status = 503, .times = 3});
   EXPECT_FALSE(Update({{server.url("/main")}}));
   EXPECT_THAT(Names(), ElementsAre("b"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("/main ", "/main.pack bytes=0-", "/a ", "/b "));
 
   server.Break("/main", {.kind = Cut, .bytes = 9, .times = 2});
   EXPECT_TRUE(UpdateFromServer());
@@ -207,6 +208,11 @@ TEST_F(UpdateTest, MissingEntriesAreObtainedUnlessBundledDataLagsBehindTheStore)
   UpdateFromBundle();
   EXPECT_THAT(Names(), ElementsAre("zero", "new"));
   EXPECT_EQ(store->Get("new")->data.info.version, 4u);
+
+  // The server is not held to that: what it lists and the store lacks always comes.
+  Publish("main", {{"zero", 0}, {"new", 3}, {"late", 1}});
+  UpdateFromServer();
+  EXPECT_THAT(Names(), ElementsAre("zero", "new", "late"));
 }
 
 TEST_F(UpdateTest, APackIsReadInPlaceAndReplacedWhenNoSourceVouchesForIt) {
