@@ -83,6 +83,9 @@ void MeasureCulling() {
     engine::Get<ecs::ScratchMemory>().Reset();
     engine::Get<ecs::Schedule>().Run<Nerq::RenderInstanceCullingSystem>();
   });
+  std::ptrdiff_t culled = 0;
+  ecs::Query<Nerq::RenderLocalToWorld>().ForEach(
+      [&](const ecs::Buffer<Nerq::RenderLocalToWorld>& matrices) { culled += std::ssize(matrices); });
 
   std::vector<engine::Bounds> boxes;
   std::vector<glm::mat4> matrices;
@@ -101,7 +104,7 @@ void MeasureCulling() {
     }
     bench::Keep(visible.data());
   });
-  bench::Require(boxes.size() == 100'000 && drawn == 10'000 && std::ssize(visible) == drawn,
+  bench::Require(boxes.size() == 100'000 && drawn == 10'000 && std::ssize(visible) == drawn && culled == drawn,
                  "both find the same tenth");
 
   bench::PrintFigure("cull_us", culling * 1e6);

@@ -133,6 +133,20 @@ TEST_F(Instances, ComeFromTheNewestOfThePoolAndNeverFromItsDead) {
   EXPECT_EQ(InstanceManager::activeCount(), 43);
 }
 
+TEST_F(Instances, AskAgainWhenTheCopyTheyWaitForIsDestroyed) {
+  const auto first = SpawnWave(1);
+  SceneObject* pooled = StepUntilShown(first).front();
+  DestroySilently(first);
+
+  const ecs::Entity entity = Spawn("InstanceAuthoring: Slime");
+  Step();
+  ASSERT_FALSE(ViewOf(entity));
+  pooled->Destroy();
+  ASSERT_TRUE(StepUntil([&] { return ViewOf(entity) != nullptr; }, 10));
+  EXPECT_TRUE(ViewOf(entity)->activeInHierarchy());
+  EXPECT_EQ(copyCount(), 1);
+}
+
 TEST_F(Instances, OfEntitiesThatDiedWaitingArePooled) {
   const auto wave = SpawnWave(3);
   Step();

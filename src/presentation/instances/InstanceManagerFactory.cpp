@@ -105,11 +105,14 @@ void InstanceManager::Factory::TakeMatches(InstancesToCreate& request, std::size
     request.entities.pop_front();
     request.objects.pop_front();
 
+    const bool isWaiting = world.Has<Instance>(match.entity);
     const bool isDisabled = world.Has<ecs::Disabled>(match.entity);
-    if (world.Has<Instance>(match.entity) && !isDisabled && !IsGone(match.object)) {
+    if (isWaiting && !isDisabled && !IsGone(match.object)) {
       matches.push_back(match);
     } else {
-      if (isDisabled) world.Switch<Instance>(match.entity, true);
+      // A disabled entity asks again once it is enabled, and one whose copy was destroyed while it waited at once.
+      const bool isLost = match.object.isSet() && IsGone(match.object);
+      if (isWaiting && (isDisabled || isLost)) world.Switch<Instance>(match.entity, true);
       ReturnToPool(match.object);
     }
   }
