@@ -70,6 +70,17 @@ TEST_F(Follow, ACharacterWithAParentIsStillSentAcrossTheWorldsGround) {
   EXPECT_THAT(world.Get<FollowTargetVelocity>(chaser).linear(), Near({0, 0, 5}));
 }
 
+TEST_F(Follow, ACharacterOnAMovingPlatformIsSentNowhere) {
+  Spawn("position: [0, 2, 0], MovingPlatform: {}, BodyAuthoring: {kind: Kinematic, box: [6, 0.4, 6]}");
+  const ecs::Entity chaser =
+      SpawnCharacter({0, 2.21f, 0}, "GroundMaxSpeed: 1", "FollowTargetAuthoring: {distances: [[0, 5]]}");
+  Step(5);
+  ASSERT_TRUE(body(chaser).parent);
+  Aim(chaser, Spawn("position: [20, 0, 0]"));
+  Step(2);
+  EXPECT_THAT(control(chaser).MoveVector, Near({}));
+}
+
 TEST_F(Follow, AChaserThatReachesTheHeroHurtsByContact) {
   const ecs::Entity hero = SpawnCharacter({0, 0, 5}, "GroundMaxSpeed: 1", "EffectTargetAuthoring: 10");
   Control(hero);
