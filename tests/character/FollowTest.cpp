@@ -70,6 +70,17 @@ TEST_F(Follow, ACharacterWithAParentIsStillSentAcrossTheWorldsGround) {
   EXPECT_THAT(world.Get<FollowTargetVelocity>(chaser).linear(), Near({0, 0, 5}));
 }
 
+TEST_F(Follow, ACharacterOnAMovingPlatformIsSentNowhere) {
+  Spawn("position: [0, 2, 0], MovingPlatform: {}, BodyAuthoring: {kind: Kinematic, box: [6, 0.4, 6]}");
+  const ecs::Entity chaser =
+      SpawnCharacter({0, 2.21f, 0}, "GroundMaxSpeed: 1", "FollowTargetAuthoring: {distances: [[0, 5]]}");
+  Step(5);
+  ASSERT_TRUE(body(chaser).parent);
+  Aim(chaser, Spawn("position: [20, 0, 0]"));
+  Step(2);
+  EXPECT_THAT(control(chaser).MoveVector, Near({}));
+}
+
 TEST_F(Follow, AChaserThatReachesTheHeroHurtsByContact) {
   const ecs::Entity hero = SpawnCharacter({0, 0, 5}, "GroundMaxSpeed: 1", "EffectTargetAuthoring: 10");
   Control(hero);
@@ -195,18 +206,25 @@ TEST_F(Look, ChoosesTheNearestOfItsClassWithinItsRange) {
   }
 }
 
+// The search meets bodies in the order of its grid, so the same scene is set out under several headings and in both
+// orders: a body nearer along the heading but farther away must not be cut off by one that is met first.
 TEST_F(Look, InTheCameraConeTheLeastFarAheadWinsInAnyOrder) {
-  TurnCamera({40, 90, 0});
-  for (float y = 0; const float side : {1, -1}) {
-    y += 50;
-    SpawnBall({-1, y, 0});
-    SpawnBall({1, y, 3});
-    if (side > 0) SpawnBall({5, y, 0});
-    const ecs::Entity wide = SpawnBall({4, y, 6 * side});
-    if (side < 0) SpawnBall({5, y, 0});
-    const ecs::Entity looker = Spawn("LookAt: {layerMask: Enemy, maxDistance: 9, location: Camera, minDot: 0.5}");
-    position(looker).y = y;
-    EXPECT_EQ(Choice(looker), wide);
+  float height = 0;
+  for (const float yaw : {0, 90, 180, 270}) {
+    TurnCamera({40, yaw, 0});
+    const glm::vec3 ahead = engine::FromEulerDegrees({0, yaw, 0}) * engine::kForward;
+    const glm::vec3 right = engine::FromEulerDegrees({0, yaw, 0}) * engine::kRight;
+    for (const float side : {1, -1}) {
+      const glm::vec3 origin{0, height += 50, 0};
+      SpawnBall(origin - ahead);
+      SpawnBall(origin + ahead + 3.f * right);
+      if (side > 0) SpawnBall(origin + 5.f * ahead);
+      const ecs::Entity wide = SpawnBall(origin + 4.f * ahead + 6 * side * right);
+      if (side < 0) SpawnBall(origin + 5.f * ahead);
+      const ecs::Entity looker = Spawn("LookAt: {layerMask: Enemy, maxDistance: 9, location: Camera, minDot: 0.5}");
+      position(looker) = origin;
+      EXPECT_EQ(Choice(looker), wide) << "heading " << yaw << ", side " << side;
+    }
   }
 }
 

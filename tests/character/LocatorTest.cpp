@@ -58,6 +58,19 @@ TEST_F(Locator, WalksACharacterPausesUnderStunAndSuspendsLooking) {
   EXPECT_FALSE(IsFacing(world.Get<ThirdPersonCharacterLookAt>(patroller).direction));
 }
 
+TEST_F(Locator, PutsOffItsNextActionUntilTheEndOfAStun) {
+  const ecs::Entity patroller = Spawn(R"(LocatorAuthoring: {cooldown: 99, areas: [{min: [4, 0, 0], max: [4, 0, 0]}],
+      actions: [{startTime: 1, time: 1, areaIndices: [0]}]})");
+  Step(1, 0.07f);
+  const double stunEnd = engine::Time::now() + 1.5;
+  DelayTime::Append(world.Add<DelayTime>(patroller), engine::Time::now(), 1.5f);
+  Step(20, 0.07f);
+  EXPECT_THAT(position(patroller), Near({}));
+  Step(3, 0.07f);
+  EXPECT_NEAR(position(patroller).x, 4 * (engine::Time::now() - stunEnd), 1e-3)
+      << "it walks from the end of the stun on";
+}
+
 TEST_F(Authoring, RefusesWhatCannotWork) {
   std::string points;
   for (int i = 0; i < 29; ++i) points += "0, ";

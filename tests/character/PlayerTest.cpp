@@ -84,6 +84,18 @@ TEST_F(Player, SteersByTheSceneCameraAndSprintsOnShift) {
   EXPECT_THAT(world.Singleton<MainCameraTransform>().rotation() * engine::kForward, Near(engine::kRight));
 }
 
+// The heading is flattened but the right is not, so under a rolled camera the two add up to more than 1.
+TEST_F(Player, AsksForNoMoreThanFullSpeedUnderARolledCamera) {
+  TurnCamera({40, 0, 30});
+  const ecs::Entity hero = SpawnCharacter({});
+  Control(hero);
+  for (const glm::vec2& stick : {glm::vec2(1, 1), glm::vec2(1, -1)}) {
+    Joystick::set_axis(glm::normalize(stick));
+    Step();
+    EXPECT_LE(glm::length(control(hero).MoveVector), 1 + 1e-6f) << stick.y;
+  }
+}
+
 TEST_F(Player, OnePressOfSpaceIsOneJumpAtAnyFrameRate) {
   const ecs::Entity hero = SpawnCharacter({0, 300, 0}, "MaxAirJumps: 99");
   Control(hero);

@@ -64,6 +64,14 @@ TEST_F(Contacts, ASweepListsAllThatItPassesAndKeepsTheNearestHit) {
 
   Step();
   EXPECT_FALSE(hit.entity);
+
+  // Back through the far one, onto the back of the near one, and through that once more.
+  for (const float z : {4, 2, 4}) {
+    position(dart).z = z;
+    Step();
+  }
+  EXPECT_EQ(hit.entity, near);
+  EXPECT_NEAR(hit.position.z, 3.05f, 0.01f) << "a later hit on the same body is not stored";
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ TEST_F(Damage, WeighsDamageAgainstHealingImmunityAndScale) {
   }
 }
 
+TEST_F(Damage, ATargetWithoutHitPointsLosesNoMoreButStillDies) {
+  const ecs::Entity target = Target("{hp: 50, reactions: [{layerMask: 1, messageName: Ouch}]}");
+  world.Get<EffectTarget>(target).hp = 0;
+  EXPECT_EQ(HpAfter(target, {1, 10, 0}), 0);
+  EXPECT_FALSE(world.IsOn<EffectTarget>(target));
+  EXPECT_THAT(TakeMessages(target), testing::IsEmpty()) << "nothing was lost to react to";
+  Step();
+  EXPECT_FALSE(world.Exists(target));
+}
+
 TEST_F(Damage, InvincibilityRunsFromItsGrantDiscardsDamageAndKeepsHealing) {
   const ecs::Entity target = Target("50");
   EffectTarget::MakeInvincible(world, target, 0.5f);

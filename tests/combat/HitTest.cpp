@@ -150,12 +150,22 @@ TEST_F(Hits, AHarmlessHitMissesACharacterInTheAir) {
   EXPECT_FALSE(world.Exists(gust));
 }
 
-TEST_F(Hits, MultipliesGoldAndExtendsALifetime) {
-  world.Add(enemy, DelayDestroy{1});
-  Effect("[{count: 1, damages: [{value: 1, goldMultiplier: 1.5, delayDestroyTime: 2}]}]");
-  Step();
-  EXPECT_THAT(world.Get<EffectTargetLevel>(enemy).gold, testing::AnyOf(10, 11));
-  EXPECT_FLOAT_EQ(world.Get<DelayDestroy>(enemy).time, 3 - kFrame);
+TEST_F(Hits, OnlyAHitThatHarmsMultipliesGoldAndExtendsALifetime) {
+  const struct {
+    int value, leastGold, mostGold;
+    float lifetime;
+  } cases[] = {{1, 10, 11, 3}, {0, 7, 7, 1}};
+  world.Add(enemy, DelayDestroy{});
+  for (const auto& c : cases) {
+    world.Get<EffectTargetLevel>(enemy).gold = 7;
+    world.Get<DelayDestroy>(enemy).time = 1;
+    Effect(fmt::format("[{{count: 1, damages: [{{value: {}, goldMultiplier: 1.5, delayDestroyTime: 2}}]}}]", c.value));
+    Step();
+    EXPECT_THAT(world.Get<EffectTargetLevel>(enemy).gold,
+                testing::AllOf(testing::Ge(c.leastGold), testing::Le(c.mostGold)))
+        << c.value;
+    EXPECT_FLOAT_EQ(world.Get<DelayDestroy>(enemy).time, c.lifetime - kFrame) << c.value;
+  }
 }
 
 TEST_F(Hits, PostsToItsOwnerAndSpawnsNumbersOnlyForDamage) {
