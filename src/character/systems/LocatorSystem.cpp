@@ -131,7 +131,7 @@ class Locator {
     if (!messages || !world_.Has<Message>(entity_) || !world_.Has<MessageParameter>(entity_)) return;
     for (const std::size_t index : action.messageIndices) {
       if (index >= messages->size() || !(*messages)[index].type.Has(type)) continue;
-      PostMessage(world_, entity_, {random_.NextInt(), (*messages)[index].name, (*messages)[index].value},
+      PostMessage(world_, entity_, {Message::Key(random_.NextInt()), (*messages)[index].name, (*messages)[index].value},
                   {{AxisID::X, std::bit_cast<int>(axis.x)}, {AxisID::Z, std::bit_cast<int>(axis.z)}});
     }
   }

@@ -102,8 +102,7 @@ class SkillTurn {
   /// All skills that start at one time draw the same numbers, so the owner and the skill are mixed in.
   int DrawKey() {
     const auto identity = static_cast<std::uint32_t>(owner_.entity.index) << 12 ^ active_.value;
-    const int key = GetOrCreateRandom().NextInt() ^ engine::Random::FromIndex(identity).NextInt();
-    return key != 0 ? key : 1;
+    return Message::Key(GetOrCreateRandom().NextInt() ^ engine::Random::FromIndex(identity).NextInt());
   }
 
   void Pick() {

@@ -141,7 +141,7 @@ class Apply {
     deadTime_ = std::fmax(deadTime_, reaction.deadTime);
     stunTime_ = std::fmax(stunTime_, reaction.delayTime);
 
-    const Message message{random_.NextInt(), reaction.messageName, reaction.messageValue};
+    const Message message{Message::Key(random_.NextInt()), reaction.messageName, reaction.messageValue};
     const PostedParameter hp{EffectAttributeID::HP, target_.hp};
     if (reaction.entityPrefabReference) {
       frame_.Announce(reaction.entityPrefabReference, entity_, message, hpLost_);

@@ -225,7 +225,7 @@ class HitCollection::Collect {
   void PostMessages(ecs::Entity target, const Damage& damage, int amount) {
     for (const int index : damage.messageIndices) {
       const EffectMessage& entry = world_.Get<const EffectMessage>(entity_)[index];
-      const Message message{random_.NextInt(), entry.name, entry.value};
+      const Message message{Message::Key(random_.NextInt()), entry.name, entry.value};
       if (!entry.entityPrefabReference) {
         queues_.posts_.Push({world_.Has<Message>(entity_) ? entity_ : dealer_.root.entity, message});
       } else if (amount != 0 || entry.name.empty()) {

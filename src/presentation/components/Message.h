@@ -16,6 +16,9 @@ struct Message {
   engine::Handle<engine::Object> value;
 
   static constexpr auto kKind = ecs::kBuffer | ecs::kToggle;
+
+  /// A drawn number as a key, which must not be 0 lest its parameters stay behind undelivered.
+  static int Key(int drawn) { return drawn != 0 ? drawn : 1; }
 };
 
 /// A number that travels with the message of the same key.
