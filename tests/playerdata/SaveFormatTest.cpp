@@ -52,6 +52,10 @@ void PlayEverything(Player& player) {
 }
 
 void QueryEverything(Player& player) {
+  player.Await<IGameUserData::UserStatus>([&](auto report) { return player.data().Check("", "", report); });
+  player.Await<IUserData::Status>([&](auto report) {
+    return player.data().QueryUser("", "", [=](IUserData::Status status, std::uint32_t) { report(status); });
+  });
   player.QueryUser().second.current();
   player.Do(&IUserData::QueryLevels);
   player.Do(&IUserData::QueryStages);
