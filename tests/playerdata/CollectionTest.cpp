@@ -1,6 +1,8 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
 #include "tests/playerdata/Player.h"
 
 namespace Kestrova {
@@ -66,6 +68,18 @@ TEST(Rewards, NoCopiesOfACardAreNothing) {
   const ExpectNoChange unchanged;
   EXPECT_THAT(player.Grant(UserRewardType::Card, 0, "Fire"), SizeIs(0));
   EXPECT_THAT(player.Grant(static_cast<UserRewardType>(11), 5), SizeIs(0));
+}
+
+TEST(Rewards, SkipANameThatTheTablesLackAndGrantTheRestOnce) {
+  Player player;
+  const Rewards& rewards = UserDataMain::instance()->rules().rewards;
+  const UserReward coins{"", 1, UserRewardType::Gold, 5};
+  EXPECT_THAT(rewards.ApplyRewards(
+                  {{"", UserRewardType::Gold, 5}, {"Retired", UserRewardType::Card, 1}, {"", UserRewardType::Gold, 5}}),
+              ElementsAre(coins, coins));
+  EXPECT_THAT(test::TakeErrors("Retired"), SizeIs(1));
+  EXPECT_THAT(rewards.ApplyRewards({}), SizeIs(0));
+  EXPECT_EQ(player.Int("UserGold"), 10);
 }
 
 TEST(Rewards, GradesBeyondTheThirdCountForNoOtherQuest) {

@@ -122,5 +122,14 @@ TEST(SavedRun, FollowsAChangeOfSuperWeapon) {
   }
 }
 
+TEST(SavedRun, DropsEachSkillOfAStyleWhoseLastSlotHoldsAnAccessoryWithoutOne) {
+  Hero hero;
+  const std::uint32_t stick = hero.GrantAccessory("Stick");
+  hero.Do(&IUserData::SetAccessory, stick, 1, 2);
+  hero.Do(&IUserData::SetAccessory, stick, 1, 2);
+  hero.Wear("Stick", 3);
+  EXPECT_EQ(NamesOf(hero.Continue({"Cannon2", "Laser1", "Void1"}).skills), (std::vector<std::string>{"Void1", "Void"}));
+}
+
 }  // namespace
 }  // namespace Kestrova

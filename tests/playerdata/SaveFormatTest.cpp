@@ -1,5 +1,8 @@
 #include <random>
 
+#include "engine/core/Enum.h"
+#include "engine/core/Text.h"
+#include "playerdata/stored/Active.h"
 #include "tests/playerdata/Player.h"
 
 namespace Kestrova {
@@ -52,6 +55,10 @@ void PlayEverything(Player& player) {
 }
 
 void QueryEverything(Player& player) {
+  player.Await<IGameUserData::UserStatus>([&](auto report) { return player.data().Check("", "", report); });
+  player.Await<IUserData::Status>([&](auto report) {
+    return player.data().QueryUser("", "", [=](IUserData::Status status, std::uint32_t) { report(status); });
+  });
   player.QueryUser().second.current();
   player.Do(&IUserData::QueryLevels);
   player.Do(&IUserData::QueryStages);
@@ -89,6 +96,9 @@ TEST(SaveFormat, KeepsItsKeysAndTexts) {
   const auto stamped = [&](std::string_view value) { return fmt::format("{},{}", now, value); };
   const Values expected = {
       {"UserLevel", 1},
+      {"UserFlag", 58842},
+      {"UserGold", 643},
+      {"UserDiamond", 104},
       {"UserLevelCache", "Cave,2,1,17"},
       {"UserStageFlagMeadow,0", 7},
       {"UserStageCacheTimesMeadow,0", 1},
@@ -133,7 +143,9 @@ TEST(SaveFormat, KeepsItsKeysAndTexts) {
       {"UserRoleGroup", "Spare"},
       {"UserRoleGroupMain", "Knight"},
       {"UserRoleCountMage", 1},
+      {"UserItemCountScroll", 6},
       {"UserTalentFlagVigour", 1},
+      {"UserAccessorySlotLevel头饰槽", 1},
       {"UserCardGroup", "Spare"},
       {"UserCardGroupMain,Wind", 2},
       {"UserCardLevelFrost", 1},
@@ -142,6 +154,36 @@ TEST(SaveFormat, KeepsItsKeysAndTexts) {
   };
   for (const auto& entry : expected) EXPECT_THAT(player.store().values(), testing::Contains(entry));
   EXPECT_EQ(player.Int("UserLevelID"), static_cast<int>(player.QueryUser().first.id));
+  // A list holds an accessory's id in decimal, and a slot the int with the same bits.
+  const std::uint32_t cap = engine::TryParse<std::uint32_t>(player.store().GetString("UserAccessoryIDsCap,0")).value();
+  EXPECT_EQ(player.Int("UserRoleGroupMain,头饰槽"), static_cast<int>(cap));
+  EXPECT_EQ(player.Int("UserRoleGroupSpare,超级武器槽2"), player.Int("UserRoleGroupMain,超级武器槽1"));
+}
+
+/// Each member as its name and value.
+template <class E>
+std::string Spelled() {
+  std::vector<std::string> members;
+  for (const engine::Enumerator& member : engine::Enumerators<E>()) {
+    members.push_back(fmt::format("{}={}", member.name, member.value));
+  }
+  return engine::Join(members, " ");
+}
+
+TEST(SaveFormat, SpellsTheMembersThatKeysAreMadeOf) {
+  // Keys hold these names, so renaming a member would orphan what was saved under it.
+  EXPECT_EQ(Spelled<ActiveType>(), "Day=0 Week=1 Month=2 Achievement=3");
+  EXPECT_EQ(Spelled<UserQuest::Type>(),
+            "Login=0 Talents=1 CardToUpgrade=2 Cards=3 Cards1=4 Cards2=5 Cards3=6 Accessories=7 Accessories1=8 "
+            "Accessories2=9 Accessories3=10 AccessorySlotToUpgrade=11 AccessoryToUprank=12 Purchase=13 Purchases=14 "
+            "Tip=15 Stage=16 KillCount=17 KillBoss=18 GoldsToGet=19 GoldsToUse=20 DiamondsToGet=21 DiamondsToUse=22 "
+            "EnergiesToUse=23 EnergiesToBuy=24 Buy=25 AchievementLevels=26 AchievementCard=27 "
+            "AchievementAccessoryStyles=28 AchievementAccessorySlot=29 AchievementAccessorySlots=30 "
+            "AchievementRoles=31 Unknown=32");
+  EXPECT_EQ(Spelled<PurchaseType>(),
+            "FirstCharge=0 AdvertisingFreeCard=1 DiamondCard=2 MonthlyCard=3 SweepCard=4 Fund=5 Pass=6 Level=7 "
+            "GoldBank=8 Diamond=9 Energy=10 Other=11");
+  EXPECT_EQ(Spelled<AdvertisementType>(), "Tip=0 PurchasedPool=1 Product=2 Gold=3 Energy=4 Other=5");
 }
 
 TEST(MalformedValues, NeverKeepAnOperationFromReporting) {

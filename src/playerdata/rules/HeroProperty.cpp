@@ -48,8 +48,10 @@ design::Names HeroProperty::FollowAccessories(const design::Names& cacheSkills) 
       skills.push_back(skill);
       continue;
     }
+    // A replacement without a skill drops the saved one and stays free for the next skill of its style.
+    if (replacement->skillName.empty()) continue;
     ++replacedByStyle[kind->styleName];
-    if (!replacement->skillName.empty()) skills.push_back(Counterpart(skill, *replacement));
+    skills.push_back(Counterpart(skill, *replacement));
   }
   return skills;
 }
