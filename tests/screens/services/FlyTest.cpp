@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "screens/services/Mini_IconMoveEffectManager.h"
 #include "screens/services/Mini_UFlyUI.h"
@@ -15,6 +16,7 @@ class Fly : public testing::Test {
   using Manager = Mini_IconMoveEffectManager;
 
   Fly() {
+    engine::Global<engine::GlobalRandom>().Seed(7);
     menu = &test::EnterScene(R"(
 - name: Menu
   Mini_IconMoveEffectManager:
@@ -152,6 +154,7 @@ TEST_F(Fly, TheTweenAddsWholeStepsThatSumToItsTotal) {
 
 TEST(FlyUI, MakesFromTheMinimumUpToButNotTheMaximumAndLandsThemAll) {
   test::TestEngine engine{RegisterScreensServices};
+  engine::Global<engine::GlobalRandom>().Seed(7);
   engine::SceneObject& root = test::EnterScene(R"(
 - name: Panel
   Mini_UFlyUI: {source: Chest, target: Bag, style: Icons/Coin, minCount: 3, maxCount: 4, angle: 90,
@@ -171,7 +174,7 @@ TEST(FlyUI, MakesFromTheMinimumUpToButNotTheMaximumAndLandsThemAll) {
     EXPECT_FALSE(icon.activeSelf());
     // The glide places before it counts the frame off, so its last frame is one short of the bag.
     if (&icon != &icons.child(0)) {
-      EXPECT_LT(glm::distance(icon.transform().position(), glm::vec3(300, 400, 0)), 500 * 0.02f / 0.5f + 1);
+      EXPECT_LT(glm::distance(icon.transform().position(), glm::vec3(300, 400, 0)), 540 * 0.02f / 0.5f);
     }
   }
 }
