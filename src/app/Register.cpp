@@ -17,6 +17,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "screens/services/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
@@ -39,6 +40,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterLevel);
   engine.Install(RegisterPresentation);
   engine.Install(RegisterStartup);
+  engine.Install(RegisterScreensServices);
 }
 
 }  // namespace Kestrova

@@ -33,6 +33,8 @@ struct Host {
   SystemLanguage language = SystemLanguage::English;
   Reachability reachability = Reachability::LocalNetwork;
   bool isQuitting = false;
+  /// True in a build that designers preview the screens in, where simulated devices may stand in for the real one.
+  bool isEditor = false;
 };
 
 /// The folder of the running program.

@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/VideoClip.h"
 #include "engine/scene/Register.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ void RegisterRender(Engine& engine) {
 
   Graphics& graphics = engine.Add<Graphics>();
   engine.OnStage(Stage::Drawing, [&graphics] { graphics.DrawFrame(); });
-  engine.types().Add<Texture, Sprite, Mesh, Shader, Material, Camera, MeshRenderer, Lighting>();
+  engine.types().Add<Texture, Sprite, VideoClip, Mesh, Shader, Material, Camera, MeshRenderer, Lighting>();
 }
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "screens/services/Register.h"
+
+#include "engine/animation/Register.h"
+#include "engine/audio/Register.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Type.h"
+#include "engine/render/Register.h"
+#include "engine/storage/Register.h"
+#include "engine/ui/Register.h"
+#include "framework/ui/Register.h"
+#include "level/Register.h"
+#include "screens/services/APPCanvasAdapter.h"
+#include "screens/services/MiniDebugOutInstance.h"
+#include "screens/services/MiniSoundManager.h"
+#include "screens/services/Mini_CLoading.h"
+#include "screens/services/Mini_Coroutine.h"
+#include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_IconMoveEffectManager.h"
+#include "screens/services/Mini_UFlyUI.h"
+#include "screens/services/Mini_UMain.h"
+#include "screens/services/ResolutionAdapter.h"
+#include "startup/configuration/Register.h"
+
+namespace Kestrova {
+
+void RegisterScreensServices(engine::Engine& engine) {
+  engine.Install(engine::RegisterStorage);
+  engine.Install(engine::RegisterRender);
+  engine.Install(engine::RegisterUi);
+  engine.Install(engine::RegisterAudio);
+  engine.Install(engine::RegisterAnimation);
+  engine.Install(Nerq::RegisterFrameworkUi);
+  engine.Install(RegisterConfiguration);
+  engine.Install(RegisterLevel);
+
+  engine::TypeRegistry& types = engine.types();
+  types.Add<Mini_UMain, Mini_Coroutine, Mini_CLoading, Mini_Database>();
+  types.Add<Mini_IconMoveEffectManager, Mini_UFlyUI>();
+  types.Add<MiniSoundDatabase, MiniSoundStyle, MiniSoundManager, MiniSoundButton, MiniSoundToggle, MiniSoundActive,
+            MiniSoundEvent, MiniSoundPlayableTrackAsset, ButtonSound>();
+  types.Add<MIniGPOrApkManager, MiniGameCanvasChaneSelect, UI::Utils::ResolutionAdapter>();
+  types.Add<MiniDebugButton, MiniDebugOutInstance>();
+}
+
+}  // namespace Kestrova
