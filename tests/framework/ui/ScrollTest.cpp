@@ -142,6 +142,16 @@ TEST_F(Pager, AnEarlierArrivalDoesNotCancelAMoveToANewOrClampedCell) {
   ExpectRestOn(0);
 }
 
+TEST_F(Pager, ALoneCellShowsNoArrowsWhateverItIsAskedToDo) {
+  Open();
+  for (int i = 1; i < 5; ++i) content().child(i).Destroy();
+  Settle();
+  for (const auto move : {&ScrollRectComponentEx::Next, &ScrollRectComponentEx::Previous}) {
+    (list().*move)();
+    ExpectRestOn(0);
+  }
+}
+
 TEST_F(Pager, ANewCellDoesNotBringBackTheCellThatADragLeft) {
   Open();
   list().MoveTo(3);

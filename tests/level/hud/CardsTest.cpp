@@ -53,16 +53,20 @@ TEST_F(Cards, AKeyCardMarksTheRankReached) {
   }
 }
 
-TEST_F(Cards, ADrawShowsEveryStyleForEachKnownReward) {
+TEST_F(Cards, ADrawShowsEveryStyleForEachKnownRewardWithItsRank) {
   auto& popUp = test::Spawn(R"(
 name: PopUp
 RewardController:
 RewardManager:
-  _database: {_rewards: [{name: gold, title: Old}, {name: gem, title: Gem}, {name: gold, title: Gold}]}
+  _database: {_rewards: [{name: gold, title: Old}, {name: gem, title: Gem, rank: 1}, {name: gold, title: Gold}]}
   _pools: [{name: chest, styles: [Title, Count]}]
 children:
   - {name: Title, template: ui/label, active: false, RewardStyle: {onTitle: this.Text.text, isDestroyOnDisable: true}}
-  - {name: Count, template: ui/label, active: false, RewardStyle: {onCount: this.Text.text}}
+  - name: Count
+    template: ui/label
+    active: false
+    RewardStyle: {onCount: this.Text.text, ranks: [Plain, Rare]}
+    children: [{name: Plain}, {name: Rare}]
 )",
                             root.get());
   const auto draw = [&](const char* pool) {
@@ -76,6 +80,13 @@ children:
   EXPECT_THAT(draw("barrel"), IsEmpty());
   EXPECT_THAT(test::TakeErrors("barrel"), SizeIs(1));
   EXPECT_THAT(draw("chest"), ElementsAre("Gold", "5", "Gem", "2"));
+  std::vector<std::pair<bool, bool>> marks;
+  for (const RewardStyle* card : popUp.GetAllInChildren<RewardStyle>()) {
+    if (const engine::SceneObject* rare = card->object().Find("Rare")) {
+      marks.emplace_back(card->object().Find("Plain")->activeSelf(), rare->activeSelf());
+    }
+  }
+  EXPECT_THAT(marks, ElementsAre(testing::Pair(true, false), testing::Pair(false, true)));
 
   popUp.SetActive(false);
   arena.Step();

@@ -115,10 +115,11 @@ void ScrollRectComponentEx::MatchToggles() {
 
 void ScrollRectComponentEx::UpdateSelection(int from, int to) {
   const int last = length() - 1;
-  // A move beyond the end selects the last cell, unless it starts there.
-  if (to <= last || from < last) RaiseSelected(std::min(to, last));
-  if (to <= 0 || from <= 0) onPreviousChanged.Invoke(to > 0);
-  if (to >= last || from >= last) onNextChanged.Invoke(to < last);
+  // A move beyond the end selects the last cell, unless it starts there, and the arrows go by that cell.
+  const int cell = std::min(to, last);
+  if (to <= last || from < last) RaiseSelected(cell);
+  if (cell <= 0 || from <= 0) onPreviousChanged.Invoke(cell > 0);
+  if (cell >= last || from >= last) onNextChanged.Invoke(cell < last);
 }
 
 void ScrollRectComponentEx::RaiseSelected(int cell) {
