@@ -2,8 +2,8 @@
 #include "battle-extensions/components/Locks.h"
 #include "character/components/MainCamera.h"
 #include "engine/physics/dynamics/Motion.h"
-#include "tests/support/Near.h"
 #include "tests/battle-extensions/Field.h"
+#include "tests/support/Near.h"
 
 namespace Kestrova {
 namespace {
@@ -28,7 +28,8 @@ struct Placements : Field {
 };
 
 TEST_F(Placements, AForwardLaunchFliesFromItsFirstFrame) {
-  const ecs::Entity shot = At({0, 1, 10}, "rotation: [0, 90, 0], Mini_DelayTimeAuthoring: {_speed: 8, _isForward: true}");
+  const ecs::Entity shot =
+      At({0, 1, 10}, "rotation: [0, 90, 0], Mini_DelayTimeAuthoring: {_speed: 8, _isForward: true}");
   Step();
   EXPECT_THAT(velocity(shot), Near({8, 0, 0}));
 }
@@ -47,8 +48,9 @@ TEST_F(Placements, ADelayedLaunchAimsOnceAndFliesThere) {
 }
 
 TEST_F(Placements, ATurningLaunchFollowsTheHeroUntilItFlies) {
-  const ecs::Entity shot = At({0, 1, 10}, "Mini_DelayTimeAuthoring: {_time: 0.3, _speed: 8, _maxDistance: 30, "
-                                          "_layerMask: Player, _isTurnHead: true}");
+  const ecs::Entity shot = At({0, 1, 10},
+                              "Mini_DelayTimeAuthoring: {_time: 0.3, _speed: 8, _maxDistance: 30, "
+                              "_layerMask: Player, _isTurnHead: true}");
   Step();
   position(hero) = {10, 0, 10};
   Step(3);
@@ -81,8 +83,8 @@ TEST_F(Placements, AnEnemyLockWithReachTakesItsAxesFromTheHerosBody) {
   At({7, 2, 3}, "Mini_LockEnemyStaticAuthoring: 1");
   const ecs::Entity lock = At(
       {0, 4, 9}, "Mini_LockEnemyAuthoring: {_tagIndex: 1, _lockPos: [1, 0, 1], _maxDistance: 5, _layerMask: Player}");
-  const ecs::Entity unseen = At(
-      {0, 4, 9}, "Mini_LockEnemyAuthoring: {_tagIndex: 1, _lockPos: [1, 0, 1], _maxDistance: 5, _layerMask: Enemy}");
+  const ecs::Entity unseen =
+      At({0, 4, 9}, "Mini_LockEnemyAuthoring: {_tagIndex: 1, _lockPos: [1, 0, 1], _maxDistance: 5, _layerMask: Enemy}");
   Step();
   EXPECT_THAT(position(lock), Near({3, 2, 4}, 0.05f));
   EXPECT_THAT(position(unseen), Near({0, 4, 9})) << "the hero's body was not found, so it stays";
