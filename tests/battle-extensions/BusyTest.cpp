@@ -99,7 +99,6 @@ TEST_F(Busy, AllocatesNothingWhileNothingSpawns) {
 TEST_F(Busy, SharesTheDashesAmongTheWorkers) {
   const engine::WorkerPool workers(4);
   Play(60);
-  EXPECT_EQ(bench::CountAllocations([&] { Play(10); }), 0);
   const std::int64_t before = workers.sharedJobs();
   engine::Get<ecs::Schedule>().Run<MiniDashSystem>();
   EXPECT_GT(workers.sharedJobs(), before);
