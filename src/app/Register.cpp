@@ -1,5 +1,6 @@
 #include "app/Register.h"
 
+#include "battle-extensions/Register.h"
 #include "character/Register.h"
 #include "combat/Register.h"
 #include "engine/audio/Register.h"
@@ -39,6 +40,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterCharacter);
   engine.Install(RegisterLevel);
   engine.Install(RegisterPresentation);
+  engine.Install(RegisterBattleExtensions);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
 }

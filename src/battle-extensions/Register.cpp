@@ -1,0 +1,21 @@
+#include "battle-extensions/Register.h"
+
+#include "battle-extensions/systems/MotionSystems.h"
+#include "character/Register.h"
+#include "combat/Register.h"
+#include "engine/core/Engine.h"
+#include "engine/ecs/ComponentRegistry.h"
+#include "engine/ecs/Schedule.h"
+
+namespace Kestrova {
+
+void RegisterBattleExtensions(engine::Engine& engine) {
+  engine.Install(RegisterCombat);
+  engine.Install(RegisterCharacter);
+
+  auto& components = engine::Get<ecs::ComponentRegistry>();
+  auto& schedule = engine::Get<ecs::Schedule>();
+  AddMotionSystems(components, schedule);
+}
+
+}  // namespace Kestrova
