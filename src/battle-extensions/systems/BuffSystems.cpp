@@ -89,9 +89,7 @@ class Holder {
     const float before = rage->value;
     rage->value = add ? engine::Clamp(before + buff.value, 0, buff.maxValue) : before - buff.value;
 
-    // A key of 0 would leave the parameter without its message.
-    int key = 0;
-    while (key == 0) key = random_.NextInt();
+    const int key = Message::Key(random_.NextInt());
     messages->push_back(
         {.key = key, .name = engine::FixedString128("UpdateAttribute"), .value = buff.attributeParameter});
     if (auto* parameters = world_.Find<MessageParameter>(entity_)) {
