@@ -83,5 +83,15 @@ TEST_F(DamageNumbers, AChangeWithoutLossShowsTheLeadingPieceAlone) {
   EXPECT_EQ(pieces[0].first, kLeading);
 }
 
+TEST_F(DamageNumbers, ANumberStraightAboveTheCameraRunsAlongTheCamerasRight) {
+  const ecs::Entity above = SpawnEnemy({0, 0, 0}, R"(MiniParticalDamageShowComponent: Hurt,
+      EffectTargetAuthoring: {hp: 50, reactions: [{layerMask: 1, messageName: Hurt}]})");
+  Step(3);
+  const glm::vec3 leading = position(above) + glm::vec3(0, 2, 0);
+  Hurt(above, {.layerMask = 1, .value = 7});
+  ASSERT_TRUE(StepUntil([&] { return Pieces().size() == 2; }, 100));
+  EXPECT_NEAR(glm::distance(Pieces()[1].second.position, leading + glm::vec3(0.5f, 0, 0)), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace Kestrova

@@ -144,5 +144,27 @@ TEST_F(GoldCoins, ATemplateThatIsNoCoinKeepsItsPoseAndBringsNoGold) {
   EXPECT_EQ(position(glint), start);
 }
 
+TEST_F(GoldCoins, AnEnemyWithoutCoinTemplatesKeepsItsGold) {
+  const ecs::Entity enemy = SpawnEnemy({2, 0, 0}, R"(EffectTargetAuthoring: 5, EffectTargetLevel: {gold: 9},
+      MiniGoldMoveEnemyComponent: {alwPresent: 1, goldPrefabCount: 1})");
+  Step(3);
+  Kill(enemy);
+  Step(5);
+  EXPECT_EQ(gold(), 49);
+  EXPECT_THAT(Coins(), IsEmpty());
+}
+
+TEST_F(GoldCoins, ABunchTakesOffForItsWholeTimeHoweverTheCoinsAreStored) {
+  // Coins of two kinds lie in two chunks.
+  for (const char* kind : {"", "DelayDestroy: 100, "}) {
+    for (int i = 0; i < 3; ++i) Spawn(fmt::format("position: [{}, 0, 0], {}{}", i, kind, kCoin));
+  }
+  manager().canFly = true;
+  StepSeconds(0.4f);
+  EXPECT_TRUE(manager().canFly);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(manager().canFly);
+}
+
 }  // namespace
 }  // namespace Kestrova

@@ -133,5 +133,20 @@ TEST_F(Settlement, ASampleWithoutDamageShowsNoRows) {
   EXPECT_EQ(TextOf("Panel/Damage"), "0");
 }
 
+TEST_F(Settlement, SkillsWithoutBulletsAreNotCountedTwice) {
+  // Three skills but two bullets: the list is always shorter than the skills, and is filled afresh each time.
+  auto skills = std::make_shared<SkillDefinition>();
+  skills->bullets = {{.index = 0}, {.index = 1}};
+  skills->skills = {{.bulletIndices = {0}}, {.bulletIndices = {1}}, {}};
+  world.Add(hero, SkillDefinitionData{skills});
+  Step();
+  EXPECT_EQ(world.Get<Mini_DPSComponent>(hero).value, 150);
+  Mini_USettlement::Use();
+  Step();
+  EXPECT_EQ(world.Get<Mini_DPSComponent>(hero).value, 150);
+  EXPECT_EQ(world.Get<Mini_DPSBuffer>(hero).size(), 2u);
+  EXPECT_EQ(TextOf("Panel/Damage"), "150");
+}
+
 }  // namespace
 }  // namespace Kestrova
