@@ -37,22 +37,20 @@ EnemyData Register(const MiniGoldMoveEnemyComponent& enemy, const Templates& tem
                    engine::Random& random) {
   const std::size_t firstCount = std::min<std::size_t>(std::max(enemy.goldPrefabCount, 0), templates.size());
   const auto& first = Pick(templates, 0, firstCount, random.NextInt(1, enemy.alwPresent + 1));
+  // Without a second group there is no second template to wait for.
+  const bool createOther = enemy.createOtherPrefab && firstCount < templates.size();
   EnemyData data{.enemyPosition = position,
                  .entityPrefabReference = first.entityPrefabReference,
                  .needApply = first.needApply,
-                 .createOther = enemy.createOtherPrefab,
+                 .createOther = createOther,
                  .offset = enemy.offset,
                  .targetAngle = enemy.targetAngle,
                  .enemyGoldCount = gold,
                  .upPow = enemy.upPow};
-  if (enemy.createOtherPrefab && firstCount < templates.size()) {
+  if (createOther) {
     const auto& other = Pick(templates, firstCount, templates.size(), random.NextInt(1, enemy.otherAlwPresent + 1));
     data.entityOtherPrefabReference = other.entityPrefabReference;
     data.otherNeedApply = other.needApply;
-  } else if (enemy.createOtherPrefab) {
-    // With no second group there is only the fallback to take.
-    data.entityOtherPrefabReference = templates.back().entityPrefabReference;
-    data.otherNeedApply = templates.back().needApply;
   }
   return data;
 }
