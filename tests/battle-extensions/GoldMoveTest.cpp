@@ -144,6 +144,18 @@ TEST_F(GoldCoins, ATemplateThatIsNoCoinKeepsItsPoseAndBringsNoGold) {
   EXPECT_EQ(position(glint), start);
 }
 
+TEST_F(GoldCoins, AnEnemyAskingForASecondTemplateWithoutASecondGroupGetsOnlyItsCoin) {
+  const ecs::Entity enemy = SpawnEnemy({2, 0, 0}, R"(EffectTargetAuthoring: 5, EffectTargetLevel: {gold: 4},
+      MiniGoldMoveEnemyComponent: {alwPresent: 1, goldPrefabCount: 1, createOtherPrefab: true},
+      MiniGoldMoveEnemyPrefabRences: [{entityPrefabReference: coins/gold, targetPresent: 1, needApply: true}])");
+  Step(3);
+  Kill(enemy);
+  ASSERT_TRUE(StepUntil([&] { return !Coins().empty(); }, 20));
+  EXPECT_EQ(Coins().size(), 1u);
+  ASSERT_TRUE(StepUntil([&] { return Coins().empty(); }, 1000));
+  EXPECT_EQ(gold(), 44);
+}
+
 TEST_F(GoldCoins, AnEnemyWithoutCoinTemplatesKeepsItsGold) {
   const ecs::Entity enemy = SpawnEnemy({2, 0, 0}, R"(EffectTargetAuthoring: 5, EffectTargetLevel: {gold: 9},
       MiniGoldMoveEnemyComponent: {alwPresent: 1, goldPrefabCount: 1})");
