@@ -38,7 +38,7 @@ struct CreateNumAndSetPositionJobChunk {
   }
 
   /// Takes the named hit messages with their damage out of the buffers.
-  void Execute(ecs::Entity entity, const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
+  void Execute(const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
                ecs::Buffer<MessageParameter>* parameters, glm::vec3 position, std::vector<Piece>& pieces) const {
     if (!parameters) return;
     for (std::size_t m = 0; m < messages.size();) {
@@ -61,10 +61,8 @@ struct CreateNumAndSetPositionJobChunk {
         ++m;
       }
     }
-    if (messages.empty()) world.Switch<Message>(entity, false);
   }
 
-  ecs::World& world;
   const MiniEntityDamageNumComponent& settings;
   int lastIndex;
   glm::vec3 cameraPosition;
@@ -124,15 +122,12 @@ void MiniEntityDamageSystem::OnUpdate(ecs::Context& context) {
   const glm::vec3 gravity = step ? step->gravity : physics::StepSettings().gravity;
 
   // Chunk after chunk, as every entity appends to the one list.
-  const CreateNumAndSetPositionJobChunk job{world,
-                                            world.Get<const MiniEntityDamageNumComponent>(tableEntity),
-                                            static_cast<int>(table->size()) - 1,
-                                            camera.position,
-                                            camera.rotation * engine::kRight,
-                                            -gravity};
-  marked_.ForEach([&](ecs::Entity entity, const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
+  const CreateNumAndSetPositionJobChunk job{world.Get<const MiniEntityDamageNumComponent>(tableEntity),
+                                            static_cast<int>(table->size()) - 1, camera.position,
+                                            camera.rotation * engine::kRight, -gravity};
+  marked_.ForEach([&](const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
                       ecs::Buffer<MessageParameter>* parameters, const ecs::LocalTransform& transform) {
-    job.Execute(entity, marked, messages, parameters, transform.position, pending_);
+    job.Execute(marked, messages, parameters, transform.position, pending_);
   });
 
   CheckAndCreateNum(pending_, *table, engine::Get<PrefabLoader>(), context.DeferredCommands());
