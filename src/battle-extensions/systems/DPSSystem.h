@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "battle-extensions/components/DamageStatistics.h"
+#include "battle-extensions/hud/Mini_USettlement.h"
+#include "engine/ecs/System.h"
+#include "level/components/LevelSkillDefinition.h"
+
+namespace Kestrova {
+
+/// Copies the hero's damage statistics into its sample buffer when a settlement panel asks for it, and hands the
+/// sample to the HUD.
+class Mini_DPSSystem final : public ecs::System {
+ public:
+  Mini_DPSSystem();
+  void OnUpdate(ecs::Context& context) override;
+
+  /// The last sample as the panels read it, or none before there is a hero with statistics.
+  std::optional<SettlementSample> ReadSample(const ecs::World& world) const;
+
+ private:
+  ecs::Query<Mini_DPSComponent, Mini_DPSBuffer> requested_;
+  ecs::Query<ecs::Present<Mini_DPSComponent>> holders_;
+  ecs::Query<Mini_DPSBuffer> buffers_;
+  ecs::Query<Mini_NewDPSComponent> groups_;
+  ecs::Query<LevelSkillNameDefinitionData> names_;
+};
+
+/// Lets the panels ask for a sample by switching the hero's request on.
+class DamageStatisticsSource final : public ISettlementSource {
+ public:
+  void Use() override;
+
+ private:
+  ecs::Query<ecs::Present<Mini_DPSComponent>> holders_;
+};
+
+}  // namespace Kestrova

@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+
+#include "battle-extensions/components/DamageNumbers.h"
+#include "engine/ecs/Query.h"
+#include "tests/battle-extensions/Field.h"
+
+namespace Kestrova {
+namespace {
+
+using test::Heard;
+using testing::ElementsAre;
+
+constexpr int kHP = static_cast<int>(EffectAttributeID::HP);
+constexpr int kLeading = 10;
+
+/// The digit templates tell themselves apart by their value; the leading piece is 10.
+struct DamageNumbers : Field {
+  DamageNumbers() {
+    std::string table;
+    for (int digit = 0; digit <= kLeading; ++digit) {
+      const std::string name = fmt::format("digits/{}", digit);
+      const std::string yaml = fmt::format("EffectTargetLevel: {{value: {}}}", digit);
+      // One digit loads only when it is first asked for.
+      if (digit == 4) {
+        AddTemplate(name, yaml);
+      } else {
+        Preload(name, yaml);
+      }
+      table += (digit ? ", " : "") + name;
+    }
+    Spawn("MiniEntityDamageNumComponent: {offset: [0, 2, 0], numDistance: 0.5}, MiniEntityDamageNumPrefabRences: [" +
+          table + "]");
+    target = SpawnEnemy({0, 0, 10}, R"(MiniParticalDamageShowComponent: Hurt,
+        EffectTargetAuthoring: {hp: 5000, reactions: [{layerMask: 1, messageName: Hurt}, {layerMask: 8, messageName: Hurt}, {messageName: Bar}]})");
+    Step(3);
+  }
+
+  /// The pieces by their template's value.
+  std::vector<std::pair<int, ecs::LocalTransform>> Pieces() {
+    std::vector<std::pair<int, ecs::LocalTransform>> found;
+    pieces_.ForEach([&](const EffectTargetLevel& level, const ecs::LocalTransform& transform) {
+      found.emplace_back(level.value, transform);
+    });
+    return found;
+  }
+
+  ecs::Entity target;
+  ecs::Query<MiniEntityDamageTargetComponent, EffectTargetLevel, ecs::LocalTransform> pieces_;
+};
+
+TEST_F(DamageNumbers, AHitBecomesItsDigitsInsteadOfItsMessageAndWaitsForAllItsTemplates) {
+  const glm::vec3 leading = position(target) + glm::vec3(0, 2, 0);
+  Hurt(target, {.layerMask = 1, .value = 1234});
+  Step();
+  EXPECT_THAT(TakeMessages(target), ElementsAre(Heard{"Bar", {{kHP, 5000 - 1234}}}))
+      << "the named hit message is taken out before delivery; the others stay";
+
+  ASSERT_TRUE(StepUntil([&] { return !Pieces().empty(); }, 100));
+  const auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 5u) << "a number appears whole";
+  const glm::vec3 facing = glm::normalize(leading);
+  EXPECT_EQ(pieces[0].first, kLeading);
+  EXPECT_EQ(pieces[0].second.position, leading);
+  const int digits[] = {1, 2, 3, 4};
+  for (int i = 0; i < 4; ++i) {
+    const auto& [digit, transform] = pieces[i + 1];
+    EXPECT_EQ(digit, digits[i]);
+    EXPECT_NEAR(glm::distance(transform.position, leading + glm::vec3(0.5f * (i + 1), 0, 0)), 0, 1e-4f) << i;
+    EXPECT_NEAR(glm::dot(transform.forward(), facing), 1, 1e-4f);
+  }
+  Step(5);
+  EXPECT_EQ(Pieces().size(), 5u) << "each number is made once";
+}
+
+TEST_F(DamageNumbers, AChangeWithoutLossShowsTheLeadingPieceAlone) {
+  // Healing answers with a change of 0.
+  world.Get<EffectTargetHP>(target).Add(5, 8);
+  world.Switch<EffectTargetHP>(target, true);
+  ASSERT_TRUE(StepUntil([&] { return !Pieces().empty(); }, 100));
+  Step(3);
+  const auto pieces = Pieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0].first, kLeading);
+}
+
+TEST_F(DamageNumbers, ANumberStraightAboveTheCameraRunsAlongTheCamerasRight) {
+  const ecs::Entity above = SpawnEnemy({0, 0, 0}, R"(MiniParticalDamageShowComponent: Hurt,
+      EffectTargetAuthoring: {hp: 50, reactions: [{layerMask: 1, messageName: Hurt}]})");
+  Step(3);
+  const glm::vec3 leading = position(above) + glm::vec3(0, 2, 0);
+  Hurt(above, {.layerMask = 1, .value = 7});
+  ASSERT_TRUE(StepUntil([&] { return Pieces().size() == 2; }, 100));
+  EXPECT_NEAR(glm::distance(Pieces()[1].second.position, leading + glm::vec3(0.5f, 0, 0)), 0, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Kestrova
