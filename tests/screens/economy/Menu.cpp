@@ -33,6 +33,7 @@ Mini_ActiveStyle:
   _tip: Tip.Text.text
   _count: Count.Text.text
   _icon: Icon.Image.sprite
+  _progressCurrValue: Price.Text.text
   _btn_collect: Collect
   _btn_goto: Goto
   _OnCollect: [{action: State.Text.text(ready)}, {action: State.Text.text(unfinished)}, {action: State.Text.text(collected)}]
@@ -40,6 +41,7 @@ children:
   - {name: Tip, Text: {}}
   - {name: Count, Text: {}}
   - {name: State, Text: {}}
+  - {name: Price, Text: {}}
   - {name: Icon, Image: {raycastTarget: false}}
   - {name: Collect, template: ui/button, rect: {anchor: Left, size: [60, 40]}}
   - {name: Goto, template: ui/button, rect: {anchor: Right, size: [60, 40]}}
