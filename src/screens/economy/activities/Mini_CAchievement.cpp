@@ -40,7 +40,11 @@ void Mini_CAchievement::Describe(engine::Type<Mini_CAchievement>& type) {
 
 void Mini_CAchievement::OnStart() {
   model_ = std::make_unique<Mini_MAchievement>();
-  if (view_) view_->SetEvent_OnShow([this] { Show(); });
+  // The view may outlive its controller.
+  if (view_)
+    view_->SetEvent_OnShow([self = engine::Handle<Mini_CAchievement>(this)] {
+      if (self) self->Show();
+    });
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
   Mini_EventManager::RegisterListener(this, &Mini_CAchievement::CollectTask);
 }

@@ -49,7 +49,11 @@ void Mini_CDailyActive::Describe(engine::Type<Mini_CDailyActive>& type) {
 
 void Mini_CDailyActive::OnStart() {
   model_ = std::make_unique<Mini_MDailyActive>();
-  if (view_) view_->SetEvent_OnShow([this] { Show(); });
+  // The view may outlive its controller.
+  if (view_)
+    view_->SetEvent_OnShow([self = engine::Handle<Mini_CDailyActive>(this)] {
+      if (self) self->Show();
+    });
   if (IActiveTreasureBox* boxes = TreasureBox()) boxes->OnStart(*model_);
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
   Mini_EventManager::RegisterListener(this, &Mini_CDailyActive::CollectTask);

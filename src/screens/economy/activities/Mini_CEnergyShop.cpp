@@ -30,7 +30,11 @@ void Mini_CEnergyShop::Describe(engine::Type<Mini_CEnergyShop>& type) { type.Fie
 
 void Mini_CEnergyShop::OnStart() {
   model_ = std::make_unique<Mini_MEnergyShop>();
-  if (view_) view_->SetEvent_OnShow([this] { Show(); });
+  // The view may outlive its controller.
+  if (view_)
+    view_->SetEvent_OnShow([self = engine::Handle<Mini_CEnergyShop>(this)] {
+      if (self) self->Show();
+    });
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
 }
 
