@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Kestrova {
+
+class MIniStorePopupControl;
+class Mini_MDailyActive;
+
+// What these screens ask of screens that live elsewhere. Each of those implements the interface on its behaviour,
+// and is found through the registry or a reference of the scene; where none is there, nothing happens.
+
+/// The shop, which owns the text popup that item cells open.
+class IStoreActionPopup {
+ public:
+  /// Null while the shop has no popup.
+  virtual MIniStorePopupControl* actionPopup() = 0;
+
+ protected:
+  ~IStoreActionPopup() = default;
+};
+
+/// The treasure boxes under a task panel, which read that panel's model.
+class IActiveTreasureBox {
+ public:
+  /// Keeps the panel's model, which lives as long as the panel.
+  virtual void OnStart(Mini_MDailyActive& model) = 0;
+  /// Draws the boxes from the model.
+  virtual void Show() = 0;
+
+ protected:
+  ~IActiveTreasureBox() = default;
+};
+
+/// A pass or fund track whose local experience rises with the task points collected.
+class IActiveExpTrack {
+ public:
+  virtual void AddExp(int exp) = 0;
+
+ protected:
+  ~IActiveExpTrack() = default;
+};
+
+}  // namespace Kestrova

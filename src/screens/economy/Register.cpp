@@ -1,0 +1,27 @@
+#include "screens/economy/Register.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Type.h"
+#include "screens/economy/activities/Mini_ActiveStyle.h"
+#include "screens/economy/activities/Mini_CAchievement.h"
+#include "screens/economy/activities/Mini_CActive.h"
+#include "screens/economy/activities/Mini_CDailyActive.h"
+#include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/services/Register.h"
+#include "startup/Register.h"
+
+namespace Kestrova {
+
+void RegisterScreensEconomy(engine::Engine& engine) {
+  engine.Install(RegisterScreensServices);
+  engine.Install(RegisterStartup);
+
+  engine::TypeRegistry& types = engine.types();
+  types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
+  types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
+  types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
+  types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+}
+
+}  // namespace Kestrova

@@ -1,0 +1,81 @@
+#include "screens/economy/purchase/MiniStoreItemStyle.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Type.h"
+#include "engine/render/Camera.h"
+#include "screens/economy/Links.h"
+#include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_UMain.h"
+
+namespace Kestrova {
+
+void MiniStoreItemStyle::Describe(engine::Type<MiniStoreItemStyle>& type) {
+  type.Field("countText", &MiniStoreItemStyle::countText)
+      .Field("stageIndexObj", &MiniStoreItemStyle::stageIndexObj)
+      .Method("SetData", &MiniStoreItemStyle::SetData)
+      .Method("SetStage", &MiniStoreItemStyle::SetStage)
+      .Method("SetCountTextActive", &MiniStoreItemStyle::SetCountTextActive);
+}
+
+void MiniStoreItemStyle::SetData(int count) {
+  if (countText) countText->set_text(std::to_string(count));
+}
+
+void MiniStoreItemStyle::SetStage(int index) {
+  for (std::size_t i = 0; i < stageIndexObj.size(); ++i) {
+    if (stageIndexObj[i]) stageIndexObj[i]->SetActive(static_cast<int>(i) == index);
+  }
+}
+
+void MiniStoreItemStyle::SetCountTextActive(bool active) {
+  if (countText) countText->object().SetActive(active);
+}
+
+void MIniStorePopupControl::Describe(engine::Type<MIniStorePopupControl>& type) {
+  type.Field("onPointerEnter", &MIniStorePopupControl::onPointerEnter)
+      .Field("onPointerExit", &MIniStorePopupControl::onPointerExit)
+      .Field("stringEvent", &MIniStorePopupControl::stringEvent)
+      .Method("CloseExpland", &MIniStorePopupControl::CloseExpland);
+}
+
+void MIniStorePopupControl::OpenExpland(engine::SceneObject& item, const std::string& text) {
+  isPointerOpen_ = true;
+  // Without a main camera there is no place on the screen to report; the text still goes out.
+  if (const engine::Camera* camera = engine::Camera::Main(); camera && !onPointerEnter.empty())
+    onPointerEnter.Invoke(glm::vec2(camera->WorldToScreen(item.transform().position())));
+  stringEvent.Invoke(text);
+}
+
+void MIniStorePopupControl::CloseExpland() {
+  if (!isPointerOpen_) return;
+  isPointerOpen_ = false;
+  onPointerExit.Invoke();
+}
+
+void MiniStoreItemShowIntroductStyle::Describe(engine::Type<MiniStoreItemShowIntroductStyle>& type) {
+  type.Base<MiniStoreItemStyle>()
+      .Field("introductTagetName", &MiniStoreItemShowIntroductStyle::introductTagetName)
+      .Field("introductionEvent", &MiniStoreItemShowIntroductStyle::introductionEvent)
+      .Method("ShowIntroduction", &MiniStoreItemShowIntroductStyle::ShowIntroduction);
+}
+
+void MiniStoreItemShowIntroductStyle::ShowIntroduction() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  if (introductionValue.empty()) {
+    Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+    if (database) introductionValue = database->GetItemDetail(introductTagetName).value_or("");
+  }
+  if (!introductionValue.empty()) {
+    introductionEvent.Invoke();
+  } else {
+    engine::LogError("Can not Find detialExpland {}    prefabName is {}", introductTagetName, object().name());
+  }
+  if (!registry) return;
+  const auto shop = registry->ioc.find("MiniStoreLoginManager");
+  auto* owner =
+      shop != registry->ioc.end() && shop->second ? dynamic_cast<IStoreActionPopup*>(shop->second.get()) : nullptr;
+  if (MIniStorePopupControl* popup = owner ? owner->actionPopup() : nullptr)
+    popup->OpenExpland(object(), introductionValue);
+}
+
+}  // namespace Kestrova
