@@ -1,6 +1,7 @@
 #include "battle-extensions/Register.h"
 
 #include "battle-extensions/systems/MotionSystems.h"
+#include "battle-extensions/systems/SlotSystems.h"
 #include "character/Register.h"
 #include "combat/Register.h"
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@ void RegisterBattleExtensions(engine::Engine& engine) {
   auto& components = engine::Get<ecs::ComponentRegistry>();
   auto& schedule = engine::Get<ecs::Schedule>();
   AddMotionSystems(components, schedule);
+  AddSlotSystems(engine, components, schedule);
 }
 
 }  // namespace Kestrova
