@@ -242,23 +242,25 @@ bool MiniUISlotsInstance::ShowReels(Result resultType, bool isTrue) {
 void MiniUISlotsInstance::SetNewFinalCardInstanceData(std::string name, std::string originName,
                                                       engine::SceneObject* target) {
   canSetLittleIconChange = false;
+
+  // The slot is swapped first, so that the flight, which starts as its card is shown, sets out for the new target.
+  if (const auto origin = SkillManager::TryGetAsset(originName); origin && target) {
+    if (oldLittleIconObj) oldLittleIconObj->Destroy();
+    engine::SceneObject& copy = target->Clone(target->parent());
+    copy.set_siblingIndex(target->siblingIndex());
+    if (auto* card = copy.Get<SkillStyle>()) card->SetAsset(origin->value, origin->keyIcons);
+    copy.SetActive(true);
+    oldLittleIconObj = &copy;
+    newLittleIconObj = target;
+    target->SetActive(false);
+    targetSkillObj = &copy;
+  }
+
   if (const auto asset = SkillManager::TryGetAsset(name); asset && newFlyFinalSkillStyle) {
     auto& card = engine::Clone(*newFlyFinalSkillStyle, newFlyFinalSkillStyle->object().parent());
     card.SetAsset(asset->value, asset->keyIcons);
     card.object().SetActive(true);
   }
-
-  const auto origin = SkillManager::TryGetAsset(originName);
-  if (!origin || !target) return;
-  if (oldLittleIconObj) oldLittleIconObj->Destroy();
-  engine::SceneObject& copy = target->Clone(target->parent());
-  copy.set_siblingIndex(target->siblingIndex());
-  if (auto* card = copy.Get<SkillStyle>()) card->SetAsset(origin->value, origin->keyIcons);
-  copy.SetActive(true);
-  oldLittleIconObj = &copy;
-  newLittleIconObj = target;
-  target->SetActive(false);
-  targetSkillObj = &copy;
 }
 
 void MiniUISlotsInstance::SetFinalCardInstanceData(std::string name, std::string originName) {

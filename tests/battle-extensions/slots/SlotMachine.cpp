@@ -92,7 +92,7 @@ children:
       - {name: Bar, template: test/card, rect: {position: [100, 100]}, ActiveSkillStyle: {onName: Label.Text.text}}
       - {name: Rack, template: test/card, rect: {position: [200, 100]}, ActiveSkillStyle: {onName: Label.Text.text}}
   - name: Offer
-    rect: Stretch
+    rect: {anchor: Top, size: [1080, 600]}
     VerticalLayout: {}
     children:
       - {name: Card, template: test/card, LevelSkillStyle: {onName: Label.Text.text, button: this}}
@@ -154,9 +154,9 @@ engine::SceneObject& SlotMachine::At(std::string_view name) const {
 
 const std::string& SlotMachine::TextOf(std::string_view name) const { return At(name).Get<ui::Text>()->text(); }
 
-void SlotMachine::Tap(std::string_view text) {
+void SlotMachine::Tap(std::string_view text, std::string_view within) {
   const auto find = [&] {
-    const auto labels = root->GetAllInChildren<ui::Text>();
+    const auto labels = (within.empty() ? *root : At(within)).GetAllInChildren<ui::Text>();
     const auto found = std::ranges::find(labels, text, &ui::Text::text);
     return found == labels.end() ? nullptr : *found;
   };

@@ -42,8 +42,8 @@ class SlotMachine : public testing::Test {
   engine::SceneObject& At(std::string_view name) const;
   bool IsShown(std::string_view name) const { return At(name).activeInHierarchy(); }
   const std::string& TextOf(std::string_view name) const;
-  /// Presses a button or card with that text.
-  void Tap(std::string_view text);
+  /// Presses a button or card with that text, below an object if one is named.
+  void Tap(std::string_view text, std::string_view within = {});
   /// What the widget's events wrote since the last call.
   Lines TakeEvents();
   /// Asks for a spin as the scene does, and lets the system take it.

@@ -1,5 +1,6 @@
 #include "battle-extensions/systems/SlotSystem.h"
 #include "combat/components/Skill.h"
+#include "engine/core/Time.h"
 #include "level/components/LevelSkillDefinition.h"
 #include "tests/battle-extensions/slots/SlotMachine.h"
 
@@ -77,7 +78,7 @@ TEST_F(Slots, AWonUpgradeBecomesALevelUpChoiceOnceItsIconFlies) {
   EXPECT_EQ(version().priority, 4);
   EXPECT_EQ(version().count, 1);
   EXPECT_EQ(version().entity, hero);
-  Tap("Shot II");
+  Tap("Shot II", "Offer");
   ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
   EXPECT_THAT(HeldNames(), ElementsAre("Shot2"));
 
@@ -104,7 +105,7 @@ TEST_F(Slots, ATwoWayUpgradeOffersBothNextSkillsTheSecondFirst) {
   EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf("Storm"), shot2, 1, 1.0f), IsCard(SkillOf("Lance"), shot2, 1, 1.0f)));
   EXPECT_EQ(version().selection, 1);
   EXPECT_EQ(version().priority, 5);
-  Tap("Lance");
+  Tap("Lance", "Offer");
   ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
   EXPECT_THAT(HeldNames(), ElementsAre("Storm", "Lance"));
 }
@@ -170,6 +171,120 @@ TEST_F(Slots, AClaimAddsTheGoldOfTheLatestSpinOnly) {
   ExpectDrawn("空");
   Tap("Claim");
   EXPECT_EQ(status().gold, 9);
+}
+
+}  // namespace
+}  // namespace Kestrova
+
+namespace Kestrova {
+namespace {
+
+TEST_F(Slots, AnUpgradeWonWhileAChoiceIsOpenWaitsForIt) {
+  // A pickup's choice is on show.
+  arena.world.Get<LevelSkill>(hero).push_back({.index = SkillOf("Storm")});
+  arena.world.Get<LevelSkillVersion>(hero) = {.value = 1, .count = 1, .priority = 4, .selection = -1, .entity = hero};
+  arena.world.Switch<LevelSkill>(hero, true);
+  arena.Step();
+  Spin();
+
+  ExpectDrawn("Shot2");
+  Tap("Fly");
+  arena.Step(3);
+  EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf("Storm"), -1, -1, 1.0f)));
+  EXPECT_EQ(version().value, 1);
+
+  Tap("Storm", "Offer");
+  ASSERT_TRUE(arena.StepUntil([&] { return version().value == 2; }, 100));
+  EXPECT_THAT(HeldNames(), ElementsAre("Shot1", "Storm"));
+  EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf("Shot2"), SkillOf("Shot1"), 0, 1.0f)));
+  Tap("Shot II", "Offer");
+  ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
+  EXPECT_THAT(HeldNames(), ElementsAre("Shot2", "Storm"));
+}
+
+TEST_F(Slots, AFinalDrawTakesTheFormThatTheStageFixes) {
+  SetFinals("Shot2", {.finallyIndex1 = SkillOf("Lance"),
+                      .finallyIndex2 = SkillOf("Storm"),
+                      .firstSkillWeight = 10,
+                      .weight = 1,
+                      .stage = {{"glade", 0}, {"0", 0}},
+                      .excludeStage = {{"boss", 0}, {"keep", 5}}});
+  const struct {
+    std::string stage;
+    std::string expected;
+  } cases[] = {{"boss", "Storm"}, {"keep", "Lance"}, {"glade", "Storm"}, {"0", "Lance"}, {"", "Lance"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    const int stage = status().stage;
+    Hold({"Shot2"});
+    machine->FinalSkillActiveStageName(c.stage);
+    arena.Step();
+    EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf(c.expected), SkillOf("Shot2"), 0, 1.0f)));
+    EXPECT_EQ(version().selection, -1) << "no panel";
+    Tap(c.expected, "Offer");
+    ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
+    EXPECT_THAT(HeldNames(), ElementsAre(c.expected));
+    EXPECT_TRUE(arena.StepUntil([&] { return status().stage == stage + 1; }, 100)) << "once the icon is in";
+  }
+}
+
+TEST_F(Slots, AFinalFormFliesIntoItsSlotOverTheSkillItReplaces) {
+  SetFinals("Shot2", {.finallyIndex1 = SkillOf("Nova"), .weight = 1});
+  Hold({"Storm", "Shot2"});
+  const auto rack = LevelManager::instance()->GetActiveSkill(1, 0);
+  ASSERT_EQ(rack.size(), 3u);
+  engine::Handle<engine::SceneObject> slot = &rack[2]->object();
+  machine->FinalSkillActiveStageName("keep");
+  arena.Step();
+
+  EXPECT_EQ(machine->newLittleIconObj, slot) << "a weapon goes to the third card";
+  EXPECT_FALSE(slot->activeSelf());
+  const engine::Handle<engine::SceneObject> old = machine->oldLittleIconObj;
+  ASSERT_TRUE(old);
+  EXPECT_TRUE(old->activeSelf());
+  EXPECT_EQ(old->parent(), slot->parent());
+  EXPECT_EQ(old->siblingIndex() + 1, slot->siblingIndex());
+  const auto flying = At("Flight").GetAllInChildren<MiniUISlotsStyle>();
+  ASSERT_EQ(flying.size(), 1u);
+
+  arena.StepSeconds(0.12f);
+  EXPECT_TRUE(flying[0]->startMoveLeft) << "down, then left";
+  EXPECT_EQ(status().stage, 0);
+  ASSERT_TRUE(arena.StepUntil([&] { return status().stage == 1; }, 20));
+  EXPECT_TRUE(slot->activeSelf());
+  EXPECT_FALSE(old->activeSelf());
+  EXPECT_LT(glm::distance(flying[0]->transform().position(), slot->transform().position()), 0.1f);
+  arena.Step(10);
+  EXPECT_FALSE(flying[0]->startMoeve);
+  EXPECT_EQ(flying[0]->transform().position(), slot->transform().position()) << "it snaps to the end";
+  EXPECT_EQ(status().stage, 1) << "the stage goes up once";
+}
+
+TEST_F(Slots, AFinalDrawWithoutACandidateShowsAndAppliesNothing) {
+  machine->FinalSkillActiveStageName("keep");
+  arena.Step(3);
+  EXPECT_FALSE(isChoiceOn());
+  EXPECT_THAT(At("Flight").GetAllInChildren<MiniUISlotsStyle>(), IsEmpty());
+  EXPECT_FALSE(machine->finalSkillAssetActive);
+}
+
+}  // namespace
+}  // namespace Kestrova
+
+namespace Kestrova {
+namespace {
+
+TEST_F(Slots, AFlightThatTakesNoTimeEndsAtOnceEvenWhileTheClockStands) {
+  machine->destoryTimeDown = machine->destoryTimeLeft = 0;
+  SetFinals("Shot1", {.finallyIndex1 = SkillOf("Storm"), .weight = 1});
+  machine->FinalSkillActiveStageName("keep");
+  arena.Step();
+  engine::Time::set_scale(0);
+  arena.Step(3);
+  EXPECT_EQ(status().stage, 1);
+  const auto flying = At("Flight").GetAllInChildren<MiniUISlotsStyle>();
+  ASSERT_EQ(flying.size(), 1u);
+  EXPECT_EQ(flying[0]->transform().position(), machine->newLittleIconObj->transform().position());
 }
 
 }  // namespace
