@@ -49,7 +49,7 @@ void Mini_SlotSkillAuthoring::Skill::Describe(engine::Type<Skill>& type) {
 }
 
 void Mini_SlotSkillAuthoring::Describe(engine::Type<Mini_SlotSkillAuthoring>& type) {
-  type.Field("skills", &Mini_SlotSkillAuthoring::skills).Shorthand("skills");
+  type.Field("skills", &Mini_SlotSkillAuthoring::skills);
 }
 
 void Mini_SlotSkillAuthoring::Bake(ecs::Baker& baker) const {

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "battle-extensions/Register.h"
+#include "battle-extensions/components/Slot.h"
 #include "battle-extensions/components/SuperWeapon.h"
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/BulletLayerMask.h"
 #include "combat/components/Skill.h"
+#include "engine/core/Error.h"
 #include "tests/support/arena/Arena.h"
 
 namespace Kestrova {
@@ -115,6 +117,47 @@ TEST_F(SpringBoards, IgnoreTouchersWithoutSuperWeapons) {
   EXPECT_TRUE(world.Exists(crate));
   Step();
   EXPECT_FALSE(world.Exists(board));
+}
+
+TEST_F(SpringBoards, AuthoringRefusesSkillsItCannotFind) {
+  const struct {
+    std::string component, error;
+  } cases[] = {
+      {"Mini_SwitchBulletLayerMaskAuthoring: {superWeapon1: {name: A, skill: Laser}}", "no skill \"Laser\""},
+      {"Mini_SlotSkillAuthoring: {skills: {Laser: {}}}", "no skill \"Laser\""},
+      {"Mini_SlotSkillAuthoring: {skills: {Shot: {finally1: Laser}}}", "no skill \"Laser\""},
+      {"Mini_SlotSkillAuthoring: {skills: {Spare: {finally1: Shot}}}", "cannot be a final form"},
+      {"Mini_SlotSkillAuthoring: {skills: {Spare: {finally2: Barrage}}}", "needs a first"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT(
+        [&] {
+          Spawn(
+              "BulletAuthoring: {targets: {self: {}}, bullets: {}}, SkillAuthoring: {skills: {Shot: {}, Spare: {}, "
+              "Barrage: {}}}, " +
+              c.component);
+        },
+        testing::ThrowsMessage<engine::Error>(testing::HasSubstr(c.error)))
+        << c.component;
+  }
+}
+
+TEST_F(SpringBoards, SlotSkillsAreWrittenByName) {
+  const ecs::Entity owner = Spawn(R"(BulletAuthoring: {targets: {self: {}}, bullets: {}},
+      SkillAuthoring: {skills: {Shot: {}, Spare: {}, Barrage: {}}},
+      Mini_SlotSkillAuthoring: {skills: {Spare: {finally1: Barrage, finally2: Spare, name: Extra, weight: 3,
+                                                 excludeStage: [{name: boss, weight: 2}]}}})");
+  const auto& skills = world.Get<Mini_SlotSkillComponent>(owner).skill->skill;
+  ASSERT_EQ(skills.size(), 3u);
+  EXPECT_EQ(skills[0].name, "Shot");
+  EXPECT_EQ(skills[0].finallyIndex1, 0);
+  EXPECT_EQ(skills[1].name, "Extra");
+  EXPECT_EQ(skills[1].finallyIndex1, 2);
+  EXPECT_EQ(skills[1].finallyIndex2, 1);
+  EXPECT_EQ(skills[1].weight, 3);
+  ASSERT_EQ(skills[1].excludeStage.size(), 1u);
+  EXPECT_EQ(skills[1].excludeStage[0].name, "boss");
+  EXPECT_EQ(skills[1].excludeStage[0].weight, 2);
 }
 
 /// The layer timer on its own, stepped by frames of its delta time.
