@@ -34,7 +34,6 @@ class MiniUIBouncerShowControl final : public engine::Behaviour {
   /// Null, with an error, when the control has no renderer.
   engine::Renderer* GetRender() const;
 
-  engine::Handle<MiniUIBouncerShowManager> manager_;
   /// Registers nothing, and only switches its kind of marker on.
   bool isPacakge = false;
   /// A super-weapon springboard, or an ordinary one.
@@ -44,6 +43,9 @@ class MiniUIBouncerShowControl final : public engine::Behaviour {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  /// The one found when enabled.
+  engine::Handle<MiniUIBouncerShowManager> manager_;
 };
 
 /// Moves the ordinary marker to the nearest springboard in view, and the super-weapon marker to the nearest
@@ -64,8 +66,6 @@ class MiniUIBouncerShowManager final : public engine::Behaviour {
   engine::Handle<MiniUIBouncerShowStyle> supBounceStyle;
   bool activeNomalShow = false;
   bool activeSupShow = false;
-  /// The main camera when none is set.
-  engine::Handle<engine::Camera> camera_;
 
  private:
   using Controls = std::vector<engine::Handle<MiniUIBouncerShowControl>>;
@@ -82,6 +82,8 @@ class MiniUIBouncerShowManager final : public engine::Behaviour {
   static glm::vec3 Nearest(const Controls& controls, glm::vec3 player, glm::vec3 otherwise);
   static void Show(const engine::Handle<MiniUIBouncerShowStyle>& marker, glm::vec3 position, bool isShown);
 
+  /// The view; the main camera when none is set.
+  engine::Handle<engine::Camera> camera_;
   /// In the order of registration.
   Controls dicUIBouncer_, dicUISupBouncer_;
   Controls inScreenList_;
