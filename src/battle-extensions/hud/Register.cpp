@@ -1,6 +1,8 @@
 #include "battle-extensions/hud/Register.h"
 
 #include "battle-extensions/hud/MiniGoldMoveInstance.h"
+#include "battle-extensions/hud/MiniUIBouncerShow.h"
+#include "battle-extensions/hud/MiniUISlotsInstance.h"
 #include "battle-extensions/hud/Mini_UCombo.h"
 #include "battle-extensions/hud/Mini_USettlement.h"
 #include "battle-extensions/hud/WorldRectTransform.h"
@@ -16,6 +18,8 @@ void RegisterBattleExtensionsHud(engine::Engine& engine) {
   engine.types().Add<MiniGoldMoveInstance, Mini_USettlementStyle, Mini_USettlement, Mini_UMainInside>();
   engine.types().Add<Mini_UCombo, MiniUIComboColor>();
   engine.types().Add<WorldRectTransformStyle, WorldRectTransformManager, WorldRectTransformController>();
+  engine.types().Add<MiniUISlotsInstance, MiniUISlotsStyle, MiniUISlotsActive>();
+  engine.types().Add<MiniUIBouncerShowStyle, MiniUIBouncerShowControl, MiniUIBouncerShowManager>();
 }
 
 }  // namespace Kestrova

@@ -6,7 +6,8 @@ class Engine;
 
 namespace Kestrova {
 
-/// The battle HUD's widgets for the edition's coins, settlement panels, combo meter and world markers.
+/// The edition's widgets of the battle HUD: coins, settlement panels, the combo meter, world markers, the slot machine
+/// and the springboard markers.
 void RegisterBattleExtensionsHud(engine::Engine& engine);
 
 }  // namespace Kestrova

@@ -1,6 +1,5 @@
 #include "battle-extensions/systems/RewardSystems.h"
 
-#include "battle-extensions/hud/Register.h"
 #include "battle-extensions/systems/DPSSystem.h"
 #include "battle-extensions/systems/DamageNumberSystem.h"
 #include "battle-extensions/systems/GoldMoveSystem.h"
@@ -13,17 +12,14 @@
 
 namespace Kestrova {
 
-void AddRewardSystems(engine::Engine& engine) {
-  engine.Install(RegisterBattleExtensionsHud);
+void AddRewardSystems(engine::Engine& engine, ecs::ComponentRegistry& components, ecs::Schedule& schedule) {
   engine.types().Add<MiniParticalDamageShowInstance>();
 
-  auto& components = engine::Get<ecs::ComponentRegistry>();
   components.Add<MiniGoldMoveEnemyComponent, MiniGoldMoveEnemyPrefabRences, MiniGoldMoveManagerComponent>();
   components.Add<MiniGoldMoveStyleComponent, MiniGoldMoveStyleDataComponent>();
   components.Add<MiniParticalDamageShowComponent, MiniEntityDamageNumComponent, MiniEntityDamageNumPrefabRences>();
   components.Add<Mini_DPSComponent, Mini_NewDPSAuthoring>();
 
-  auto& schedule = engine::Get<ecs::Schedule>();
   schedule.Add<MiniGoldMoveManagerSystem>().After<ecs::TransformPhase>();
   schedule.Add<MiniEntityDamageSystem>().After<ecs::TransformPhase>();
   schedule.Add<Mini_DPSSystem>();

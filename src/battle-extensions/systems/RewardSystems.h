@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/ecs/ComponentRegistry.h"
+#include "engine/ecs/Schedule.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace Kestrova {
 
-/// Flying gold coins, damage numbers, damage statistics, and the HUD widgets that show them.
-void AddRewardSystems(engine::Engine& engine);
+/// Flying gold coins, damage numbers and damage statistics, with the particle view that pulls numbers in.
+void AddRewardSystems(engine::Engine& engine, ecs::ComponentRegistry& components, ecs::Schedule& schedule);
 
 }  // namespace Kestrova
