@@ -28,7 +28,8 @@ class PageSink final : public AnalyticsBase {
 
 }  // namespace
 
-RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics) : device(RegisterScreensCollectionRoles) {
+RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics)
+    : device(RegisterScreensCollectionRoles) {
   Current() = this;
   engine::Global<engine::Calendar>().set_clock([this] { return engine::DateTime::FromUnixSeconds(now); });
   engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
