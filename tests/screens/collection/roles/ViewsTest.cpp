@@ -1,3 +1,4 @@
+#include "screens/services/Mini_UMain.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
 #include "tests/support/content/InlineContent.h"
 
@@ -167,6 +168,9 @@ TEST(RoleViews, SlotRecordsAndTagSchoolsComeFromTheSelectedLoadout) {
                 "             {name: Knight, entryIndexs: [1]}]");
   menu.Load();
   const Mini_RoleManager& roles = menu.roles();
+  const auto capPicture = std::make_shared<engine::Sprite>(), knightPicture = std::make_shared<engine::Sprite>();
+  Mini_Database& tables = *Mini_UMain::Instance()->Get<Mini_Database>();
+  tables._itemSprite = {{.name = "Cap", .sprite = capPicture}, {.name = "Knight", .sprite = knightPicture}};
 
   const std::optional<std::vector<Mini_RoleManager::SSlotData>> slots = roles.GetSlotData();
   ASSERT_TRUE(slots);
@@ -184,7 +188,9 @@ TEST(RoleViews, SlotRecordsAndTagSchoolsComeFromTheSelectedLoadout) {
   EXPECT_EQ(roles.GetTagSchool_Accessory(5).size(), 2u);
   EXPECT_THAT(roles.GetTagSchool_Accessory(4), IsEmpty());
   EXPECT_THAT(roles.GetTagSchool_Accessory(3).at(0).entryIndexs, ElementsAre(3, 3, 5));
+  EXPECT_EQ(roles.GetTagSchool_Accessory(3).at(0).sprite, capPicture);
   EXPECT_EQ(roles.GetTagSchool_Role(1).stage, 0);
+  EXPECT_EQ(roles.GetTagSchool_Role(1).sprite, knightPicture);
   EXPECT_THAT(roles.GetTagSchool_Role(1).entryIndexs, ElementsAre(1));
   EXPECT_EQ(roles.GetTagSchool_Role(2).stage, -1);
   EXPECT_THAT(roles.GetTagSchool_Role(2).entryIndexs, IsEmpty());
