@@ -18,6 +18,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "screens/collection/roles/Register.h"
 #include "screens/economy/Register.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
@@ -44,6 +45,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterBattleExtensions);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensCollectionRoles);
   engine.Install(RegisterScreensEconomy);
 }
 

@@ -1,0 +1,362 @@
+#include <algorithm>
+#include <cmath>
+
+#include "level/hud/SkillManager.h"
+#include "screens/collection/roles/Mini_RoleManager.h"
+#include "screens/collection/roles/RoleHelpers.h"
+#include "screens/collection/roles/RolePeers.h"
+
+namespace Kestrova {
+namespace {
+
+using roles::Contains;
+
+bool IsStat(UserAttributeType type) {
+  return type == UserAttributeType::Hp || type == UserAttributeType::Attack || type == UserAttributeType::Defence;
+}
+
+/// A value with the Hp, Attack and Defence modifiers of a property applied in order.
+float WithModifiers(float value, const UserAccessory::Property& property) {
+  for (const UserAccessory::Attribute& attribute : property.attributes) {
+    if (!IsStat(attribute.type)) continue;
+    value = attribute.opcode == UserAccessory::Opcode::Add ? value + attribute.value : value * attribute.value;
+  }
+  return value;
+}
+
+Mini_Database::RoleItem RoleItemOf(const Mini_Database* database, std::string_view name) {
+  return database ? database->GetRoleItem(name) : Mini_Database::RoleItem();
+}
+
+std::vector<std::string> SkillNamesOf(const Mini_Database* database, const std::string& roleName) {
+  if (!database) return {};
+  const auto detail = database->GetSkillDetail();
+  const std::vector<std::string>* names = detail.Find(roleName);
+  return names ? *names : std::vector<std::string>();
+}
+
+std::vector<std::string> SkillDetailsOf(const Mini_Database* database, const std::string& roleName) {
+  std::vector<std::string> details;
+  for (const std::string& skill : SkillNamesOf(database, roleName)) {
+    const auto asset = SkillManager::TryGetAsset(skill);
+    details.push_back(asset ? asset->value.detail : std::string());
+  }
+  return details;
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(Mini_Database* database, std::string_view name) {
+  return database ? database->GetItemSprite(name) : nullptr;
+}
+
+}  // namespace
+
+float Mini_RoleManager::GetTalentValue(UserAttributeType type) {
+  const auto& talentValue = RolePeers::Get().talentValue;
+  return IsStat(type) && talentValue ? talentValue(type) : 0.0f;
+}
+
+Mini_RoleManager::SAccessory Mini_RoleManager::MakeAccessory(const UserAccessory& accessory,
+                                                             const UserAccessorySlot& slot) const {
+  SAccessory record;
+  const UserAccessoryStyle* style = FindStyle(accessory.styleID);
+  const int level = slot.level;
+  if (style && level >= 0 && std::size_t(level) < style->levels.size()) {
+    const UserAccessoryStyle::Level& next = style->levels[level];
+    record.needItemName = next.itemName;
+    record.needItemCount = next.itemCount;
+    record.hasItemCount = GetUItemCount(next.itemName);
+    record.nextAttributeValue = next.attributeValue;
+    record.attributeValue = WithModifiers(accessory.attributeValue, accessory.stageDesc.property);
+  }
+  record.level = level + 1;
+  record.slotId = slot.id;
+  if (style) {
+    record.maxLevel = int(style->levels.size());
+    record.attributeType = style->attributeType;
+  }
+  record.accessory = accessory;
+  record.item = RoleItemOf(Database(), accessory.name);
+  if (const Stages* stages = StagesOf(accessory.name)) record.stages = *stages;
+  return record;
+}
+
+std::vector<Mini_RoleManager::SAccessory> Mini_RoleManager::GetURoleAccessoryData(std::uint32_t groupId) const {
+  std::vector<SAccessory> records;
+  for (const UserAccessory& accessory : accessorys_) {
+    const auto place = std::ranges::find(accessory.groups, groupId, &UserAccessory::Group::groupID);
+    if (place == accessory.groups.end()) continue;
+    SAccessory& record = records.emplace_back(MakeAccessory(accessory, GetAccessorySlotData(place->slotID)));
+    record.theSlotHasAccessory = GetSlotHasAccessory(place->slotID, groupId);
+  }
+  return records;
+}
+
+Mini_RoleManager::SAccessory Mini_RoleManager::GetURoleAccessoryData(std::string_view name) const {
+  const auto found = std::ranges::find(accessorys_, name, &UserAccessory::name);
+  if (found == accessorys_.end()) return {};
+  SAccessory record = MakeAccessory(*found, GetAccessorySlotData4Name(found->name));
+  record.theSlotHasAccessory = true;
+  return record;
+}
+
+std::vector<Mini_RoleManager::SAccessory> Mini_RoleManager::GetUAccessoryData(std::uint32_t groupId) const {
+  std::vector<SAccessory> records;
+  for (const UserAccessory& accessory : accessorys_) {
+    if (std::ranges::find(accessory.groups, groupId, &UserAccessory::Group::groupID) != accessory.groups.end()) {
+      continue;
+    }
+    const UserAccessorySlot slot = GetAccessorySlotData4StyleId(accessory.styleID);
+    SAccessory& record = records.emplace_back(MakeAccessory(accessory, slot));
+    record.isNewGet = newAccessory_.contains(accessory.id);
+    record.theSlotHasAccessory = GetSlotHasAccessory(slot.id, groupId);
+  }
+  return records;
+}
+
+std::vector<Mini_RoleManager::SAccessory> Mini_RoleManager::GetUAccessoryData() const {
+  std::vector<SAccessory> records;
+  for (const UserAccessory& accessory : accessorys_) {
+    records.push_back(MakeAccessory(accessory, GetAccessorySlotData4StyleId(accessory.styleID)));
+  }
+  return records;
+}
+
+std::map<UserAttributeType, float> Mini_RoleManager::GetRoleAccessoryValue() const {
+  std::map<UserAttributeType, float> sums;
+  for (const SAccessory& record : GetURoleAccessoryData(groupId_)) sums[record.attributeType] += record.attributeValue;
+  return sums;
+}
+
+void Mini_RoleManager::ApplyRoleStats(SRole& role) const {
+  const float tHp = GetTalentValue(UserAttributeType::Hp);
+  const float tAtk = GetTalentValue(UserAttributeType::Attack);
+  const float tDef = GetTalentValue(UserAttributeType::Defence);
+  const std::map<UserAttributeType, float> sums = GetRoleAccessoryValue();
+  const auto sum = [&](UserAttributeType type) {
+    const auto found = sums.find(type);
+    return found == sums.end() ? 0.0f : found->second;
+  };
+  const float attack = (10.0f * tAtk + 10.0f) + 10.0f * sum(UserAttributeType::Attack);
+  const float defence = 100.0f * tDef + 100.0f * sum(UserAttributeType::Defence);
+  const float hp = (tHp + 1.0f) * 200.0f * (sum(UserAttributeType::Hp) + 1.0f);
+  role.attack = std::trunc(attack);
+  role.defence = std::trunc(defence);
+  role.hp = std::trunc(hp);
+}
+
+std::vector<Mini_RoleManager::SRole> Mini_RoleManager::GetUAllRoleData_UnLock() const {
+  const Mini_Database* database = Database();
+  std::vector<SRole> records;
+  for (const UserRole& role : roles_) {
+    SRole& record = records.emplace_back();
+    record.isNew = newRole_.contains(role.id);
+    ApplyRoleStats(record);
+    record.role = role;
+    record.skillDetail = SkillDetailsOf(database, role.name);
+    record.entryIndexs = RoleItemOf(database, role.name).entryIndexs;
+  }
+  return records;
+}
+
+Mini_RoleManager::SRole Mini_RoleManager::LockedRole(const std::string& name, bool isDetail) const {
+  const Mini_Database* database = Database();
+  // Not the owned roles' base of 10 attack and 200 HP: the locked card shows these.
+  SRole record{.attack = 200, .defence = 0, .hp = 10};
+  record.role.name = name;
+  record.role.skillGroupDamage = -1;
+  record.skillDetail = isDetail ? SkillDetailsOf(database, name) : SkillNamesOf(database, name);
+  record.entryIndexs = RoleItemOf(database, name).entryIndexs;
+  return record;
+}
+
+std::vector<Mini_RoleManager::SRole> Mini_RoleManager::GetUAllRolesData_Lock() const {
+  std::vector<SRole> records;
+  const Mini_Database* database = Database();
+  if (!database) return records;
+  for (const Mini_Database::Role& design : database->GetRoles()) {
+    if (std::ranges::find(roles_, design.name, &UserRole::name) != roles_.end()) continue;
+    records.push_back(LockedRole(design.name, true));
+  }
+  return records;
+}
+
+Mini_RoleManager::SRole Mini_RoleManager::GetURoleData(std::uint32_t groupId) const {
+  const UserRole* holder = nullptr;
+  for (const UserRole& role : roles_) {
+    if (Contains(role.groupIDs, groupId)) holder = &role;
+  }
+  if (!holder) return {};
+  const Mini_Database* database = Database();
+  SRole record;
+  record.isNew = newRole_.contains(holder->id);
+  ApplyRoleStats(record);
+  record.role = *holder;
+  record.skillDetail = SkillNamesOf(database, holder->name);
+  record.entryIndexs = RoleItemOf(database, holder->name).entryIndexs;
+  return record;
+}
+
+Mini_RoleManager::SRole Mini_RoleManager::GetURoleData(std::string_view name) const {
+  const Mini_Database* database = Database();
+  SRole record;
+  const UserRole* owned = nullptr;
+  for (const UserRole& role : roles_) {
+    if (role.name == name) owned = &role;
+  }
+  if (owned) {
+    const UserRole& role = *owned;
+    record.isNew = newRole_.contains(role.id);
+    record.role = role;
+    record.skillDetail = SkillNamesOf(database, role.name);
+    for (const UserAttributeData& attribute : role.attributes.value_or(std::vector<UserAttributeData>())) {
+      if (attribute.type == UserAttributeType::Attack) record.attack = attribute.value;
+      if (attribute.type == UserAttributeType::Defence) record.defence = attribute.value;
+      if (attribute.type == UserAttributeType::Hp) record.hp = attribute.value;
+    }
+  }
+  if (record.attack == 0 && database &&
+      std::ranges::find(database->GetRoles(), name, &Mini_Database::Role::name) != database->GetRoles().end()) {
+    return LockedRole(std::string(name), false);
+  }
+  return record;
+}
+
+Mini_RoleManager::SAccessory_Smithy Mini_RoleManager::MakeSmithy(const UserAccessory& accessory) const {
+  const Mini_Database* database = Database();
+  SAccessory_Smithy record;
+  record.slotId = int(GetUSlot(accessory.name));
+  record.accessory = accessory;
+  if (database) record.entryIndexs = database->GetRoleItem(accessory.name, accessory.stageDesc.name).entryIndexs;
+  return record;
+}
+
+std::vector<Mini_RoleManager::SAccessory_Smithy> Mini_RoleManager::GetUAccessoryData_Smithy_Stage1() const {
+  std::map<std::string, int, std::less<>> perStage;
+  for (const UserAccessory& accessory : accessorys_) {
+    if (!accessory.stageDesc.name.empty()) ++perStage[accessory.stageDesc.name];
+  }
+  std::vector<SAccessory_Smithy> records;
+  for (const UserAccessory& accessory : accessorys_) {
+    SAccessory_Smithy& record = records.emplace_back(MakeSmithy(accessory));
+    const auto same = perStage.find(accessory.stageDesc.name);
+    record.isCanStage =
+        same != perStage.end() && accessory.stageDesc.count > 0 && accessory.stageDesc.count < same->second;
+  }
+  return records;
+}
+
+std::vector<Mini_RoleManager::SAccessory_Smithy> Mini_RoleManager::GetUAccessoryData_Smithy_Stage2(
+    std::uint32_t accessoryId) const {
+  const auto self = std::ranges::find(accessorys_, accessoryId, &UserAccessory::id);
+  const std::string stageName = self == accessorys_.end() ? std::string() : self->stageDesc.name;
+  std::vector<SAccessory_Smithy> records;
+  for (const UserAccessory& accessory : accessorys_) {
+    SAccessory_Smithy& record = records.emplace_back(MakeSmithy(accessory));
+    if (accessory.id == accessoryId) {
+      record.type = AccessoryType_Smithy::Self;
+    } else if (!stageName.empty() && accessory.stageDesc.name == stageName) {
+      record.type = AccessoryType_Smithy::UpStage;
+    } else {
+      record.type = AccessoryType_Smithy::Mask;
+    }
+  }
+  const auto rank = [](const SAccessory_Smithy& record) {
+    return record.type == AccessoryType_Smithy::Self ? 0 : record.type == AccessoryType_Smithy::UpStage ? 1 : 2;
+  };
+  std::ranges::stable_sort(records, {}, rank);
+  return records;
+}
+
+std::optional<std::vector<Mini_RoleManager::SSlotData>> Mini_RoleManager::GetSlotData() const {
+  if (!isCanShowRole) return std::nullopt;
+  std::vector<SSlotData> records;
+  for (const UserAccessorySlot& slot : accessorySlot_) records.push_back({.id = slot.id});
+  for (const SAccessory& equipped : GetURoleAccessoryData(groupId_)) {
+    const auto record = std::ranges::find(records, equipped.slotId, &SSlotData::id);
+    if (record == records.end()) continue;
+    record->stage = equipped.accessory.stage;
+    record->level = equipped.level - 1;
+    record->tagSchoolTargetIndexs = equipped.item.entryIndexs;
+    if (const UserAccessorySlot* slot = FirstSlotOfStyle(equipped.accessory.styleID)) record->slotName = slot->name;
+    record->name = equipped.accessory.name;
+  }
+  return records;
+}
+
+std::vector<Mini_RoleManager::STagSchool> Mini_RoleManager::GetTagSchool_Accessory(int tagSchoolId) const {
+  Mini_Database* database = Database();
+  std::vector<STagSchool> records;
+  for (const SAccessory& equipped : GetURoleAccessoryData(groupId_)) {
+    const auto times = std::ranges::count(equipped.item.entryIndexs, tagSchoolId);
+    for (std::ptrdiff_t i = 0; i < times; ++i) {
+      records.push_back({SpriteOf(database, equipped.accessory.name), equipped.accessory.stage,
+                         RoleItemOf(database, equipped.accessory.name).entryIndexs});
+    }
+  }
+  return records;
+}
+
+Mini_RoleManager::STagSchool Mini_RoleManager::GetTagSchool_Role(int tagSchoolId) const {
+  Mini_Database* database = Database();
+  const UserRole role = GetRoleData(roleId_);
+  const Mini_Database::RoleItem item = RoleItemOf(database, role.name);
+  if (!Contains(item.entryIndexs, tagSchoolId)) return {.stage = -1};
+  return {SpriteOf(database, role.name), 0, item.entryIndexs};
+}
+
+std::vector<std::string> Mini_RoleManager::GetRoleSkillNames() const { return GetURoleData(groupId_).role.skillNames; }
+
+std::array<std::string, 3> Mini_RoleManager::GetAccessorySkillNames(std::string_view skillName) const {
+  std::optional<std::size_t> position;
+  for (const UserAccessory& accessory : accessorys_) {
+    if (accessory.styleID != kFirstSkillStyle) continue;
+    const auto found = std::ranges::find(accessory.skillNames, skillName);
+    if (found != accessory.skillNames.end()) position = std::size_t(found - accessory.skillNames.begin());
+  }
+  std::array<std::string, 3> names;
+  for (const SAccessory& equipped : GetURoleAccessoryData(groupId_)) {
+    const std::vector<std::string>& skills = equipped.accessory.skillNames;
+    switch (equipped.accessory.styleID) {
+      case kThirdSkillStyle:
+        if (!skills.empty()) names[2] = skills.front();
+        break;
+      case kSecondSkillStyle:
+        if (!skills.empty()) names[1] = skills.front();
+        break;
+      case kFirstSkillStyle:
+        if (position && *position < skills.size()) names[0] = skills[*position];
+        break;
+      default:
+        break;
+    }
+  }
+  return names;
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> Mini_RoleManager::GetAccessoryEntrySprite(std::string_view name) const {
+  const auto& tagName = RolePeers::Get().getTagSchoolNameByIndex;
+  std::vector<std::shared_ptr<engine::Sprite>> icons;
+  for (const int index : RoleItemOf(Database(), name).entryIndexs) {
+    const auto key = tagName ? SkillManager::TryGetKeyAsset(tagName(index)) : nullptr;
+    icons.push_back(key ? key->icon : nullptr);
+  }
+  return icons;
+}
+
+bool Mini_RoleManager::GetCheckEmptySlot() const {
+  // A slot is seen through the first accessory of its style, and filled once the selected group uses it.
+  std::map<std::uint32_t, bool> isFilled;
+  for (const UserAccessory& accessory : accessorys_) {
+    const UserAccessorySlot* slot = FirstSlotOfStyle(accessory.styleID);
+    if (!slot) continue;
+    if (const auto seen = isFilled.find(slot->id); seen != isFilled.end() && seen->second) continue;
+    isFilled.try_emplace(slot->id, false);
+    for (const UserAccessory::Group& place : accessory.groups) {
+      if (place.groupID != groupId_) continue;
+      if (const auto seen = isFilled.find(place.slotID); seen != isFilled.end()) seen->second = true;
+    }
+  }
+  return std::ranges::any_of(isFilled, [](const auto& entry) { return !entry.second; });
+}
+
+}  // namespace Kestrova

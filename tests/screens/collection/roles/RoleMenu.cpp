@@ -1,0 +1,112 @@
+#include "tests/screens/collection/roles/RoleMenu.h"
+
+#include <fmt/format.h>
+
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
+#include "screens/collection/roles/Register.h"
+#include "screens/services/Mini_EventManager.h"
+#include "startup/analytics/Analytics.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/playerdata/Tables.h"
+#include "tests/support/content/InlineContent.h"
+
+namespace Kestrova {
+namespace {
+
+void Note(CollectTaskData quest);
+
+RoleMenu*& Current() { return engine::Global<RoleMenu*>(); }
+
+void Note(CollectTaskData quest) { Current()->quests.push_back(quest); }
+
+class PageSink final : public AnalyticsBase {
+  void BeginPage(const std::string& name) override { Current()->pages.push_back("begin " + name); }
+  void EndPage(const std::string& name) override { Current()->pages.push_back("end " + name); }
+  void PageAction(const std::string& name) override { Current()->pages.push_back("action " + name); }
+};
+
+}  // namespace
+
+RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics)
+    : device(RegisterScreensCollectionRoles) {
+  Current() = this;
+  engine::Global<engine::Calendar>().set_clock([this] { return engine::DateTime::FromUnixSeconds(now); });
+  engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
+  test::AddAsset("test/player-data", test::kPlayerDataTables);
+  test::Spawn("{template: test/player-data, keep: true, UserDataMain: {" + tables + "}}").KeepAcrossScenes();
+
+  RolePeers& hooks = RolePeers::Get();
+  const auto note = [this](std::string line) { peers.lines.push_back(std::move(line)); };
+  hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
+  hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
+  hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
+  hooks.showNewGetRedPoint = [note] { note("new"); };
+  hooks.updateAlwFightingValue = [note](bool all) { note(fmt::format("recount {}", all)); };
+  hooks.talentValue = [this](UserAttributeType type) {
+    return type == UserAttributeType::Hp ? talentHp : type == UserAttributeType::Attack ? talentAttack : talentDefence;
+  };
+  Mini_EventManager::RegisterListener(&Note);
+  device.types().Add<PageSink>();
+
+  menu_ = &test::EnterScene(fmt::format(R"(
+- name: Menu
+  Mini_UMain:
+    mini_database: Tables
+    mini_coroutine: Tasks
+    mini_cLoading: Loading
+    mini_guide: Guide
+    mini_roleManager: Roles
+  children:
+    - {{name: Lobby, LoginManager: {{_style: Level}}, children: [{{name: Level, active: false, Toggle: {{}}, LevelStyle: {{toggle: this}}}}]}}
+    - {{name: Tables, Mini_Database: {{{}}}}}
+    - {{name: Tasks, Mini_Coroutine: {{}}}}
+    - {{name: Loading, Mini_CLoading: {{loading: Veil}}, children: [{{name: Veil, active: false}}]}}
+    - {{name: Guide, Mini_Guide: {{}}}}
+    - {{name: Roles, Mini_RoleManager: {{}}}}
+    - {{name: Analytics, active: {}, PageSink: {{}}, Analytics: {{}}}}
+)",
+                                        database, isAnalytics));
+  roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
+  guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
+}
+
+void RoleMenu::Load() {
+  roles().StartFirstLoad();
+  Settle(10);
+}
+
+std::vector<std::uint32_t> RoleMenu::Grant(UserRewardType type, int count, const std::string& name) {
+  std::vector<std::uint32_t> ids;
+  for (const UserReward& reward : UserDataMain::instance()->rules().rewards.ApplyRewards({{name, type, count}})) {
+    ids.push_back(reward.id);
+  }
+  return ids;
+}
+
+IUserData::Roles RoleMenu::Stored() {
+  std::optional<IUserData::Roles> answer;
+  IUserData& data = *IUserData::instance();
+  data.StartCoroutine(data.QueryRoles(*LoginManager::userID(), [&](const IUserData::Roles& roles) { answer = roles; }));
+  device.Step();
+  EXPECT_TRUE(answer.has_value());
+  return answer.value_or(IUserData::Roles());
+}
+
+std::uint32_t RoleMenu::AccessoryId(const std::string& name, int nth) const {
+  for (const UserAccessory& accessory : roles().accessorys()) {
+    if (accessory.name == name && nth-- == 0) return accessory.id;
+  }
+  return 0;
+}
+
+std::uint32_t RoleMenu::RoleId(const std::string& name) const {
+  for (const UserRole& role : roles().roles()) {
+    if (role.name == name) return role.id;
+  }
+  return 0;
+}
+
+bool RoleMenu::isLoading() const { return menu_->Find("Loading/Veil")->activeSelf(); }
+
+}  // namespace Kestrova
