@@ -18,6 +18,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "screens/collection/cells/Register.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -43,6 +44,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterBattleExtensions);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensCollectionCells);
 }
 
 }  // namespace Kestrova
