@@ -10,11 +10,14 @@
 #include "framework/ui/Register.h"
 #include "level/Register.h"
 #include "screens/services/APPCanvasAdapter.h"
+#include "screens/services/MiniAdsContorlManager.h"
 #include "screens/services/MiniDebugOutInstance.h"
+#include "screens/services/MiniProSrassBarFlatManager.h"
 #include "screens/services/MiniSoundManager.h"
 #include "screens/services/Mini_CLoading.h"
 #include "screens/services/Mini_Coroutine.h"
 #include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_Guide_SuperWeapon.h"
 #include "screens/services/Mini_IconMoveEffectManager.h"
 #include "screens/services/Mini_UFlyUI.h"
 #include "screens/services/Mini_UMain.h"
@@ -40,6 +43,7 @@ void RegisterScreensServices(engine::Engine& engine) {
             MiniSoundEvent, MiniSoundPlayableTrackAsset, ButtonSound>();
   types.Add<MIniGPOrApkManager, MiniGameCanvasChaneSelect, UI::Utils::ResolutionAdapter>();
   types.Add<MiniDebugButton, MiniDebugOutInstance>();
+  types.Add<Mini_Guide_SuperWeapon, MiniAdsContorlManager, MiniProSrassBarFlatManager>();
 }
 
 }  // namespace Kestrova
