@@ -1,5 +1,6 @@
 #include "screens/services/Mini_Guide_SuperWeapon.h"
 
+#include "battle-extensions/hud/MiniUIBouncerShow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
@@ -7,20 +8,11 @@
 namespace Kestrova {
 namespace {
 
-struct SpringboardMarkers {
-  std::function<void(bool active, bool isSup)> setActiveShow;
-};
-
 void SetSupBouncerActive(bool active) {
-  const auto& setActiveShow = Mini_Guide_SuperWeapon::SetActiveShow();
-  if (setActiveShow) setActiveShow(active, true);
+  if (auto& markers = MiniUIBouncerShowManager::Instance()) markers->SetSupBouncerActive(active);
 }
 
 }  // namespace
-
-std::function<void(bool active, bool isSup)>& Mini_Guide_SuperWeapon::SetActiveShow() {
-  return engine::Global<SpringboardMarkers>().setActiveShow;
-}
 
 void Mini_Guide_SuperWeapon::Describe(engine::Type<Mini_Guide_SuperWeapon>& type) {
   type.Method("Show", &Mini_Guide_SuperWeapon::Show).Method("ShowGuide", &Mini_Guide_SuperWeapon::ShowGuide);

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Behaviour.h"
 
 namespace Kestrova {
 
 /// Shows the battle HUD's super-weapon springboard marker once per device, as a first-time hint. Its operations are
-/// bound in the scene.
+/// bound in the scene; without the markers' manager they only keep the record.
 class Mini_Guide_SuperWeapon final : public engine::Behaviour {
  public:
   /// An integer of the preference store: 1 once the hint was shown.
   static constexpr char MINI_GUIDE_SUPERWEAPON[] = "MINI_GUIDE_SUPERWEAPON";
-
-  /// Switches a kind of springboard marker on or off (`isSup` for the super-weapon one). The markers' manager lives
-  /// with the battle HUD, which fills this in; while it is empty, nothing is switched.
-  static std::function<void(bool active, bool isSup)>& SetActiveShow();
 
   static void Describe(engine::Type<Mini_Guide_SuperWeapon>& type);
 

@@ -1,5 +1,6 @@
 #include "screens/services/Register.h"
 
+#include "battle-extensions/hud/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/core/Engine.h"
@@ -35,6 +36,7 @@ void RegisterScreensServices(engine::Engine& engine) {
   engine.Install(Nerq::RegisterFrameworkUi);
   engine.Install(RegisterConfiguration);
   engine.Install(RegisterLevel);
+  engine.Install(RegisterBattleExtensionsHud);
 
   engine::TypeRegistry& types = engine.types();
   types.Add<Mini_UMain, Mini_Coroutine, Mini_CLoading, Mini_Database>();

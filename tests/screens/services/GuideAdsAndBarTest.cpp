@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle-extensions/hud/MiniUIBouncerShow.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/progress/Progressbar.h"
@@ -16,20 +17,20 @@
 namespace Kestrova {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 class SuperWeaponGuide : public testing::Test {
  protected:
-  /// Starts the game on the save folder, with a guide in its scene.
-  void Launch() {
+  /// Starts the game on the save folder, with a guide in its scene and, unless told otherwise, the markers.
+  void Launch(bool withMarkers = true) {
     engine.emplace(RegisterScreensServices);
     engine::Get<engine::Preferences>().Open(folder / "save.db");
-    Mini_Guide_SuperWeapon::SetActiveShow() = [this](bool active, bool isSup) {
-      heard.push_back(fmt::format("{} {}", active ? "on" : "off", isSup ? "sup" : "normal"));
-    };
-    guide = test::EnterScene("- {name: Guide, Mini_Guide_SuperWeapon: {}}").Get<Mini_Guide_SuperWeapon>();
+    const std::string markers = withMarkers ? "    - {name: Markers, MiniUIBouncerShowManager: {}}\n" : "";
+    engine::SceneObject& root =
+        test::EnterScene("- name: Hud\n  children:\n    - {name: Guide, Mini_Guide_SuperWeapon: {}}\n" + markers);
+    guide = root.Find("Guide")->Get<Mini_Guide_SuperWeapon>();
   }
+
+  /// Whether the super-weapon marker is switched on.
+  bool IsShown() const { return MiniUIBouncerShowManager::Instance()->activeSupShow; }
 
   void Quit() {
     engine->Step();
@@ -39,36 +40,31 @@ class SuperWeaponGuide : public testing::Test {
   const test::TemporaryFolder folder;
   std::optional<test::TestEngine> engine;
   Mini_Guide_SuperWeapon* guide = nullptr;
-  /// What reached the springboard markers.
-  std::vector<std::string> heard;
 };
 
 TEST_F(SuperWeaponGuide, ShowsTheMarkerOncePerDeviceAndHidesItWhenGone) {
   Launch();
   guide->Show();
-  guide->Show();
-  EXPECT_THAT(heard, ElementsAre("on sup"));
+  EXPECT_TRUE(IsShown());
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt(Mini_Guide_SuperWeapon::MINI_GUIDE_SUPERWEAPON), 1);
   guide->object().Destroy();
   engine->Step();
-  EXPECT_THAT(heard, ElementsAre("on sup", "off sup"));
+  EXPECT_FALSE(IsShown());
   Quit();
 
-  heard.clear();
   Launch();
   guide->Show();
-  EXPECT_THAT(heard, IsEmpty()) << "the hint was shown before the restart";
+  EXPECT_FALSE(IsShown()) << "the hint was shown before the restart";
   guide->ShowGuide();
-  EXPECT_THAT(heard, ElementsAre("on sup"));
-  test::EnterScene("- {name: Next}");
+  EXPECT_TRUE(IsShown());
+  guide->object().Destroy();
   engine->Step();
-  EXPECT_THAT(heard, ElementsAre("on sup", "off sup")) << "leaving the scene destroys the guide";
+  EXPECT_FALSE(IsShown());
   Quit();
 }
 
 TEST_F(SuperWeaponGuide, WorksWithoutTheMarkers) {
-  Launch();
-  Mini_Guide_SuperWeapon::SetActiveShow() = nullptr;
+  Launch(false);
   guide->Show();
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt(Mini_Guide_SuperWeapon::MINI_GUIDE_SUPERWEAPON), 1);
   Quit();
