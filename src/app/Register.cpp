@@ -17,6 +17,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "screens/collection/cards/Register.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -41,6 +42,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterPresentation);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensCollectionCards);
 }
 
 }  // namespace Kestrova
