@@ -90,6 +90,8 @@ class MiniCarLevelLoginManager final : public engine::Behaviour {
   bool GetCardCanCheck() const { return canStateRewardCheck; }
 
   // The tutorial and the idle prompt.
+  /// Takes the first-time steps that a card answer reports as pending.
+  void ApplyCardFlags(engine::Flags<IUserData::Cards::Flag> flag);
   void CheckCardAction();
   void ChosseCardAction(const std::string& cardName);
   void ChooseCardSelfEventAction(const std::string& cardName);
@@ -188,7 +190,6 @@ class MiniCarLevelLoginManager final : public engine::Behaviour {
   void QueryCards(std::span<const UserRewardData> rewards);
   engine::Task QueryCardsTask();
   void ApplyCards(const IUserData::Cards& answer);
-  void ApplyCardFlags(engine::Flags<IUserData::Cards::Flag> flag);
   engine::Task EquipTask(engine::Handle<MiniCarLevelLoginStyle> tile, bool isReplace);
   engine::Task UnequipTask(engine::Handle<MiniCarLevelLoginStyle> tile, bool isReplace);
   engine::Task ReplaceTask(engine::Handle<MiniCarLevelLoginStyle> chosen);

@@ -65,8 +65,10 @@ UserDataMain:
 constexpr char kTile[] = R"(
 $isEx: false
 Probe: {}
+MixProgressbar: {}
 MiniCarLevelLoginStyle:
   isEx: $isEx
+  mixPro: this
   nameText: Name
   level: Level
   cardCount: Count
