@@ -1,7 +1,10 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/VideoPlayer.h"
 #include "framework/ui/progress/MixProgressbar.h"
 #include "playerdata/IUserData.h"
+#include "screens/services/Mini_Database.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/cards/CardScreen.h"
 #include "tests/support/content/InlineContent.h"
@@ -239,6 +242,49 @@ TEST_F(CardDetail, ReplacingSwapsTheChosenPositionForTheShownCard) {
   ASSERT_NE(TileOf("Frost"), nullptr);
   EXPECT_EQ(TileOf("Storm"), nullptr);
   EXPECT_THAT(Probe::Take(), Contains("replaced"));
+}
+
+TEST_F(CardDetail, TheFilmPlaysOnceReadyAndThePlaceholderWaitsForIt) {
+  Open();
+  auto film = std::make_shared<engine::VideoClip>();
+  film->frames = {std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>()};
+  film->frameRate = 10;
+  auto& tables = *menu->Find("Tables")->Get<Mini_Database>();
+  tables._itemVideo = {{.name = "fire-film", .video = film}};
+  engine::SceneObject& screen = *menu->Find("Detail");
+  auto& player = screen.Add<Nerq::UI::VideoPlayer>();
+  auto& placeholder = *test::Spawn("{name: Placeholder, Image: {}}", &screen).Get<engine::ui::Image>();
+  player.target = &placeholder;
+  detail->videoPlayer = &player;
+  detail->unPrepareSprite = &placeholder;
+
+  MiniCarLevelLoginData record = Position(0).GetUserCardData();
+  record.itemSpriteTargetName = "fire-film";
+  detail->SetLoginDetialData(record, nullptr, false);
+  EXPECT_TRUE(placeholder.object().activeSelf());
+  EXPECT_FALSE(player.isPlaying());
+  game.Step();
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_FALSE(placeholder.object().activeSelf());
+
+  // A card without a film never gets ready, so its placeholder stays.
+  record.itemSpriteTargetName = "none";
+  detail->SetLoginDetialData(record, nullptr, false);
+  game.Step(3);
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_TRUE(placeholder.object().activeSelf());
+}
+
+TEST_F(CardDetail, ASmallCardItemOpensThePlainViewOfItsCard) {
+  Open();
+  engine::SceneObject& item =
+      test::Spawn("{name: Item, active: false, MIniLittleItemToShowDetialStyle: {targetName: Storm, isCard: true}}");
+  item.Get<MIniLittleItemToShowDetialStyle>()->targetDetial = detail;
+  item.SetActive(true);
+  Probe::Take();
+  item.Get<MIniLittleItemToShowDetialStyle>()->ShowCardDetial();
+  EXPECT_EQ(detail->cardTargetName, "Storm") << "a panel set in the scene still gets the card";
+  EXPECT_THAT(Probe::Take(), Contains("plain view"));
 }
 
 TEST_F(CardDetail, ASmallItemOfAnUnknownCardIsReported) {
