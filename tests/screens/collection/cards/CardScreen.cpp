@@ -221,6 +221,10 @@ constexpr char kMenu[] = R"(
           template: ui/button
           $onClick: Detail.UpdateLevleCard
           rect: {size: [200, 100]}
+    - name: OpenFire
+      template: ui/button
+      $onClick: Cards/Positions/P0.ShowDetial(Detail)
+      rect: {anchor: Top, size: [200, 100]}
 )";
 
 }  // namespace

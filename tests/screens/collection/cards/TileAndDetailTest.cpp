@@ -178,11 +178,12 @@ TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
   Open();
   TakeQuests();
   MiniCarLevelLoginStyle& tile = Position(0);
-  tile.ShowDetial(detail);
-  Probe::Take();
-  TakeAnalytics();
-
   test::Finger finger(game);
+  finger.Tap(*menu->Find("OpenFire"));
+  EXPECT_EQ(detail->GetDetialStyle(), &tile);
+  EXPECT_THAT(TakeAnalytics(), ElementsAre("begin CardFire"));
+  Probe::Take();
+
   finger.Tap(*menu->Find("Detail/LevelUp"));
   Settle();
 
