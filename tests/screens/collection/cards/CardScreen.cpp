@@ -74,6 +74,7 @@ MiniCarLevelLoginStyle:
   cardCount: Count
   redPoint: Red
   bgSprites: [F0, F1, F2]
+  tagSchoolPrefabs: [TagA, TagB]
   equitEvent: this.Note(equip shown)
   disEquitEvent: this.Note(equip hidden)
   lockEvent: this.Note(lock)
@@ -93,6 +94,8 @@ children:
   - {name: F0}
   - {name: F1}
   - {name: F2}
+  - {name: TagA, MiniTagSchoolLittleStyle: {skillKeyStyle: this}, SkillKeyStyle: {onSprite: this.Image.sprite}, Image: {}}
+  - {name: TagB, MiniTagSchoolLittleStyle: {skillKeyStyle: this}, SkillKeyStyle: {onSprite: this.Image.sprite}, Image: {}}
 )";
 
 constexpr char kMenu[] = R"(
@@ -109,7 +112,7 @@ constexpr char kMenu[] = R"(
     - name: Db
       MiniCardLevelDatabase:
         _cardDataDatase:
-          - {targetName: Fire, showName: Blaze, indexs: [0, 1, 2], indexCount: 3, styleIndex: 0, upStartDamageData: [x, Fire1, Fire2, Fire3, Fire4, Fire5]}
+          - {targetName: Fire, showName: Blaze, indexs: [0, 1, 2], indexCount: 3, styleIndex: 0, tagSchoolTargetIndexs: [1], upStartDamageData: [x, Fire1, Fire2, Fire3, Fire4, Fire5]}
           - {targetName: Frost, showName: Chill, indexs: [0, 1], indexCount: 2, styleIndex: 0}
           - {targetName: Wind, showName: Gust, indexs: [0, 1], indexCount: 2, styleIndex: 0}
           - {targetName: Storm, showName: Tempest, indexs: [3, 2], indexCount: 2, styleIndex: 1}
@@ -179,6 +182,8 @@ constexpr char kMenu[] = R"(
         propertyDetialShowStyle: Rows/Row
         upLevelExplandTextStyle: Gains/Row
         levelDetialShowText: Levels/Row
+        tagSchoolStyle: [TagCells/A, TagCells/B]
+        skillKeyStyle: [KeyIcons/A, KeyIcons/B]
         greenImage: Green
         leftPurpleImage: LeftPurple
         rightPurpleImage: RightPurple
@@ -206,6 +211,10 @@ constexpr char kMenu[] = R"(
         - {name: Left, Text: {}}
         - {name: Equip}
         - {name: Unequip}
+        - name: TagCells
+          children: [{name: A}, {name: B}]
+        - name: KeyIcons
+          children: [{name: A, SkillKeyStyle: {onSprite: this.Image.sprite}, Image: {}}, {name: B, SkillKeyStyle: {onSprite: this.Image.sprite}, Image: {}}]
         - {name: Green, MiniCarLevelStateDetialStyle: {onName: Menu.Note}}
         - {name: LeftPurple, MiniCarLevelStateDetialStyle: {onName: Menu.Note}}
         - {name: RightPurple, MiniCarLevelStateDetialStyle: {onName: Menu.Note}}
