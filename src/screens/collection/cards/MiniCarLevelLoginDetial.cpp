@@ -146,6 +146,7 @@ void MiniCarLevelLoginDetial::Describe(engine::Type<MiniCarLevelLoginDetial>& ty
 
 void MiniCarLevelLoginDetial::SetLoginDetialData(MiniCarLevelLoginData record, MiniCarLevelLoginStyle* tile,
                                                  bool isUpLevel) {
+  isPriced_ = false;
   const int at = record.cardData.level;
   const bool hasEntry = at >= 0 && at < static_cast<int>(record.everyLevelData.size());
   const MiniCarLevelLoginData::CarEveryLevelData entry =
@@ -214,7 +215,8 @@ void MiniCarLevelLoginDetial::SetLoginDetialData(MiniCarLevelLoginData record, M
   isUpLevelEvent.Invoke();
 
   const bool isGoldShort = gold < needNextLevelGoldCount;
-  if (bar >= 1 && !isGoldShort) {
+  isPriced_ = isPriced;
+  if (isPriced && bar >= 1 && !isGoldShort) {
     canUpLevelEvnet.Invoke();
   } else {
     UnUpLevelEvnet.Invoke();
@@ -332,7 +334,7 @@ void MiniCarLevelLoginDetial::ShowLevelUpResult(const PropertyRows& rows) {
 void MiniCarLevelLoginDetial::UpdateLevleCard() {
   if (!cardStyle) return;
   const MiniCarLevelLoginData& record = cardStyle->miniCarLevelLoginData;
-  if (record.cardData.count >= currentNeedNextLevelCardCount && LobbyGold() >= needNextLevelGoldCount)
+  if (isPriced_ && record.cardData.count >= currentNeedNextLevelCardCount && LobbyGold() >= needNextLevelGoldCount)
     StartTask(LevelUpTask(cardStyle));
 }
 

@@ -120,6 +120,9 @@ class MiniCarLevelLoginDetial final : public engine::Behaviour {
   void ShowVideo(MiniCarLevelLoginData& record);
   void ShowProperties(const std::vector<MiniCarLevelLoginData::CardDetialPropertyData>& rows);
   void ShowLevelUpResult(const std::vector<MiniCarLevelLoginData::CardDetialPropertyData>& rows);
+
+  /// The shown card's style prices its next level; at the last level it does not.
+  bool isPriced_ = false;
 };
 
 /// A small reward item that opens the card detail, or the accessory or role tip, by name.

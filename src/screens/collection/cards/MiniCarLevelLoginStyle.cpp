@@ -64,7 +64,7 @@ void MiniCarLevelLoginStyle::SetUserCarData(const MiniCarLevelLoginData& record,
   const UserCard& card = record.cardData;
   const int at = card.level;
   currentCount = card.count;
-  // A level beyond the style's prices is a design error; it is shown as needing nothing.
+  // The player's data prices each step to the next level, so the last level has no price: nothing is left to buy.
   const bool isPriced = at >= 0 && at < static_cast<int>(carStyle.levels.size());
   nextNeedCount = isPriced ? carStyle.levels[at].count : 0;
   nextNeedGold = isPriced ? carStyle.levels[at].gold : 0;
@@ -85,7 +85,7 @@ void MiniCarLevelLoginStyle::SetUserCarData(const MiniCarLevelLoginData& record,
   }
   miniCarLevelLoginData = record;
 
-  canUpLevel = LobbyGold() >= nextNeedGold && currentCount >= nextNeedCount;
+  canUpLevel = isPriced && LobbyGold() >= nextNeedGold && currentCount >= nextNeedCount;
   SetRePointActive(canUpLevel);
 
   ShowTagIcons(

@@ -52,6 +52,15 @@ TEST_F(CardTile, ShowsCopiesAgainstTheNextLevelAndTheRedPoint) {
     EXPECT_EQ(tile.redPoint->activeSelf(), c.isRed) << c.level << " " << c.count << " " << c.gold;
     EXPECT_EQ(tile.level->text(), std::to_string(c.level + 1));
   }
+
+  // The player's data prices no step beyond the last level, so the last level offers nothing to buy.
+  MiniCarLevelLoginData record = tile.GetUserCardData();
+  record.cardData.level = 2;
+  tile.SetUserCarStyle({.levels = {{.count = 2, .gold = 40}, {.count = 3, .gold = 80}}});
+  tile.SetUserCarData(record, cards);
+  EXPECT_EQ(tile.cardCount->text(), "MAX!");
+  EXPECT_FALSE(tile.redPoint->activeSelf());
+  EXPECT_FALSE(tile.GetCanUpLevel());
 }
 
 TEST_F(CardTile, FramesAndTheEquipLookBelongToPositionsOnly) {
@@ -132,6 +141,24 @@ TEST_F(CardDetail, AMaxLevelCardShowsMaxYetStillPricesItsLevel) {
   EXPECT_EQ(TextOf(*menu, "Detail/Level"), "3");
   EXPECT_TRUE(menu->Find("Detail/Unequip")->activeSelf());
   EXPECT_FALSE(menu->Find("Detail/Equip")->activeSelf());
+}
+
+TEST_F(CardDetail, TheLastLevelOffersNoLevelUp) {
+  Grant(UserRewardType::Gold, 500);
+  Open();
+  MiniCarLevelLoginStyle& tile = Position(0);
+  MiniCarLevelLoginData record = tile.GetUserCardData();
+  record.cardData.level = 2;  // Common prices two steps only.
+  tile.SetUserCarData(record, cards);
+  Probe::Take();
+  TakeAnalytics();
+  tile.ShowDetial(detail);
+  EXPECT_THAT(Probe::Take(),
+              testing::AllOf(Contains("max"), Contains("cannot level up"), Not(Contains("can level up"))));
+  detail->UpdateLevleCard();
+  Settle();
+  EXPECT_EQ(LoginManager::instance()->gold(), 500);
+  EXPECT_THAT(TakeAnalytics(), Not(Contains(testing::StartsWith("action"))));
 }
 
 TEST_F(CardDetail, ShortGoldAndCopiesAreEachReported) {
