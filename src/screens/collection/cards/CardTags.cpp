@@ -6,6 +6,7 @@
 #include "level/services/IAnalytics.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/Mini_CLoading.h"
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -24,6 +25,23 @@ void PageAction(const std::string& name) {
 }
 
 void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
+
+namespace {
+
+Mini_CLoading* Overlay() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  return registry ? registry->Get<Mini_CLoading>() : nullptr;
+}
+
+}  // namespace
+
+void ShowLoading() {
+  if (Mini_CLoading* overlay = Overlay()) overlay->Show();
+}
+
+void HideLoading() {
+  if (Mini_CLoading* overlay = Overlay()) overlay->Hide();
+}
 
 int LobbyGold() {
   const LoginManager* lobby = LoginManager::instance().get();

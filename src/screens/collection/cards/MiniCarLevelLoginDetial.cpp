@@ -342,9 +342,12 @@ engine::Task MiniCarLevelLoginDetial::LevelUpTask(engine::Handle<MiniCarLevelLog
   while (!LoginManager::userID() || !IUserData::instance()) co_await engine::NextFrame();
   if (!tile) co_return;
   bool isAccepted = false;
-  engine::Task upgrade =
-      IUserData::instance()->UpgradeCard(*LoginManager::userID(), tile->miniCarLevelLoginData.cardData.id,
-                                         [&isAccepted](bool accepted) { isAccepted = accepted; });
+  ShowLoading();
+  engine::Task upgrade = IUserData::instance()->UpgradeCard(
+      *LoginManager::userID(), tile->miniCarLevelLoginData.cardData.id, [&isAccepted](bool accepted) {
+        HideLoading();
+        isAccepted = accepted;
+      });
   co_await std::move(upgrade);
   if (isAccepted && tile) ApplyLevelUp(*tile);
 }

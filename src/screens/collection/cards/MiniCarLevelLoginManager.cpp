@@ -391,8 +391,12 @@ engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLogi
 
   const MiniCarLevelLoginData record = tile->GetUserCardData();
   bool isAccepted = false;
+  ShowLoading();
   engine::Task set = IUserData::instance()->SetCard(*LoginManager::userID(), record.cardData.id, currentGroup.id,
-                                                    target, [&isAccepted](bool accepted) { isAccepted = accepted; });
+                                                    target, [&isAccepted](bool accepted) {
+                                                      HideLoading();
+                                                      isAccepted = accepted;
+                                                    });
   co_await std::move(set);
   if (!isAccepted) {
     engine::LogError("MiniEquitCardFall");
@@ -448,8 +452,12 @@ engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLo
   }
 
   bool isAccepted = false;
+  ShowLoading();
   engine::Task set = IUserData::instance()->SetCard(*LoginManager::userID(), card.id, currentGroup.id, -1,
-                                                    [&isAccepted](bool accepted) { isAccepted = accepted; });
+                                                    [&isAccepted](bool accepted) {
+                                                      HideLoading();
+                                                      isAccepted = accepted;
+                                                    });
   co_await std::move(set);
   if (!isAccepted || !isFound) {
     engine::LogError("MiniDisEquitCardFall");

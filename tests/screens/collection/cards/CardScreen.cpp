@@ -102,10 +102,11 @@ constexpr char kMenu[] = R"(
 - name: Menu
   template: ui/canvas
   Probe: {}
-  Mini_UMain: {mini_database: Tables, miniCarLevelLoginManager: Cards}
+  Mini_UMain: {mini_database: Tables, miniCarLevelLoginManager: Cards, mini_cLoading: Overlay}
   PageRecorder: {}
   children:
     - {name: Tables, Mini_Database: {}}
+    - {name: Overlay, Mini_CLoading: {loading: Veil}, children: [{name: Veil, active: false}]}
     - name: Lobby
       LoginManager: {_style: Level}
       children: [{name: Level, active: false, Toggle: {}, LevelStyle: {toggle: this}}]

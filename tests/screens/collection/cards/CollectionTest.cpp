@@ -51,8 +51,11 @@ TEST_F(CardCollection, AStoredGroupThatTheAnswerLacksGivesWayToTheFirst) {
 
 TEST_F(CardCollection, UnequipAndEquipUseTheFirstFreePositionAndTheService) {
   Open();
+  engine::SceneObject& veil = *menu->Find("Overlay/Veil");
   cards->ManagerDisEquiteCard(&Position(1), false);
+  EXPECT_TRUE(game.StepUntil([&] { return veil.activeSelf(); }, 2)) << "the menu waits for the service";
   Settle();
+  EXPECT_FALSE(veil.activeSelf());
   EXPECT_THAT(Positions(), ElementsAre("Fire", "-", "Wind", "-", "-"));
   ASSERT_NE(TileOf("Frost"), nullptr);
   EXPECT_TRUE(cards->downCarStyleDic.contains("Frost"));
