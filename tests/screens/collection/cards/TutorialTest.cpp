@@ -25,6 +25,8 @@ constexpr char kSteps[] = R"(cardEvent:
           - {type: UpLevelCard, targetName: Frost, event: Menu.Note(levelled Frost)}
           - {type: EquitCardItem, targetName: Storm, event: Menu.Note(equipped Storm)}
           - {type: ChooseTalentButton, event: Menu.Note(talent)}
+          - {type: ReplaceShowEvent, event: Menu.Note(replace step)}
+          - {type: ReplaceFinish, event: Menu.Note(replace finished step)}
         checkOpenCardManager: true)";
 
 class CardTutorial : public CardScreen {
@@ -192,6 +194,22 @@ TEST_F(CardTutorial, AnOpenPanelHoldsThePromptBackUntilTheNextInput) {
   Touch(engine::Touch::Phase::Ended);
   game.StepSeconds(31);
   EXPECT_THAT(Probe::Take(), ElementsAre("idle in battle"));
+}
+
+TEST_F(CardTutorial, ReplaceStepsPointAtTheNamedCard) {
+  Grant(UserRewardType::Card, 1, "Storm");
+  Open();
+  cards->SetTeachTargetName("Frost");
+  TileOf("Storm")->ShowDetial(detail);
+  Probe::Take();
+  cards->ReplaceButton();
+  const Texts shown = Probe::Take();
+  EXPECT_EQ(std::ranges::count(shown, "replace step"), 1);
+  EXPECT_EQ(std::ranges::count(shown, "replace teach"), 1) << "only on Frost's position";
+
+  cards->RePlaceCard(&Position(1));
+  game.Step(10);
+  EXPECT_THAT(Probe::Take(), testing::IsSupersetOf({"replaced", "replace finished step"}));
 }
 
 TEST_F(CardTutorial, AnUnlockedPositionIsAnnouncedOutsideThenOnOpening) {
