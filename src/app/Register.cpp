@@ -18,6 +18,7 @@
 #include "playerdata/server/Register.h"
 #include "presentation/Register.h"
 #include "presentation/rendering/Register.h"
+#include "screens/collection/cards/Register.h"
 #include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Register.h"
 #include "screens/economy/Register.h"
@@ -49,6 +50,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterScreensCollectionRoles);
   engine.Install(RegisterScreensEconomy);
   engine.Install(RegisterScreensCollectionCells);
+  engine.Install(RegisterScreensCollectionCards);
 }
 
 }  // namespace Kestrova

@@ -13,6 +13,7 @@
 #include "framework/ui/Switch.h"
 #include "framework/ui/TextEx.h"
 #include "framework/ui/ToggleEx.h"
+#include "framework/ui/VideoPlayer.h"
 #include "framework/ui/progress/AnimatorProgressbar.h"
 #include "framework/ui/progress/ImageProgressbar.h"
 #include "framework/ui/progress/MixProgressbar.h"
@@ -32,7 +33,7 @@ void RegisterFrameworkUi(engine::Engine& engine) {
   engine.types().Add<AnimatorProgressbar, ImageProgressbar, MixProgressbar, RectProgressbar>();
   engine.types().Add<TextEventProgressbar, TextProgressbar>();
   engine.types().Add<ScrollRectComponent, ScrollRectComponentEx, ScrollRectToggle>();
-  engine.types().Add<TextEx, PropertyCircle, FloatBox, GraphicRaycasterEx>();
+  engine.types().Add<TextEx, PropertyCircle, FloatBox, GraphicRaycasterEx, VideoPlayer>();
 
   ToggleEx::Init();
 }

@@ -36,6 +36,13 @@ class Mini_UMain final : public engine::Behaviour {
     return found == ioc.end() ? nullptr : dynamic_cast<T*>(found->second.get());
   }
 
+  /// The same by the name of the type registered, for a caller that knows the screen only through an interface.
+  engine::Behaviour* Find(std::string_view typeName) {
+    if (!ioc.contains(std::string(typeName))) OnInit();
+    const auto found = ioc.find(std::string(typeName));
+    return found == ioc.end() ? nullptr : found->second.get();
+  }
+
   /// Stores the instance under T, the type named in the call, in place of any earlier one.
   template <class T>
   void Register(T* instance) {
