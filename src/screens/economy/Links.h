@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Kestrova {
 
 class MIniStorePopupControl;
@@ -16,6 +18,19 @@ class IStoreActionPopup {
 
  protected:
   ~IStoreActionPopup() = default;
+};
+
+/// The shop's client copies of the diamond balance and the draw pools' keys (registered as "MiniStoreLoginManager").
+class IStoreMirrors {
+ public:
+  virtual int diamondNum() const = 0;
+  /// Sets the diamond mirror and its text.
+  virtual void UpdataDimandText(int diamonds) = 0;
+  /// The draw pool of that name reads its key count again.
+  virtual void AddKeysEvent(const std::string& poolName) = 0;
+
+ protected:
+  ~IStoreMirrors() = default;
 };
 
 /// The treasure boxes under a task panel, which read that panel's model.
