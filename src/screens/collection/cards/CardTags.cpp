@@ -3,45 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "level/hud/SkillManager.h"
 #include "level/hud/SkillStyle.h"
-#include "level/services/IAnalytics.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/CollectTaskData.h"
-#include "screens/services/Mini_CLoading.h"
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 
-void BeginPage(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->BeginPage(name);
-}
-
-void EndPage(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->EndPage(name);
-}
-
-void PageAction(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->PageAction(name);
-}
-
 void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
-
-namespace {
-
-Mini_CLoading* Overlay() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_CLoading>() : nullptr;
-}
-
-}  // namespace
-
-void ShowLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Show();
-}
-
-void HideLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Hide();
-}
 
 int LobbyGold() {
   const LoginManager* lobby = LoginManager::instance().get();

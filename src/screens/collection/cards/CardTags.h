@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playerdata/records/UserQuest.h"
+#include "screens/services/MenuCalls.h"
 
 namespace engine {
 class SceneObject;
@@ -14,17 +15,8 @@ namespace Kestrova {
 
 class SkillKeyStyle;
 
-/// Analytics of the card pages; nothing is sent when the installed analytics hear only the battle.
-void BeginPage(const std::string& name);
-void EndPage(const std::string& name);
-void PageAction(const std::string& name);
 /// Quest progress for the task panel.
 void CountQuest(UserQuest::Type type, int count = 1);
-
-/// The menu's loading overlay around a command that changes the player's data; hide it in the command's callback,
-/// whatever the answer.
-void ShowLoading();
-void HideLoading();
 
 /// The lobby's gold, 0 without a lobby.
 int LobbyGold();

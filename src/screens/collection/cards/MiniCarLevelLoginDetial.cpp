@@ -339,7 +339,7 @@ void MiniCarLevelLoginDetial::UpdateLevleCard() {
 }
 
 engine::Task MiniCarLevelLoginDetial::LevelUpTask(engine::Handle<MiniCarLevelLoginStyle> tile) {
-  while (!LoginManager::userID() || !IUserData::instance()) co_await engine::NextFrame();
+  co_await WaitForUserData();
   if (!tile) co_return;
   bool isAccepted = false;
   ShowLoading();

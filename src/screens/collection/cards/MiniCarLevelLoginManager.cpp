@@ -27,11 +27,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::ranges::find(names, name) != names.end();
 }
 
-/// Waits until the service and the player are there.
-engine::Task WaitForPlayer() {
-  while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
-}
-
 /// The card's place in that group at a position, or absent.
 std::optional<int> PositionIn(const UserCard& card, std::uint32_t groupID) {
   if (!card.groups) return std::nullopt;
@@ -139,7 +134,7 @@ void MiniCarLevelLoginManager::QueryCards(std::span<const UserRewardData>) { Que
 void MiniCarLevelLoginManager::QuerCards() { StartTask(QueryCardsTask()); }
 
 engine::Task MiniCarLevelLoginManager::QueryCardsTask() {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   hasAnyActiveTag = false;
   engine::Task query = IUserData::instance()->QueryCards(
@@ -373,7 +368,7 @@ void MiniCarLevelLoginManager::ManagerEquiteCard(MiniCarLevelLoginStyle* tile, b
 }
 
 engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLoginStyle> tile, bool isReplace) {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   if (!tile) co_return;
   int target = -1;
@@ -433,7 +428,7 @@ void MiniCarLevelLoginManager::ManagerDisEquiteCard(MiniCarLevelLoginStyle* tile
 }
 
 engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLoginStyle> position, bool isReplace) {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   if (!position || !position->GetEquitType()) co_return;
   const MiniCarLevelLoginData record = position->GetUserCardData();
@@ -539,7 +534,7 @@ void MiniCarLevelLoginManager::SetGroupIndex(int index) {
 }
 
 engine::Task MiniCarLevelLoginManager::GroupTask(std::string groupName) {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   engine::Task query = IUserData::instance()->QueryCards(
       *LoginManager::userID(), [this, groupName](const IUserData::Cards& answer) { ApplyGroup(answer, groupName); });
@@ -614,7 +609,7 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
 void MiniCarLevelLoginManager::SetCardGroup() { StartTask(StoreGroupTask()); }
 
 engine::Task MiniCarLevelLoginManager::StoreGroupTask() {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   engine::Task store = IUserData::instance()->SetCardGroup(
       *LoginManager::userID(), static_cast<std::uint32_t>(currentCarGroupId), [this](bool accepted) {
@@ -637,7 +632,7 @@ void MiniCarLevelLoginManager::GetCardEvent(std::uint32_t cardID) {
 }
 
 engine::Task MiniCarLevelLoginManager::GrantedCardTask(std::uint32_t cardID) {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   engine::Task query = IUserData::instance()->QueryCard(*LoginManager::userID(), cardID,
                                                         [this](const UserCard& card) { ApplyGrantedCard(card); });
@@ -701,7 +696,7 @@ void MiniCarLevelLoginManager::FindDicCard(MiniCarLevelLoginData record, MiniCar
 engine::Task MiniCarLevelLoginManager::RecordTask(MiniCarLevelLoginData record,
                                                   engine::Handle<MiniCarLevelLoginStyle> tile, bool updateTag,
                                                   bool checkFinishUpdateExStyleData) {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   std::optional<UserCard> answered;
   engine::Task query = IUserData::instance()->QueryCard(*LoginManager::userID(), record.cardData.id,

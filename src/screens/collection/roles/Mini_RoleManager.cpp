@@ -63,25 +63,6 @@ void Mini_RoleManager::RunCoroutine(engine::Task task) {
   }
 }
 
-engine::Task Mini_RoleManager::GetUserId(std::function<void(std::uint32_t)> complete) {
-  while (!LoginManager::userID()) co_await engine::NextFrame();
-  complete(*LoginManager::userID());
-}
-
-engine::Task Mini_RoleManager::Ask(std::function<engine::Task(IUserData&, std::uint32_t)> call) {
-  while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
-  engine::Task started = call(*IUserData::instance(), *LoginManager::userID());
-  co_await std::move(started);
-}
-
-void Mini_RoleManager::ShowLoading() {
-  if (Mini_CLoading* loading = Registered<Mini_CLoading>()) loading->Show();
-}
-
-void Mini_RoleManager::HideLoading() {
-  if (Mini_CLoading* loading = Registered<Mini_CLoading>()) loading->Hide();
-}
-
 Mini_Database* Mini_RoleManager::Database() { return Registered<Mini_Database>(); }
 
 void Mini_RoleManager::GetData(std::function<void()> complete) {

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 
 namespace Kestrova {
@@ -135,7 +136,9 @@ class Mini_RoleManager final : public engine::Behaviour {
   /// Runs a task on the registry's task host.
   void RunCoroutine(engine::Task task);
   /// Waits, frame by frame, for the lobby's player id and hands it over.
-  static engine::Task GetUserId(std::function<void(std::uint32_t)> complete);
+  static engine::Task GetUserId(std::function<void(std::uint32_t)> complete) {
+    return WaitForUserID(std::move(complete));
+  }
   /// The start-up tutorial chain, again; the reward popup calls it when it closes.
   void SetStoreRewardV1();
   /// Fires the stage panel's first-time event once the load has started.
@@ -251,11 +254,10 @@ class Mini_RoleManager final : public engine::Behaviour {
 
   using Stages = std::vector<UserAccessory::Stage>;
 
-  /// Waits for the service and the player id, then starts the call with them and waits for it to end.
-  static engine::Task Ask(std::function<engine::Task(IUserData&, std::uint32_t)> call);
-  void RunAsk(std::function<engine::Task(IUserData&, std::uint32_t)> call) { RunCoroutine(Ask(std::move(call))); }
-  static void ShowLoading();
-  static void HideLoading();
+  /// Runs one player-data call on the registry's task host, once the service and the player are there.
+  void RunAsk(std::function<engine::Task(IUserData&, std::uint32_t)> call) {
+    RunCoroutine(CallUserData(std::move(call)));
+  }
 
   void TakeRoles(const IUserData::Roles& answer, std::function<void()> complete);
   void QueryStagesOfAll(bool isLoad);

@@ -84,16 +84,10 @@ void Mini_RoleManager::SetGuide_UnlockRole(engine::Flags<IUserData::Roles::Flag>
   isCanShowRole = true;
 }
 
-void Mini_RoleManager::SetCheckPoint_Show(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->BeginPage(name);
-}
+void Mini_RoleManager::SetCheckPoint_Show(const std::string& name) { BeginPage(name); }
 
-void Mini_RoleManager::SetCheckPoint_Hide(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->EndPage(name);
-}
+void Mini_RoleManager::SetCheckPoint_Hide(const std::string& name) { EndPage(name); }
 
-void Mini_RoleManager::SetCheckPoint_Change(const std::string& name) {
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->PageAction(name);
-}
+void Mini_RoleManager::SetCheckPoint_Change(const std::string& name) { PageAction(name); }
 
 }  // namespace Kestrova
