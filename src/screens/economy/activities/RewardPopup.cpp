@@ -1,0 +1,7 @@
+#include "screens/economy/activities/RewardPopup.h"
+
+namespace Kestrova {
+
+void ShowLevelReward(const UserRewardData&) {}
+
+}  // namespace Kestrova
