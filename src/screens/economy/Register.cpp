@@ -5,8 +5,10 @@
 #include "screens/economy/activities/Mini_ActiveStyle.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/economy/activities/Mini_CActive.h"
+#include "screens/economy/activities/Mini_CActiveTreasureBox.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/economy/activities/Mini_CSignIn.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
@@ -22,6 +24,7 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+  types.Add<Mini_VActiveTreasureBox, Mini_CActiveTreasureBox, Mini_VSignIn, Mini_CSignIn>();
 }
 
 }  // namespace Kestrova
