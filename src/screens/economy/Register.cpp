@@ -9,12 +9,14 @@
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
 
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
 
   engine::TypeRegistry& types = engine.types();
