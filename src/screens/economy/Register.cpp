@@ -13,12 +13,14 @@
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
 
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
 
   engine::TypeRegistry& types = engine.types();
