@@ -93,6 +93,8 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
                                   "Thu 40 unfinished Day", "Fri 50 unfinished Day", "Sat 60 unfinished Day",
                                   "Sun 7 unfinished LastDay"))
       << "every row collects, and only today is marked";
+  EXPECT_THAT(PopupCells(), ElementsAre("Item 30")) << "today's first reward alone";
+  SetOpen("Popup", false);
 
   const auto week =
       Ask<IUserData::SignIn>([](IUserData& service, auto report) { return service.QuerySignIn(0, report); });
@@ -103,6 +105,7 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
   finger.Tap(*RowOf("Week/Panel/Days", "Wed").Find("Collect"));
   engine.Step(3);
   EXPECT_THAT(Days(), testing::Contains("Wed 30 collected Day")) << "a refused collect changes nothing";
+  EXPECT_TRUE(PopupCells().empty());
 }
 
 TEST_F(SignIn, DrawsNothingBeforeTheAnswer) {

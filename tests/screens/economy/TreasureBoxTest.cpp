@@ -10,14 +10,16 @@ namespace {
 
 using testing::ElementsAre;
 
-// Three boxes over two placed rows; the one task gives the points that open the first two.
+// Three boxes over two placed rows. The first task gives the points that open the first two, the second the rest.
 constexpr char kTables[] = R"(
 _actives: [
   {name: Bronze, exp: 20, rewards: [{name: Coins, type: Gold, count: 30}]},
   {name: Silver, exp: 60, rewards: [{name: Scroll, type: Item, count: 2}]},
   {name: Golden, exp: 100, rewards: [{name: Gems, type: Diamond, count: 5}, {name: Coins, type: Gold, count: 90}]}],
-_quests: [{name: Visit, type: Login, capacity: 1, rewards: [{type: Active, count: 60}]}],
-_activesForDay: {activeNames: [Bronze, Silver, Golden], questNames: [Visit]},
+_quests: [
+  {name: Visit, type: Login, capacity: 1, rewards: [{type: Active, count: 60}]},
+  {name: Free, type: GoldsToUse, capacity: 0, rewards: [{type: Active, count: 40}]}],
+_activesForDay: {activeNames: [Bronze, Silver, Golden], questNames: [Visit, Free]},
 _activesForWeek: {activeNames: [], questNames: []},
 _signInActiveNames: [],
 _achievementQuestNames: []
@@ -77,9 +79,15 @@ class TreasureBoxes : public Menu {
     finger.Tap(At(path));
     engine.Step(3);
   }
-  void CollectTheTask() {
-    finger.Tap(*RowOf("Daily/Panel/List", "Visit").Find("Collect"));
+  void CollectTheTask(std::string_view name = "Visit") {
+    finger.Tap(*RowOf("Daily/Panel/List", name).Find("Collect"));
     engine.Step(3);
+  }
+  void CollectTheLastBox() {
+    finger.Tap(*At("Daily/Panel/Chests/Row").children().back().Find("Collect"));
+    EXPECT_TRUE(IsLoading()) << "while the service works";
+    engine.Step(3);
+    EXPECT_FALSE(IsLoading());
   }
   Mini_CDailyActive& panel() const { return *At("Daily").Get<Mini_CDailyActive>(); }
 };
@@ -99,28 +107,37 @@ TEST_F(TreasureBoxes, ShowThePointsAgainstTheLastBoxWithTheTasks) {
   EXPECT_EQ(At("Daily/Panel/Chests/Row").children().size(), 3u) << "rows are made once and reused";
 }
 
-TEST_F(TreasureBoxes, CollectingABoxMarksItAndAskedTooEarlyChangesNothing) {
+TEST_F(TreasureBoxes, ABoxCollectedTooEarlyStaysAsItWas) {
   LogIn();
   SetOpen("Daily/Panel", true);
   CollectTheTask();
+  CollectTheLastBox();
+  EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 ready Second", "100 unfinished First"));
+  EXPECT_TRUE(PopupCells().empty());
+}
 
-  Tap("Daily/Panel/Chests/Row/Second/Collect");
-  EXPECT_FALSE(IsLoading());
-  EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 collected Second", "100 unfinished First"));
+TEST_F(TreasureBoxes, CollectingABoxShowsItsFirstRewardOnce) {
+  LogIn();
+  SetOpen("Daily/Panel", true);
+  CollectTheTask("Visit");
+  CollectTheTask("Free");
+  EXPECT_FLOAT_EQ(Bar(), 1.0f);
 
-  const auto rows = At("Daily/Panel/Chests/Row").children();
-  finger.Tap(*rows.back().Find("Collect"));
-  EXPECT_TRUE(IsLoading()) << "while the service works";
-  engine.Step(3);
-  EXPECT_FALSE(IsLoading());
-  EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 collected Second", "100 unfinished First"))
-      << "a box the service refuses stays as it was";
+  CollectTheLastBox();
+  EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 ready Second", "100 collected First"));
+  EXPECT_THAT(PopupCells(), ElementsAre("Item 5")) << "the last box's first reward, of the two it gave";
+  SetOpen("Popup", false);
+
+  CollectTheLastBox();
+  EXPECT_TRUE(PopupCells().empty()) << "a box is given once";
+  EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 ready Second", "100 collected First"));
 
   const auto answer = Ask<IUserData::Actives>(
       [](IUserData& service, auto report) { return service.QueryActives(0, UserActiveType::Day, report); });
-  EXPECT_FALSE(answer.actives.at(0).flag.Has(UserActive::Flag::Collected));
-  EXPECT_TRUE(answer.actives.at(1).flag.Has(UserActive::Flag::Collected)) << "the service has it too";
-  EXPECT_FALSE(answer.actives.at(2).flag.Has(UserActive::Flag::Collected));
+  ASSERT_EQ(answer.actives.size(), 3u);
+  EXPECT_FALSE(answer.actives[0].flag.Has(UserActive::Flag::Collected));
+  EXPECT_FALSE(answer.actives[1].flag.Has(UserActive::Flag::Collected));
+  EXPECT_TRUE(answer.actives[2].flag.Has(UserActive::Flag::Collected)) << "the service has it too";
 }
 
 }  // namespace
