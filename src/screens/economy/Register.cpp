@@ -8,6 +8,8 @@
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/stage/MiniUIStateRewardManager.h"
+#include "screens/economy/travel/MiniUIGoldBoxManager.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -22,6 +24,7 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+  types.Add<MiniUIGoldBoxManager, MiniUIStateRewardManager, MiniUIStateRewardItem>();
 }
 
 }  // namespace Kestrova
