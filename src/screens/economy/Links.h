@@ -2,10 +2,6 @@
 
 #include <string>
 
-namespace engine {
-class SceneObject;
-}
-
 namespace Kestrova {
 
 class MIniStorePopupControl;
@@ -56,18 +52,6 @@ class IActiveExpTrack {
 
  protected:
   ~IActiveExpTrack() = default;
-};
-
-/// The earlier stage reward list, which holds the super-weapon button and its red point.
-class IStateRewardWeaponButton {
- public:
-  /// True while no weapon is owned, which hides the button; false shows it.
-  virtual void SetFirstGetWeapPar(bool isFirst) = 0;
-  /// Null when the scene gave the list none.
-  virtual engine::SceneObject* ultraWeaponBtnRedPoint() = 0;
-
- protected:
-  ~IStateRewardWeaponButton() = default;
 };
 
 }  // namespace Kestrova

@@ -10,6 +10,8 @@
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 #include "screens/economy/activities/Mini_CSignIn.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/stage/MiniUIStateRewardManager.h"
+#include "screens/economy/travel/MiniUIGoldBoxManager.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "screens/services/Register.h"
@@ -29,6 +31,7 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
   types.Add<Mini_VActiveTreasureBox, Mini_CActiveTreasureBox, Mini_VSignIn, Mini_CSignIn>();
+  types.Add<MiniUIGoldBoxManager, MiniUIStateRewardManager, MiniUIStateRewardItem>();
   types.Add<MiniUISupWeapActiveWeapItem, MiniUISupWeapChooseItem, MiniUISupWeapManager>();
 }
 

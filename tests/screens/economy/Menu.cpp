@@ -21,7 +21,6 @@ void Note(CollectTaskData data) { Menu::Raised().push_back(data); }
 void RegisterStandIns(engine::Engine& engine) {
   engine.types().Add<NotingTrack>("NotingTrack");
   engine.types().Add<NotingBoxes>("NotingBoxes");
-  engine.types().Add<NotingStateReward>("NotingStateReward");
 }
 
 }  // namespace
@@ -47,10 +46,6 @@ children:
   - {name: Collect, template: ui/button, rect: {anchor: Left, size: [60, 40]}}
   - {name: Goto, template: ui/button, rect: {anchor: Right, size: [60, 40]}}
 )";
-
-void NotingStateReward::Describe(engine::Type<NotingStateReward>& type) {
-  type.Field("redPoint", &NotingStateReward::redPoint);
-}
 
 std::vector<CollectTaskData>& Menu::Raised() { return engine::Global<std::vector<CollectTaskData>>(); }
 

@@ -29,16 +29,6 @@ class NotingBoxes final : public engine::Behaviour, public IActiveTreasureBox {
   int shows = 0;
 };
 
-/// Stands in for the earlier stage reward list, and notes what the super-weapon screen tells it.
-class NotingStateReward final : public engine::Behaviour, public IStateRewardWeaponButton {
- public:
-  static void Describe(engine::Type<NotingStateReward>& type);
-  void SetFirstGetWeapPar(bool isFirst) override { firstGets.push_back(isFirst); }
-  engine::SceneObject* ultraWeaponBtnRedPoint() override { return redPoint.get(); }
-  engine::Handle<engine::SceneObject> redPoint;
-  std::vector<bool> firstGets;
-};
-
 /// The menu scene on a device with the real player-data service, whose lobby logs in only when asked.
 class Menu : public testing::Test {
  protected:

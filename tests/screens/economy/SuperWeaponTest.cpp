@@ -12,11 +12,14 @@ namespace {
 using testing::ElementsAre;
 
 // The player data knows the weapons Hill (id 1) and Gate (id 2); the screen lists three, and Moon is no weapon of
-// the player data's.
+// the player data's. The stage list describes the stages of the first level, which it lists at the login.
 constexpr char kScreen[] = R"(
 - name: StateReward
-  NotingStateReward: {redPoint: RedPoint}
-  children: [{name: RedPoint, active: false}]
+  MiniUIStateRewardManager:
+    UitraWeaponBtn: Button
+    ultraWeaponBtnRedPoint: RedPoint
+    rewardData: [{keyName: Gate, icon: ui/icons/star}, {keyName: Field, icon: ui/icons/coin}, {keyName: Hill, icon: ui/icons/coin}]
+  children: [{name: Button}, {name: RedPoint, active: false}]
 - name: Weapons
   active: false
   MiniUISupWeapManager:
@@ -104,7 +107,6 @@ class SuperWeapons : public Menu {
     return cells;
   }
   std::string Text(std::string_view path) const { return At(path).Get<engine::ui::Text>()->text(); }
-  NotingStateReward& stateReward() const { return *At("StateReward").Get<NotingStateReward>(); }
   std::vector<std::string> Parts() const {
     std::vector<std::string> parts;
     for (const auto& part : screen().activeWeapParArray)
@@ -116,7 +118,7 @@ class SuperWeapons : public Menu {
 TEST_F(SuperWeapons, WithoutWeaponsEveryCellIsLockedAndTheFirstIsChosen) {
   OpenScreen();
   EXPECT_THAT(Cells(), ElementsAre("Hammer locked chosen -", "Cannon locked - -", "Laser locked - -"));
-  EXPECT_THAT(stateReward().firstGets, ElementsAre(true)) << "the stage list hides its super-weapon button";
+  EXPECT_FALSE(IsShown("StateReward/Button")) << "the stage list hides its super-weapon button";
   EXPECT_TRUE(IsShown("Weapons/Select"));
   EXPECT_FALSE(IsShown("Weapons/Selected"));
   EXPECT_FALSE(IsShown("Weapons/Unlock"));
@@ -126,9 +128,10 @@ TEST_F(SuperWeapons, WithoutWeaponsEveryCellIsLockedAndTheFirstIsChosen) {
 
 TEST_F(SuperWeapons, TheSelectedWeaponIsChosenAndTheOpeningClearsTheNewTags) {
   Own("Hill,Gate", 2);
+  At("StateReward/Button").SetActive(false);
   OpenScreen();
   EXPECT_THAT(Cells(), ElementsAre("Hammer - - -", "Cannon - chosen selected", "Laser locked - -"));
-  EXPECT_THAT(stateReward().firstGets, ElementsAre(false));
+  EXPECT_TRUE(IsShown("StateReward/Button"));
   EXPECT_TRUE(IsShown("Weapons/Selected"));
   EXPECT_FALSE(IsShown("Weapons/Select"));
   EXPECT_EQ(Text("Weapons/Desc"), "Booms");
@@ -144,7 +147,8 @@ TEST_F(SuperWeapons, TheSelectedWeaponIsChosenAndTheOpeningClearsTheNewTags) {
 
 class RenamedWeapon : public SuperWeapons {
  protected:
-  RenamedWeapon() : SuperWeapons(engine::ReplaceAll(kScreen, "keyName: Gate", "keyName: Old gate")) {}
+  RenamedWeapon()
+      : SuperWeapons(engine::ReplaceAll(kScreen, "keyName: Gate, name: Cannon", "keyName: Old gate, name: Cannon")) {}
 };
 
 TEST_F(RenamedWeapon, AWeaponTheListDoesNotKnowOpensTheFirstCell) {

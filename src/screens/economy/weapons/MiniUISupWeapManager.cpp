@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/VideoPlayer.h"
 #include "playerdata/IUserData.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/stage/MiniUIStateRewardManager.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -101,8 +101,7 @@ engine::Task MiniUISupWeapManager::Open() {
 }
 
 void MiniUISupWeapManager::ApplyWeapons(const std::vector<UserWeapon>& owned) {
-  IStateRewardWeaponButton* stateReward = StateReward();
-  if (stateReward) stateReward->SetFirstGetWeapPar(owned.empty());
+  if (stateRewardManager) stateRewardManager->SetFirstGetWeapPar(owned.empty());
   const engine::Preferences& store = engine::Get<engine::Preferences>();
   int selectedIndex = -1;
   for (const UserWeapon& weapon : owned) {
@@ -243,14 +242,9 @@ MiniUISupWeapChooseItem* MiniUISupWeapManager::Cell(int index) const {
   return spWeapItemArray[index].get();
 }
 
-IStateRewardWeaponButton* MiniUISupWeapManager::StateReward() const {
-  return stateRewardManager ? stateRewardManager->Get<IStateRewardWeaponButton>() : nullptr;
-}
-
 void MiniUISupWeapManager::SetRedPoint(bool isShown) const {
-  if (IStateRewardWeaponButton* stateReward = StateReward()) {
-    if (engine::SceneObject* redPoint = stateReward->ultraWeaponBtnRedPoint()) redPoint->SetActive(isShown);
-  }
+  if (stateRewardManager && stateRewardManager->ultraWeaponBtnRedPoint)
+    stateRewardManager->ultraWeaponBtnRedPoint->SetActive(isShown);
 }
 
 }  // namespace Kestrova

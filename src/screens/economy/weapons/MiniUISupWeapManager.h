@@ -24,8 +24,8 @@ class VideoPlayer;
 
 namespace Kestrova {
 
-class IStateRewardWeaponButton;
 class MiniUISupWeapChooseItem;
+class MiniUIStateRewardManager;
 
 /// One super weapon as the choice screen shows it.
 struct MiniUISupWeapData {
@@ -87,8 +87,8 @@ class MiniUISupWeapManager final : public engine::Behaviour {
   engine::Handle<engine::SceneObject> returnButton;
   /// Seconds.
   float firstActiveWeapInverTime = 0;
-  /// The object of the earlier stage reward list.
-  engine::Handle<engine::SceneObject> stateRewardManager;
+  /// The earlier stage reward list, whose super-weapon button and red point this screen drives.
+  engine::Handle<MiniUIStateRewardManager> stateRewardManager;
   engine::Handle<engine::SceneObject> firstGetUltraWeapTechObj;
   bool needCreate = false;
   engine::Event<> inverTimeAction;
@@ -114,7 +114,6 @@ class MiniUISupWeapManager final : public engine::Behaviour {
   /// Fills the description; `showParts` also shows the part pictures it fills.
   void ShowWeapon(int index, bool showParts);
   MiniUISupWeapChooseItem* Cell(int index) const;
-  IStateRewardWeaponButton* StateReward() const;
   void SetRedPoint(bool isShown) const;
 };
 
