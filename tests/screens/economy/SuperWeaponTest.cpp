@@ -2,9 +2,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/VideoPlayer.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "tests/screens/economy/Menu.h"
+#include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
 namespace {
@@ -29,15 +31,16 @@ constexpr char kScreen[] = R"(
     selected: Selected
     unLockText: Unlock
     activeWeapDesc: Desc
+    videoPlayer: Film
     returnButton: Return
     stateRewardManager: StateReward
     firstGetUltraWeapTechObj: Hints/Hint
     needCreate: true
     inverTimeAction: [Done.SetActive(true)]
     weapData:
-      - {keyName: Hill, name: Hammer, introduction: Smashes, unlockParTip: Clear the hill, index: 0,
+      - {keyName: Hill, name: Hammer, introduction: Smashes, unlockParTip: Clear the hill, index: 0, veido: films/hammer,
          activeWeapParIcon: [ui/icons/coin, ui/icons/coin, ui/icons/coin, ui/icons/coin]}
-      - {keyName: Gate, name: Cannon, introduction: Booms, unlockParTip: Clear the gate, index: 1,
+      - {keyName: Gate, name: Cannon, introduction: Booms, unlockParTip: Clear the gate, index: 1, veido: films/cannon,
          activeWeapParIcon: [ui/icons/star, ui/icons/star]}
       - {keyName: Moon, name: Laser, introduction: Burns, unlockParTip: Reach the moon, index: 2}
   children:
@@ -69,6 +72,7 @@ constexpr char kScreen[] = R"(
     - {name: Selected, active: false}
     - {name: Unlock, active: false, Text: {}}
     - {name: Desc, Text: {}}
+    - {name: Film, VideoPlayer: {}}
     - {name: Return}
     - {name: Hints, children: [{name: Hint, active: false}]}
     - {name: Done, active: false}
@@ -76,7 +80,10 @@ constexpr char kScreen[] = R"(
 
 class SuperWeapons : public Menu {
  protected:
-  explicit SuperWeapons(const std::string& screen = kScreen) { Open(screen); }
+  explicit SuperWeapons(const std::string& screen = kScreen) {
+    test::AddAsset("films", "{type: VideoClip, assets: {hammer: {frameRate: 12}, cannon: {frameRate: 12}}}");
+    Open(screen);
+  }
 
   /// A player who has won these weapons, as the player data keeps them, and who selected one of them.
   void Own(const std::string& names, int selected = 0) {
@@ -107,6 +114,7 @@ class SuperWeapons : public Menu {
     return cells;
   }
   std::string Text(std::string_view path) const { return At(path).Get<engine::ui::Text>()->text(); }
+  engine::VideoClip* Film() const { return At("Weapons/Film").Get<Nerq::UI::VideoPlayer>()->clip.get(); }
   std::vector<std::string> Parts() const {
     std::vector<std::string> parts;
     for (const auto& part : screen().activeWeapParArray)
@@ -175,11 +183,13 @@ TEST_F(SuperWeapons, TappingCellsShowsTheirWeaponAndWhetherItCanBeSelected) {
   EXPECT_FALSE(IsShown("Weapons/Selected"));
   EXPECT_TRUE(At("Weapons/Cells").children()[3].Find("LockChosen")->activeSelf());
   EXPECT_EQ(Text("Weapons/Desc"), "Burns");
+  EXPECT_EQ(Film(), nullptr) << "a weapon without a film clears the last one";
 
   cell(1).ChooseApply();
   EXPECT_TRUE(IsShown("Weapons/Select")) << "an owned weapon that is not the selected one";
   EXPECT_FALSE(IsShown("Weapons/Selected"));
   EXPECT_FALSE(IsShown("Weapons/Unlock"));
+  EXPECT_EQ(Film()->name(), "films/cannon");
   EXPECT_THAT(Parts(), ElementsAre("ui/icons/star", "ui/icons/star", "ui/icons/coin", "ui/icons/coin"))
       << "the parts beyond keep their pictures";
 
