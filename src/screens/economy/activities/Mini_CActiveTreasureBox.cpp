@@ -32,7 +32,7 @@ void Mini_VActiveTreasureBox::Show(const Data& data) {
 
   const Mini_ActiveStyle* first = style_.empty() ? nullptr : style_.front().get();
   for (std::size_t i = 0; i < data.data.size(); ++i) {
-    if (i >= pool_.size() && !first) return;
+    if (!first && (i >= pool_.size() || !pool_[i])) return;
     Mini_ActiveStyle& row = PooledRow(pool_, i, *first, group_.get());
     row.Show({.count = data.data[i].count, .isCanCollect = data.data[i].type});
     row.SetEvent_BtnCollect(data.data[i].action);

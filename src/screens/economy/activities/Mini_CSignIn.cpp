@@ -16,7 +16,7 @@ void Mini_VSignIn::Show(const std::vector<Data>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::size_t kind = i + 1 == rows.size() ? 1 : 0;
     const Mini_ActiveStyle* style = kind < styles_.size() ? styles_[kind].get() : nullptr;
-    if (i >= pool_.size() && !style) return;
+    if (!style && (i >= pool_.size() || !pool_[i])) return;
     const Data& data = rows[i];
     Mini_ActiveStyle& row = PooledRow(pool_, i, *style, group_.get());
     row.Show({.icon = data.sprite,
