@@ -21,8 +21,10 @@
 #include "screens/collection/cards/Register.h"
 #include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Register.h"
+#include "screens/collection/talents/Register.h"
 #include "screens/economy/Register.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
@@ -47,10 +49,12 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterBattleExtensions);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterScreensCollectionRoles);
   engine.Install(RegisterScreensEconomy);
   engine.Install(RegisterScreensCollectionCells);
   engine.Install(RegisterScreensCollectionCards);
+  engine.Install(RegisterScreensCollectionTalents);
 }
 
 }  // namespace Kestrova

@@ -5,16 +5,24 @@
 #include "screens/economy/activities/Mini_ActiveStyle.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/economy/activities/Mini_CActive.h"
+#include "screens/economy/activities/Mini_CActiveTreasureBox.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/economy/activities/Mini_CSignIn.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/stage/MiniUIStateRewardManager.h"
+#include "screens/economy/travel/MiniUIGoldBoxManager.h"
+#include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
+#include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
 
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
 
   engine::TypeRegistry& types = engine.types();
@@ -22,6 +30,9 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+  types.Add<Mini_VActiveTreasureBox, Mini_CActiveTreasureBox, Mini_VSignIn, Mini_CSignIn>();
+  types.Add<MiniUIGoldBoxManager, MiniUIStateRewardManager, MiniUIStateRewardItem>();
+  types.Add<MiniUISupWeapActiveWeapItem, MiniUISupWeapChooseItem, MiniUISupWeapManager>();
 }
 
 }  // namespace Kestrova

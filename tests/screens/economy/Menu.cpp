@@ -63,7 +63,7 @@ void Menu::Open(const std::string& children, const std::string& tables) {
 - name: Menu
   template: ui/canvas
   CanvasScaler: $none
-  Mini_UMain: {mini_cLoading: Loading, mini_iconMoveEffectManager: Effects, mini_database: Tables}
+  Mini_UMain: {mini_cLoading: Loading, mini_iconMoveEffectManager: Effects, mini_database: Tables, mini_lockSkill: Popup}
   children:
     - {name: Loading, Mini_CLoading: {loading: Veil}, children: [{name: Veil, active: false}]}
     - name: Effects
@@ -71,7 +71,17 @@ void Menu::Open(const std::string& children, const std::string& tables) {
         moveEffectDatas:
           - {name: Points, target: Effects, style: Icon, group: Effects, type: [{maxLength: 10, time: 0.1}]}
       children: [{name: Icon, active: false}]
-    - {name: Tables, Mini_Database: {_itemSprite: [{name: once pioneer, sprite: ui/icons/coin}]}}
+    - name: Tables
+      Mini_Database:
+        _itemSprite: [{name: once pioneer, sprite: ui/icons/coin}]
+        _gameObjectItem: [{name: Coins, gameObject: Items/Item}, {name: Gems, gameObject: Items/Item}]
+    - name: Items
+      active: false
+      children: [{name: Item, MiniStoreItemStyle: {countText: Count}, children: [{name: Count, Text: {}}]}]
+    - name: Popup
+      active: false
+      Mini_UnLockSkill: {styles: [{style: Cells/Cell}]}
+      children: [{name: Cells, children: [{name: Cell, active: false, Mini_UnLockSkillStyle: {group: this}}]}]
     )" + engine::ReplaceAll(children, "\n", "\n    ") +
                            R"(
 - {name: Data, template: test/player-data, UserDataMain: {)" +
@@ -116,6 +126,17 @@ engine::SceneObject& Menu::RowOf(std::string_view list, std::string_view tip) co
 void Menu::SetOpen(std::string_view panel, bool isOpen) {
   At(panel).SetActive(isOpen);
   engine.Step();
+}
+
+std::vector<std::string> Menu::PopupCells() const {
+  std::vector<std::string> cells;
+  if (!At("Popup").activeSelf()) return cells;
+  for (const engine::SceneObject& cell : At("Popup/Cells").children()) {
+    if (!cell.activeSelf()) continue;
+    for (const engine::SceneObject& item : cell.children())
+      cells.push_back(fmt::format("{} {}", item.name(), item.Find("Count")->Get<engine::ui::Text>()->text()));
+  }
+  return cells;
 }
 
 bool Menu::IsLoading() const { return At("Loading/Veil").activeSelf(); }

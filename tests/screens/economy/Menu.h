@@ -47,6 +47,8 @@ class Menu : public testing::Test {
   /// The row of `list` whose tip is `tip`.
   engine::SceneObject& RowOf(std::string_view list, std::string_view tip) const;
   bool IsLoading() const;
+  /// The open reward popup's cells, as "item count"; reward names with an item: Coins, Gems.
+  std::vector<std::string> PopupCells() const;
 
   /// Runs one operation of the service to its answer.
   template <class Answer>

@@ -1,0 +1,93 @@
+#include "screens/economy/activities/Mini_CSignIn.h"
+
+#include "engine/core/Type.h"
+#include "screens/economy/activities/RewardPopup.h"
+#include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_UMain.h"
+
+namespace Kestrova {
+
+void Mini_VSignIn::Describe(engine::Type<Mini_VSignIn>& type) {
+  type.Field("styles", &Mini_VSignIn::styles_).Field("group", &Mini_VSignIn::group_);
+}
+
+void Mini_VSignIn::Show(const std::vector<Data>& rows) {
+  HideRows(pool_);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t kind = i + 1 == rows.size() ? 1 : 0;
+    const Mini_ActiveStyle* style = kind < styles_.size() ? styles_[kind].get() : nullptr;
+    if (!style && (i >= pool_.size() || !pool_[i])) return;
+    const Data& data = rows[i];
+    Mini_ActiveStyle& row = PooledRow(pool_, i, *style, group_.get());
+    row.Show({.icon = data.sprite,
+              .count = data.count,
+              .rarity = data.rarity,
+              .tip = data.tip,
+              .isCanCollect = data.isCanCollect});
+    row.SetEvent_BtnCollect(data.onCollect);
+  }
+}
+
+void Mini_CSignIn::Describe(engine::Type<Mini_CSignIn>& type) { type.Field("view", &Mini_CSignIn::view_); }
+
+void Mini_CSignIn::OnStart() {
+  model_ = std::make_unique<Mini_MSignIn>();
+  // The view may outlive its controller.
+  if (view_)
+    view_->SetEvent_OnShow([self = engine::Handle<Mini_CSignIn>(this)] {
+      if (self) self->Show();
+    });
+  StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
+}
+
+void Mini_CSignIn::OnUserID(std::uint32_t id) {
+  model_->set_UserId(id);
+  StartTask(CallUserData([this](IUserData& service, std::uint32_t) {
+    return service.QuerySignIn(model_->UserId(),
+                               [this](IUserData::SignIn answer) { model_->SetSinginData(std::move(answer)); });
+  }));
+}
+
+void Mini_CSignIn::Show() {
+  const IUserData::SignIn* week = model_ ? model_->GetSigninData() : nullptr;
+  if (!week || !view_) return;
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  using CollectType = Mini_ActiveStyle::CollectType;
+  std::vector<Mini_VSignIn::Data> rows;
+  for (std::size_t i = 0; i < week->actives.size(); ++i) {
+    const UserActive& day = week->actives[i];
+    const UserRewardData* first = day.rewards.empty() ? nullptr : &day.rewards.front();
+    // Only today's row can be collected: a past day left uncollected cannot be any more.
+    const CollectType state = day.flag.Has(UserActive::Flag::Collected) ? CollectType::collected
+                              : week->day == static_cast<int>(i) + 1    ? CollectType::canCollect
+                                                                        : CollectType::cannotCollect;
+    rows.push_back({.tip = day.name,
+                    .sprite = first && database ? database->GetItemSprite(first->name) : nullptr,
+                    .name = first ? first->name : std::string(),
+                    .count = first ? first->count : 0,
+                    .isCanCollect = state,
+                    .onCollect = [this] { Collect(); }});
+  }
+  view_->Show(rows);
+}
+
+void Mini_CSignIn::Collect() {
+  if (!model_) return;
+  StartTask(CallUserData([this](IUserData& service, std::uint32_t) {
+    return service.CollectSignIn(model_->UserId(), [this](const UserRewards& granted) {
+      if (granted) OnCollected();
+    });
+  }));
+}
+
+void Mini_CSignIn::OnCollected() {
+  IUserData::SignIn* week = model_->GetSigninData();
+  if (!week || week->day < 1 || week->day > static_cast<int>(week->actives.size())) return;
+  UserActive& today = week->actives[week->day - 1];
+  today.flag.Set(UserActive::Flag::Collected);
+  Show();
+  if (!today.rewards.empty()) ShowLevelReward(today.rewards.front());
+}
+
+}  // namespace Kestrova

@@ -1,0 +1,131 @@
+#include "screens/economy/travel/MiniUIGoldBoxManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Type.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "playerdata/IUserData.h"
+#include "screens/collection/cards/CardNeighbours.h"
+#include "startup/lobby/LoginManager.h"
+
+namespace Kestrova {
+namespace {
+
+std::int64_t NowTicks() { return engine::Global<engine::Calendar>().UtcNow().ticks; }
+
+std::uint32_t NowSeconds() { return static_cast<std::uint32_t>(NowTicks() / engine::kTicksPerSecond); }
+
+}  // namespace
+
+void MiniUIGoldBoxManager::GoldRewardEffect::Describe(engine::Type<GoldRewardEffect>& type) {
+  type.Field("present", &GoldRewardEffect::present).Field("getRewardEvent", &GoldRewardEffect::getRewardEvent);
+}
+
+void MiniUIGoldBoxManager::Describe(engine::Type<MiniUIGoldBoxManager>& type) {
+  type.Field("goldCountText", &MiniUIGoldBoxManager::goldCountText)
+      .Field("timeText", &MiniUIGoldBoxManager::timeText)
+      .Field("redPoint", &MiniUIGoldBoxManager::redPoint)
+      .Field("obj", &MiniUIGoldBoxManager::obj)
+      .Field("getGoldEffect", &MiniUIGoldBoxManager::getGoldEffect)
+      .Field("getRewardEvent", &MiniUIGoldBoxManager::getRewardEvent)
+      .Field("moreThanCoutShowRed", &MiniUIGoldBoxManager::moreThanCoutShowRed)
+      .Field("everyGetGoldCount", &MiniUIGoldBoxManager::everyGetGoldCount)
+      .Method("GetGold", &MiniUIGoldBoxManager::GetGold);
+}
+
+void MiniUIGoldBoxManager::OnStart() {
+  if (redPoint) redPoint->SetActive(false);
+  StartTask(QueryTask());
+}
+
+engine::Task MiniUIGoldBoxManager::QueryTask() {
+  while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
+  engine::Task query = IUserData::instance()->QueryTip(*LoginManager::userID(), [this](const UserTip& box) {
+    currentGoldCount = box.value;
+    fullGoldCount = box.max;
+    everyIntervalGetGold = box.unitTime;
+    // A start in the future (the device clock was set back) has accrued nothing yet.
+    const std::int64_t elapsed = std::max<std::int64_t>((NowTicks() - box.tick) / engine::kTicksPerSecond, 0);
+    intervalTime = static_cast<std::uint32_t>(elapsed);
+    currentTimeSceond = static_cast<std::uint32_t>(box.tick / engine::kTicksPerSecond);
+    if (box.unitTime != 0) currentGoldCount += static_cast<int>(elapsed * 1000 / box.unitTime) * everyGetGoldCount;
+    if (currentGoldCount < fullGoldCount) {
+      checkStart = true;
+      lastSingleTime = intervalTime;
+    } else {
+      currentGoldCount = fullGoldCount;
+      if (timeText) timeText->set_text("Full");
+    }
+    RefreshGold();
+    if (obj) obj->SetActive(true);
+  });
+  co_await std::move(query);
+}
+
+void MiniUIGoldBoxManager::OnUpdate() {
+  if (!checkStart) return;
+  intervalTime = NowSeconds() - currentTimeSceond;
+  if (intervalTime >= lastSingleTime && intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
+    lastSingleTime = intervalTime;
+    currentGoldCount += everyGetGoldCount;
+    RefreshGold();
+  }
+  if (currentGoldCount < fullGoldCount) {
+    ShowTime(intervalTime);
+    return;
+  }
+  currentGoldCount = fullGoldCount;
+  RefreshGold();
+  if (timeText) timeText->set_text("Full");
+  checkStart = false;
+}
+
+void MiniUIGoldBoxManager::RefreshGold() {
+  if (currentGoldCount >= moreThanCoutShowRed && redPoint) redPoint->SetActive(true);
+  if (goldCountText) goldCountText->set_text(std::to_string(currentGoldCount));
+  for (int i = 0; i < static_cast<int>(getGoldEffect.size()); ++i) {
+    if (currentGoldCount > fullGoldCount * getGoldEffect[i].present) continue;
+    if (i != lastEventInvoke) {
+      getGoldEffect[i].getRewardEvent.Invoke();
+      lastEventInvoke = i;
+    }
+    return;
+  }
+}
+
+void MiniUIGoldBoxManager::ShowTime(std::uint32_t seconds) {
+  if (timeText) timeText->set_text(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+void MiniUIGoldBoxManager::GetGold() {
+  // A second tap while the box is being emptied would pay the same gold twice.
+  if (currentGoldCount == 0 || isCollecting_) return;
+  StartTask(CollectTask());
+}
+
+engine::Task MiniUIGoldBoxManager::CollectTask() {
+  if (!IUserData::instance() || !LoginManager::userID()) co_return;
+  isCollecting_ = true;
+  engine::Task collect = IUserData::instance()->CollectTip(*LoginManager::userID(), [](int) {});
+  co_await std::move(collect);
+  isCollecting_ = false;
+  Empty();
+}
+
+void MiniUIGoldBoxManager::Empty() {
+  if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + currentGoldCount);
+  if (ICardTalents* talents = FindTalents()) talents->CheckGold();
+  currentGoldCount = 0;
+  intervalTime = 0;
+  if (redPoint) redPoint->SetActive(false);
+  ShowTime(0);
+  RefreshGold();
+  currentTimeSceond = NowSeconds();
+  lastSingleTime = 0;
+  checkStart = true;
+  getRewardEvent.Invoke();
+}
+
+}  // namespace Kestrova
