@@ -17,7 +17,7 @@ constexpr std::uint32_t kGate = 1, kField = 2, kHill = 3;
 
 class StageList : public Menu {
  protected:
-  /// `rows` is the list's display data; by default one row for each of the three stages.
+  /// `rows` is the list's display data, each row with an icon; by default one row for each of the three stages.
   void OpenList(const std::string& rows = "") {
     Open(fmt::format(R"(
 - name: Stages
@@ -56,9 +56,9 @@ class StageList : public Menu {
     - name: Weapons
       children: [{{name: Red, active: false}}, {{name: Said, Text: {{}}}}]
 )",
-                     rows.empty() ? "[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, "
-                                    "{keyName: Hill, title: Hill}]"
-                                  : rows));
+                     WithIcons(rows.empty() ? "[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, "
+                                              "{keyName: Hill, title: Hill}]"
+                                            : rows)));
     list = At("Stages").Get<MiniUIStateRewardManager>();
   }
 
@@ -89,7 +89,7 @@ class StageList : public Menu {
 TEST_F(StageList, EntriesShowEachStageCollectedReadyOrLocked) {
   saved::EarlierStageFlag(kGate).Set({UserStage_v0::Flag::Unlock, UserStage_v0::Flag::Collected});
   saved::EarlierStageFlag(kField).Set(UserStage_v0::Flag::Unlock);
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, {keyName: Hill, title: Hill}]"));
+  OpenList();
   LogIn();
   EXPECT_THAT(Entries(), ElementsAre("Gate taken -", "Field ready 15", "Hill locked -"));
   EXPECT_EQ(list->currentCollectCount, 1);
@@ -99,7 +99,7 @@ TEST_F(StageList, EntriesShowEachStageCollectedReadyOrLocked) {
 
 TEST_F(StageList, AStageWithoutDisplayDataIsLoggedAndTheRestMoveUp) {
   saved::EarlierStageFlag(kField).Set(UserStage_v0::Flag::Unlock);
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Hill, title: Hill}]"));
+  OpenList("[{keyName: Gate, title: Gate}, {keyName: Hill, title: Hill}]");
   LogIn();
   const std::vector<std::string> errors = test::TakeErrors("MiniUiStateManager");
   ASSERT_EQ(errors.size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(StageList, AStageWithoutDisplayDataIsLoggedAndTheRestMoveUp) {
 
 TEST_F(StageList, CollectingGoldPaysTheLobbyAndARefusalChangesNothing) {
   saved::EarlierStageFlag(kField).Set(UserStage_v0::Flag::Unlock);
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, {keyName: Hill, title: Hill}]"));
+  OpenList();
   LogIn();
   const int before = LoginManager::instance()->gold();
 
@@ -131,7 +131,7 @@ TEST_F(StageList, CollectingGoldPaysTheLobbyAndARefusalChangesNothing) {
 
 TEST_F(StageList, AWeaponArmsTheButtonsFirstTimeEventOnce) {
   saved::EarlierStageFlag(kGate).Set(UserStage_v0::Flag::Unlock);
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, {keyName: Hill, title: Hill}]"));
+  OpenList();
   LogIn();
   list->SetFirstGetWeapPar(true);
   EXPECT_FALSE(At("Stages/Weapons").activeSelf()) << "no weapon owned yet";
@@ -148,7 +148,7 @@ TEST_F(StageList, AWeaponArmsTheButtonsFirstTimeEventOnce) {
 }
 
 TEST_F(StageList, TheLoginBuildsTheListOnceAndCollectingAllReadsItAgain) {
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, {keyName: Hill, title: Hill}]"));
+  OpenList();
   LogIn();
   EXPECT_THAT(Entries(), ElementsAre("Gate locked -", "Field locked 15", "Hill locked -"));
 
@@ -168,7 +168,7 @@ TEST_F(StageList, TheLoginBuildsTheListOnceAndCollectingAllReadsItAgain) {
 }
 
 TEST_F(StageList, OnlyOneTipShowsAtATime) {
-  OpenList(WithIcons("[{keyName: Gate, title: Gate}, {keyName: Field, title: Field}, {keyName: Hill, title: Hill}]"));
+  OpenList();
   LogIn();
   Entry(0).SetTipObj();
   Entry(2).SetTipObj();
