@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -108,9 +109,10 @@ void MiniUIGoldBoxManager::GetGold() {
 engine::Task MiniUIGoldBoxManager::CollectTask() {
   if (!IUserData::instance() || !LoginManager::userID()) co_return;
   isCollecting_ = true;
+  // Also when the box closes before the answer, so that a later tap works.
+  const engine::ScopeExit done([this] { isCollecting_ = false; });
   engine::Task collect = IUserData::instance()->CollectTip(*LoginManager::userID(), [](int) {});
   co_await std::move(collect);
-  isCollecting_ = false;
   Empty();
 }
 
