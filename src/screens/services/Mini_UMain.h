@@ -72,4 +72,11 @@ class Mini_UMain final : public engine::Behaviour {
   void OnInit();
 };
 
+/// The current menu's registered instance of T, or null when there is no menu or it has none.
+template <class T>
+T* Registered() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  return registry ? registry->Get<T>() : nullptr;
+}
+
 }  // namespace Kestrova

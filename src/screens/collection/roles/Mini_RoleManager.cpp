@@ -16,7 +16,6 @@ namespace Kestrova {
 namespace {
 
 using roles::Contains;
-using roles::Registered;
 
 template <class Record>
 Record FirstWithId(const std::vector<Record>& records, std::uint32_t id) {

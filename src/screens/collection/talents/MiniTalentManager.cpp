@@ -11,22 +11,13 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/collection/talents/MiniTalentCardStyle.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 namespace {
-
-engine::Task WaitForPlayer() {
-  while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
-}
-
-template <class T>
-T* Registered() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<T>() : nullptr;
-}
 
 engine::SceneObject* PictureTemplate(const MiniCardLevelDatabase::TalentCardDataDatabase& row) {
   Mini_Database* tables = Registered<Mini_Database>();
@@ -98,7 +89,7 @@ void MiniTalentManager::OnDestroy() {
 void MiniTalentManager::QueryTalent() { StartTask(QueryTask()); }
 
 engine::Task MiniTalentManager::QueryTask() {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   hasAnyActiveTag = false;
   engine::Task query = IUserData::instance()->QueryTalents(
@@ -237,7 +228,7 @@ void MiniTalentManager::UpGetTalent() {
 }
 
 engine::Task MiniTalentManager::PurchaseTask() {
-  engine::Task waiting = WaitForPlayer();
+  engine::Task waiting = WaitForUserData();
   co_await std::move(waiting);
   if (IsAllBought()) {
     if (Loading) Loading->SetActive(false);

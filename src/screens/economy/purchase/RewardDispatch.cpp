@@ -9,15 +9,7 @@
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-namespace {
-
-template <class T>
-T* Registered() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward> rewards,
                                                      const RewardDispatchSwitches& switches) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
+#include "screens/services/MenuCalls.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -42,7 +43,7 @@ void MiniUIGoldBoxManager::OnStart() {
 }
 
 engine::Task MiniUIGoldBoxManager::QueryTask() {
-  while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
+  co_await WaitForUserData();
   engine::Task query = IUserData::instance()->QueryTip(*LoginManager::userID(), [this](const UserTip& box) {
     currentGoldCount = box.value;
     fullGoldCount = box.max;

@@ -17,12 +17,6 @@
 namespace Kestrova {
 namespace {
 
-template <class T>
-T* Registered() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<T>() : nullptr;
-}
-
 /// The same, only while it can run tasks: a popup that closes with its scene starts nothing.
 template <class T>
 T* Running() {
