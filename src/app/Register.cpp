@@ -21,6 +21,7 @@
 #include "screens/collection/cards/Register.h"
 #include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Register.h"
+#include "screens/collection/tagschools/Register.h"
 #include "screens/economy/Register.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
@@ -51,6 +52,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterScreensEconomy);
   engine.Install(RegisterScreensCollectionCells);
   engine.Install(RegisterScreensCollectionCards);
+  engine.Install(RegisterScreensCollectionTagSchools);
 }
 
 }  // namespace Kestrova
