@@ -115,8 +115,8 @@ constexpr char kMenu[] = R"(
         balttleDifference: Difference
         battleUpEvent: Menu.Note(up)
         battleDownEvent: Menu.Note(down)
-        waitTimeToChangeBattle: 0.5
-        timeToUpdateBattle: 1
+        waitTimeToChangeBattle: 0.125
+        timeToUpdateBattle: 0.25
         tagSchoolAddEvent: Menu.Note(tier rose)
         noTagSchoolAddEvent: Menu.Note(no tier rose)
         levelSkillKeyStyles: [Announce/A0, Announce/A1]
