@@ -178,7 +178,8 @@ void Mini_URoleSmithy::ShowAccessorys(std::vector<Mini_RoleManager::SAccessory_S
   }
 }
 
-void Mini_URoleSmithy::CellClick(const Mini_RoleManager::SAccessory_Smithy& record, int cell) {
+// The record is a copy: listing again replaces the click that called this.
+void Mini_URoleSmithy::CellClick(Mini_RoleManager::SAccessory_Smithy record, int cell) {
   switch (state_) {
     case State::Stage1:
       if (record.accessory.stageDesc.count > 0) {
@@ -204,7 +205,7 @@ void Mini_URoleSmithy::CellClick(const Mini_RoleManager::SAccessory_Smithy& reco
   }
 }
 
-void Mini_URoleSmithy::Feed(const Mini_RoleManager::SAccessory_Smithy& record, int cell) {
+void Mini_URoleSmithy::Feed(Mini_RoleManager::SAccessory_Smithy record, int cell) {
   const int needed = record.accessory.stageDesc.count;
   const auto free = std::ranges::find_if(pool_upstage_, [](const engine::Handle<Mini_URoleItemStyle>& slot) {
     return slot && slot->object().activeSelf() && slot->GetStateIsEmpty();

@@ -70,8 +70,8 @@ class Mini_URoleSmithy final : public engine::Behaviour {
 
   void ShowAccessorys(std::vector<Mini_RoleManager::SAccessory_Smithy> records);
   void Reset();
-  void CellClick(const Mini_RoleManager::SAccessory_Smithy& record, int cell);
-  void Feed(const Mini_RoleManager::SAccessory_Smithy& record, int cell);
+  void CellClick(Mini_RoleManager::SAccessory_Smithy record, int cell);
+  void Feed(Mini_RoleManager::SAccessory_Smithy record, int cell);
   void TakeOut(Mini_URoleItemStyle& slot, int cell, std::uint32_t accessoryId);
   void SetSlotActive(bool isTrue, int count);
   void RaiseDetail(int index) const;

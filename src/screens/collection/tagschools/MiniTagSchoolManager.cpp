@@ -249,7 +249,8 @@ void MiniTagSchoolManager::UpdateAlwFightingValue(bool isFirstUpdate) {
 
   // A new recount takes over from a count still running, from the value it has shown so far.
   change_.Stop();
-  if (isFirstUpdate) {
+  // An inactive manager cannot run the count, so it shows the value at once.
+  if (isFirstUpdate || !object().activeInHierarchy()) {
     UpdateText(fightingValue - lastFightingValue);
   } else {
     change_ = StartTask(WaitTimeToChangeBattle());
