@@ -1,8 +1,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/collection/roles/Mini_URole_TipDetail.h"
 #include "screens/collection/tagschools/MiniTagSchoolStyle.h"
 #include "tests/screens/collection/tagschools/TagSchoolMenu.h"
+#include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
 namespace {
@@ -83,6 +85,35 @@ TEST_F(TagDetail, ShowsTheStillUntilTheFilmIsReady) {
   Tap("Blaze");
   EXPECT_TRUE(menu->Find("Detail/Still")->activeSelf());
   EXPECT_TRUE(HasSprite("Detail/Still")) << "Blaze's still, looked up by name";
+}
+
+}  // namespace
+}  // namespace Kestrova
+
+namespace Kestrova {
+namespace {
+
+using AccessoryTip = TagSchoolMenu;
+
+TEST_F(AccessoryTip, ShowsTheTiersOfItsTagsAtTheirCounts) {
+  Open();
+  schools->UpdateAlwFightingValue(true);
+  engine::SceneObject& tip = test::Spawn(R"(
+active: false
+Mini_URole_TipDetail: {entryIcon: [A, B, C]}
+children:
+  - {name: A, template: test/tier}
+  - {name: B, template: test/tier}
+  - {name: C, template: test/tier}
+)");
+  const Mini_URole_TipDetail::Data data = Mini_URole_TipDetail::OnlyData(roles->GetURoleAccessoryData("Cap"));
+  tip.Get<Mini_URole_TipDetail>()->Show(data);
+  EXPECT_THAT(data.entry.first, ElementsAre("Chill", "Chill"));
+  EXPECT_THAT(data.entry.second, ElementsAre(4, 4));
+  EXPECT_EQ(tip.Find("A")->Get<MiniTagSchoolStyle>()->targetTagName, "Chill");
+  EXPECT_TRUE(tip.Find("A/R2")->activeSelf()) << "Chill's second rank, at 4";
+  EXPECT_TRUE(tip.Find("B")->activeSelf());
+  EXPECT_FALSE(tip.Find("C")->activeSelf());
 }
 
 }  // namespace
