@@ -21,6 +21,7 @@
 #include "screens/collection/cards/Register.h"
 #include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Register.h"
+#include "screens/collection/tagschools/Register.h"
 #include "screens/collection/talents/Register.h"
 #include "screens/economy/Register.h"
 #include "screens/services/Register.h"
@@ -55,6 +56,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterScreensCollectionCells);
   engine.Install(RegisterScreensCollectionCards);
   engine.Install(RegisterScreensCollectionTalents);
+  engine.Install(RegisterScreensCollectionTagSchools);
 }
 
 }  // namespace Kestrova

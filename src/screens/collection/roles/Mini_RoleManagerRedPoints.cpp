@@ -7,7 +7,6 @@
 
 namespace Kestrova {
 
-
 void Mini_Guide::Describe(engine::Type<Mini_Guide>& type) {
   type.Method("SetGuide_UnLockRole", &Mini_Guide::SetGuide_UnLockRole)
       .Method("SetGuide_CanUpGrade", &Mini_Guide::SetGuide_CanUpGrade)

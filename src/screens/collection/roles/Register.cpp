@@ -3,8 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
 #include "playerdata/Register.h"
+#include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
+#include "screens/collection/roles/Mini_URoleSmithy.h"
+#include "screens/collection/roles/Mini_URole_TipDetail.h"
+#include "screens/collection/roles/Mini_URole_TipUpGrade.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -14,8 +18,12 @@ void RegisterScreensCollectionRoles(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterStartup);
+  engine.Install(RegisterScreensCollectionCells);
 
   engine.types().Add<Mini_RoleManager, Mini_Guide>();
+  engine.types()
+      .Add<Mini_URole_TipDetail, Mini_URole_TipDetail_DamageStyle, Mini_URole_TipUpGrade, Mini_URole_TipReward,
+           Mini_URole_TipItemDetail, Mini_URoleSmithy>();
 }
 
 }  // namespace Kestrova

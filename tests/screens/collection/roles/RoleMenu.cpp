@@ -71,6 +71,8 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
 }
 
+RoleMenu::~RoleMenu() { RolePeers::Get() = {}; }
+
 void RoleMenu::Load() {
   roles().StartFirstLoad();
   Settle(10);

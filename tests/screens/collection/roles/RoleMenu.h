@@ -28,6 +28,8 @@ class RoleMenu {
   /// `tables` replaces some of the service's design tables; `database` fills the menu's design tables. Without
   /// `isAnalytics` the menu has no analytics service.
   explicit RoleMenu(const std::string& tables = "", const std::string& database = "", bool isAnalytics = true);
+  /// Empties the peer entries first: the scene's last callbacks come after the log is gone.
+  ~RoleMenu();
 
   /// Lets the lobby log in and the cache load, and comes to rest.
   void Load();
