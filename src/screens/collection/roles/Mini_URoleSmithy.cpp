@@ -22,7 +22,7 @@ namespace {
 constexpr char kPage[] = "Smithy";
 
 std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = roles::Registered<Mini_Database>();
+  Mini_Database* tables = Registered<Mini_Database>();
   return tables ? tables->GetItemSprite(name) : nullptr;
 }
 
@@ -80,7 +80,7 @@ void Mini_URoleSmithy::Describe(engine::Type<Mini_URoleSmithy>& type) {
 }
 
 void Mini_URoleSmithy::OnEnable() {
-  roleManager_ = roles::Registered<Mini_RoleManager>();
+  roleManager_ = Registered<Mini_RoleManager>();
   ReplaceClick(btn_upStage_, [this] { UpStage(); });
   ReplaceClick(btn_upStageFull_, [this] { UpStageFull(); });
   Show();
@@ -267,7 +267,7 @@ void Mini_URoleSmithy::ShowUpStageResult() {
   const std::string& name = accessory_.accessory.name;
   const Mini_RoleManager::SAccessory record = roleManager_->GetURoleAccessoryData(name);
   std::vector<Mini_URole_TipDetail_DamageStyle::Data> styleData;
-  Mini_Database* tables = roles::Registered<Mini_Database>();
+  Mini_Database* tables = Registered<Mini_Database>();
   const Mini_Database::RoleItem row = tables ? tables->GetRoleItem(name) : Mini_Database::RoleItem();
   if (record.level >= 0 && record.level < static_cast<int>(row.item.size()) && !row.item[record.level].item.empty()) {
     const Mini_Database::Item& first = row.item[record.level].item.front();

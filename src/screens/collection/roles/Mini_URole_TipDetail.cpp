@@ -30,7 +30,7 @@ void ShowObject(const engine::Handle<engine::SceneObject>& object, bool active) 
 }
 
 std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = roles::Registered<Mini_Database>();
+  Mini_Database* tables = Registered<Mini_Database>();
   return tables ? tables->GetItemSprite(name) : nullptr;
 }
 
@@ -207,7 +207,7 @@ void Mini_URole_TipDetail::Show(const Data& data) {
 }
 
 void Mini_URole_TipDetail::ShowRow(const Data& data) {
-  Mini_Database* tables = roles::Registered<Mini_Database>();
+  Mini_Database* tables = Registered<Mini_Database>();
   const bool hasStage = data.stage >= 0 && data.stage < static_cast<int>(data.stages.size());
   const Mini_Database::RoleItem row =
       tables && hasStage ? tables->GetRoleItem(data.name, data.stages[data.stage].name) : Mini_Database::RoleItem();
@@ -256,7 +256,7 @@ void Mini_URole_TipDetail::SetEvent_Equip(std::function<void()> action) {
 }
 
 void Mini_URole_TipDetail::RunAttackStep() {
-  Mini_Guide* guide = roles::Registered<Mini_Guide>();
+  Mini_Guide* guide = Registered<Mini_Guide>();
   if (guide && guide->GetGuide_UnLockRole()) {
     FirstUnLockRole_Attack.Invoke();
     guide->SetGuide_UnLockRole(false);
@@ -291,7 +291,7 @@ void Mini_URole_TipDetail::SetInitState() {
 }
 
 void Mini_URole_TipDetail::SetGuide_FirstUnLockRole() {
-  const Mini_Guide* guide = roles::Registered<Mini_Guide>();
+  const Mini_Guide* guide = Registered<Mini_Guide>();
   if (guide && guide->GetGuide_UnLockRole()) {
     FirstUnLockRole.Invoke();
   } else {

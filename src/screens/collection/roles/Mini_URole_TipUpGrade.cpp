@@ -22,7 +22,7 @@ void Mini_URole_TipUpGrade::Describe(engine::Type<Mini_URole_TipUpGrade>& type) 
 
 std::vector<Mini_URole_TipDetail_DamageStyle::Data> Mini_URole_TipUpGrade::UnlockedLines(const std::string& name,
                                                                                          int oldLevel) {
-  Mini_Database* tables = roles::Registered<Mini_Database>();
+  Mini_Database* tables = Registered<Mini_Database>();
   if (!tables) return {};
   const Mini_Database::RoleItem row = tables->GetRoleItem(name);
   // The old 1-based level is the position of the new level's entry.

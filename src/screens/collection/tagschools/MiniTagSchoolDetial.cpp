@@ -32,7 +32,7 @@ std::string PageName(const std::string& tagName) { return "TagSchoolDetial" + ta
 
 const std::shared_ptr<engine::Sprite>& MiniTagSchoolDetial::MiniTagDetialData::GetUnPrepareSprite() {
   if (!unPrepareSprite) {
-    if (Mini_Database* tables = roles::Registered<Mini_Database>())
+    if (Mini_Database* tables = Registered<Mini_Database>())
       unPrepareSprite = tables->GetItemSprite(targetSpriteName);
   }
   return unPrepareSprite;
@@ -52,7 +52,7 @@ void MiniTagSchoolDetialStyle::SetData(std::shared_ptr<engine::Sprite> sprite, i
   }
   const int tags = static_cast<int>(tagIndices.size());
   if (tags > 0 && !skillKeyStyles.empty()) {
-    const MiniTagSchoolManager* manager = roles::Registered<MiniTagSchoolManager>();
+    const MiniTagSchoolManager* manager = Registered<MiniTagSchoolManager>();
     // A carrier with more tags than key icons is beyond the design; the extra tags are not shown.
     for (int j = 0; j < tags && j < static_cast<int>(skillKeyStyles.size()); ++j) {
       const auto name = manager ? manager->GetTagSchoolNameByIndex(tagIndices[j]) : std::nullopt;
@@ -111,7 +111,7 @@ void MiniTagSchoolDetial::ShowVideo(MiniTagDetialData& data) {
     unPrepareSprite->object().SetActive(true);
     unPrepareSprite->set_sprite(data.GetUnPrepareSprite());
   }
-  const Mini_Database* tables = roles::Registered<Mini_Database>();
+  const Mini_Database* tables = Registered<Mini_Database>();
   const Mini_Database::VideoResult video =
       tables ? tables->GetItemVideo(data.targetVideoName) : Mini_Database::VideoResult();
   videoPlayer->clip = video.clip;
@@ -133,7 +133,7 @@ void MiniTagSchoolDetial::OnDisable() {
 
 void MiniTagSchoolDetial::ListCarriers(int tagIndex) {
   // The entry lists must hold as many entries as pieces can carry one tag; further carriers are not listed.
-  if (MiniCarLevelLoginManager* cards = roles::Registered<MiniCarLevelLoginManager>();
+  if (MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
       cards && !cardStateStyle.empty()) {
     std::size_t next = 0;
     for (const auto& tile : cards->exStyle) {
@@ -148,7 +148,7 @@ void MiniTagSchoolDetial::ListCarriers(int tagIndex) {
       entry->SetData(card.GetItemSprite(), card.styleIndex, card.tagSchoolTargetIndexs);
     }
   }
-  Mini_RoleManager* roleCache = roles::Registered<Mini_RoleManager>();
+  Mini_RoleManager* roleCache = Registered<Mini_RoleManager>();
   if (!roleCache) return;
   if (!accessoryStyle.empty()) {
     const std::vector<Mini_RoleManager::STagSchool> accessories = roleCache->GetTagSchool_Accessory(tagIndex);

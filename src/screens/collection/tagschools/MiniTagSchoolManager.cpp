@@ -154,7 +154,7 @@ void CountTag(std::vector<int>& counts, int tagIndex) {
 }  // namespace
 
 void MiniTagSchoolManager::CountCards() {
-  MiniCarLevelLoginManager* cards = roles::Registered<MiniCarLevelLoginManager>();
+  MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
   if (!cards) return;
   for (const auto& tile : cards->exStyle) {
     if (!tile || !tile->equit) continue;
@@ -167,7 +167,7 @@ void MiniTagSchoolManager::CountCards() {
 }
 
 void MiniTagSchoolManager::CountSlots() {
-  Mini_RoleManager* roleCache = roles::Registered<Mini_RoleManager>();
+  Mini_RoleManager* roleCache = Registered<Mini_RoleManager>();
   if (!roleCache) return;
   const auto slots = roleCache->GetSlotData();
   if (!slots) return;
@@ -245,7 +245,7 @@ void MiniTagSchoolManager::UpdateAlwFightingValue(bool isFirstUpdate) {
   OrderTiers();
 
   const ITagSchoolTalents* talents = FindNeighbour<ITagSchoolTalents>("MiniTalentManager");
-  fightingValue = FoldSpaces() + (talents ? talents->talentAlwBattleValue() : 0);
+  fightingValue = FoldSpaces() + (talents ? talents->GetTalentAlwBattleValue() : 0);
 
   // A new recount takes over from a count still running, from the value it has shown so far.
   change_.Stop();

@@ -20,7 +20,7 @@ void MiniTagSchoolStyle::Describe(engine::Type<MiniTagSchoolStyle>& type) {
 }
 
 MiniTagSchoolManager* MiniTagSchoolStyle::Manager() {
-  if (!tagManager) tagManager = roles::Registered<MiniTagSchoolManager>();
+  if (!tagManager) tagManager = Registered<MiniTagSchoolManager>();
   return tagManager.get();
 }
 

@@ -8,7 +8,7 @@ namespace Kestrova {
 class ITagSchoolTalents {
  public:
   /// The fighting value of the bought talents.
-  virtual int talentAlwBattleValue() const = 0;
+  virtual int GetTalentAlwBattleValue() const = 0;
 
  protected:
   ~ITagSchoolTalents() = default;

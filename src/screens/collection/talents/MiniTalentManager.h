@@ -9,6 +9,7 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/collection/tagschools/TagSchoolNeighbours.h"
 
 namespace engine::ui {
 class Text;
@@ -24,7 +25,7 @@ class MiniTalentCardStyle;
 /// attribute sums and battle value for the other screens, and drives the enough-gold red point.
 ///
 /// The design rows and the service's list of general talents are matched by position.
-class MiniTalentManager final : public engine::Behaviour, public ICardTalents {
+class MiniTalentManager final : public engine::Behaviour, public ICardTalents, public ITagSchoolTalents {
  public:
   using TalentDetialPropertyData = MiniCardLevelDatabase::TalentDetialPropertyData;
   using TalentCardDataDatabase = MiniCardLevelDatabase::TalentCardDataDatabase;
@@ -50,7 +51,7 @@ class MiniTalentManager final : public engine::Behaviour, public ICardTalents {
   float GetAlwHpValue() const { return hpValue; }
   float GetAlwAtkValue() const { return atkValue; }
   float GetAlwDefValue() const { return defValue; }
-  int GetTalentAlwBattleValue() const { return talentAlwBattleValue; }
+  int GetTalentAlwBattleValue() const override { return talentAlwBattleValue; }
   int GetCurrentTalentIndex() const { return nextOpenTalentIndex - 1; }
   const std::vector<engine::Handle<MiniTalentCardStyle>>& GetTalentActiveCardList() const {
     return hasActiveTalentCardList;

@@ -27,7 +27,7 @@ class Probe final : public engine::Behaviour {
 class Talents final : public engine::Behaviour, public ITagSchoolTalents {
  public:
   static void Describe(engine::Type<Talents>&) {}
-  int talentAlwBattleValue() const override { return value; }
+  int GetTalentAlwBattleValue() const override { return value; }
   int value = 0;
 };
 
