@@ -206,10 +206,7 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
       break;
     case UserCurrencyType::Ad: {
       const MiniPurchaseManager* purchases = Purchases();
-      if (purchases && purchases->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0))
-        GetProductFreeOrAd(productId);
-      else
-        AdRoute();
+      AdRoute(purchases && purchases->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0));
       break;
     }
     case UserCurrencyType::Free:
@@ -250,17 +247,28 @@ void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
   }
 }
 
-void MiniStoreCostBuyStyle::AdRoute() {
+void MiniStoreCostBuyStyle::AdRoute(bool isAdFree) {
   SetLodging(true);
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(false, true, [self](std::uint32_t id) {
-    return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Tip, "", [self](bool isWatched) {
+  // The service takes an ad-priced product only against a watched ad of the product kind under the product's
+  // name, and the card knows only the id, so the name comes from today's list. An owner of the ad-free card is
+  // counted a watched ad without seeing one.
+  StartTask(CallPaidItems(false, true, [self, isAdFree](std::uint32_t id) {
+    return IUserData::instance()->QueryProducts(id, [self, isAdFree](std::vector<UserProduct> products) {
       if (!self) return;
-      if (isWatched)
-        self->GetProductFreeOrAd(self->productId);
-      else
-        self->playAdsFallEvent.Invoke();
-      self->SetLodging(false);
+      const auto product = std::ranges::find(products, self->productId, &UserProduct::id);
+      const std::string name = product == products.end() ? std::string() : product->name;
+      self->StartTask(CallPaidItems(false, true, [self, isAdFree, name](std::uint32_t id) {
+        return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Product, name,
+                                                         [self, isAdFree](bool isWatched) {
+                                                           if (!self) return;
+                                                           if (isWatched || isAdFree)
+                                                             self->GetProductFreeOrAd(self->productId);
+                                                           else
+                                                             self->playAdsFallEvent.Invoke();
+                                                           if (!isAdFree) self->SetLodging(false);
+                                                         });
+      }));
     });
   }));
 }

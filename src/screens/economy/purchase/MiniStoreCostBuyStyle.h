@@ -94,7 +94,8 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
   void MoneyPurchase(PurchaseType type);
   void OnMoneyPurchase(PurchaseType type);
   void RaiseCurrencyEvent();
-  void AdRoute();
+  /// Records the watched ad, then buys.
+  void AdRoute(bool isAdFree);
 };
 
 /// The card of a first-charge offer, with one reward group per sign-in day.

@@ -11,19 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kPaidItems[] =
-    "_purchaseItems: ["
-    "{type: FirstCharge, rewards: [{name: Gems, type: Diamond, count: 60}]},"
-    "{type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 300}]},"
-    "{type: GoldBank, exp: 1000, capacity: 900, rewards: [{name: Coins, type: Gold, count: 500}]}],"
-    "_purchaseTokens: ["
-    "{name: Welcome, type: FirstCharge, exp: 0, rewards: [{name: Coins, type: Gold, count: 11}]},"
-    "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
-    "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
-
 class PaidItems : public RewardMenu {
  protected:
-  PaidItems() : RewardMenu("", kPaidItems) {}
+  PaidItems() : RewardMenu("", kNamedPaidItems) {}
 
   MiniPurchaseManager& paid() const { return *At("Paid").Get<MiniPurchaseManager>(); }
   std::string Countdown() const { return At("Paid/Countdown").Get<engine::ui::Text>()->text(); }
