@@ -217,18 +217,18 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
 
 void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(true, false, [self, type](std::uint32_t id) {
-    return IPurchaseData::instance()->Buy(id, type, self->levelValue, [self, type](std::optional<std::int64_t> bought) {
+  StartTask(CallPaidItems(true, false, [self, type, level = levelValue](std::uint32_t id) {
+    return IPurchaseData::instance()->Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
       if (!self) return;
       if (bought)
-        self->OnMoneyPurchase(type);
+        self->OnMoneyPurchase(type, level);
       else
         self->costMoneyBuyFallEvent.Invoke();
     });
   }));
 }
 
-void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
+void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type, int level) {
   SetLodging(true);
   lastSellTimesValue -= 1;
   if (lastSellTimesValue <= 0) {
@@ -237,7 +237,7 @@ void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
     SetValueText(std::to_string(lastSellTimesValue));
     noBeSellEvent.Invoke();
   }
-  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, levelValue);
+  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, level);
   canCollectEvent.Invoke();
   if (type == PurchaseType::Diamond && isFirstRecha) {
     isFirstRecha = false;

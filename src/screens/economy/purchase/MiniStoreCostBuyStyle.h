@@ -92,7 +92,7 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
 
  private:
   void MoneyPurchase(PurchaseType type);
-  void OnMoneyPurchase(PurchaseType type);
+  void OnMoneyPurchase(PurchaseType type, int level);
   void RaiseCurrencyEvent();
   /// Records the watched ad, then buys.
   void AdRoute(bool isAdFree);

@@ -18,6 +18,7 @@ class PaidItems : public RewardMenu {
   MiniPurchaseManager& paid() const { return *At("Paid").Get<MiniPurchaseManager>(); }
   std::string Countdown() const { return At("Paid/Countdown").Get<engine::ui::Text>()->text(); }
   static LoginManager& lobby() { return *LoginManager::instance(); }
+  float Bar() const { return At("Paid/Bar").Get<Nerq::UI::Progressbar>()->value(); }
 
   /// Records a purchase in the ledger, as a payment elsewhere would.
   void Buy(PurchaseType type, int level) {
@@ -149,6 +150,12 @@ TEST_F(PaidItems, ABankIsHeldAtItsCap) {
   lobby().set_gold(Gold() + 30);
   engine.Step();
   EXPECT_EQ(paid().goldValue, 100);
+  EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
+  EXPECT_EQ(Bar(), 1.0f);
+
+  paid().maxGoldValue = 0;
+  paid().BuyGoldBankUpdate({});
+  EXPECT_EQ(Bar(), 0.0f) << "a bank without a cap shows empty";
   EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
 }
 
