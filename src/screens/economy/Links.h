@@ -54,4 +54,17 @@ class IActiveExpTrack {
   ~IActiveExpTrack() = default;
 };
 
+/// The talents' first-time state (registered as "MiniTalentManager"), which the stage panel waits on before its own
+/// first-time hint.
+class ITalentTeachState {
+ public:
+  /// The talents have had their first answer.
+  virtual bool GetCanCheckTalentTeach() const = 0;
+  /// One of the talents' own hints is showing.
+  virtual bool GetHasAnyActiveTag() const = 0;
+
+ protected:
+  ~ITalentTeachState() = default;
+};
+
 }  // namespace Kestrova

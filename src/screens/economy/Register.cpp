@@ -7,7 +7,12 @@
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/collection/cards/Register.h"
+#include "screens/collection/roles/Register.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/stage/MiniStateRewardV1Manager.h"
+#include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
+#include "screens/economy/stage/MiniStateRewardV1Style.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -16,12 +21,16 @@ namespace Kestrova {
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
   engine.Install(RegisterStartup);
+  engine.Install(RegisterScreensCollectionCards);
+  engine.Install(RegisterScreensCollectionRoles);
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+  types.Add<MiniStateRewardV1Style, MiniStateRewardV1SkillStyle, MiniStateRewardV1TipItemStyle,
+            MiniStateRewardV1Manager>();
 }
 
 }  // namespace Kestrova
