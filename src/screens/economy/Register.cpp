@@ -2,17 +2,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
+#include "screens/collection/cards/Register.h"
+#include "screens/collection/roles/Register.h"
 #include "screens/economy/activities/Mini_ActiveStyle.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
-#include "screens/collection/cards/Register.h"
-#include "screens/collection/roles/Register.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
+#include "screens/economy/tracks/MiniFundAndWarOrderManager.h"
+#include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
+#include "screens/economy/travel/MiniUITravelManager.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -31,6 +34,9 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
   types.Add<MiniStateRewardV1Style, MiniStateRewardV1SkillStyle, MiniStateRewardV1TipItemStyle,
             MiniStateRewardV1Manager>();
+  types.Add<MiniUITravelManager>();
+  types.Add<MiniFundAndWarOrderStyle, MiniFundAndWarOrderRecParentStyle, MiniFundAndWarOrderLineParentStyle,
+            MiniFundAndWarOrderManager>();
 }
 
 }  // namespace Kestrova

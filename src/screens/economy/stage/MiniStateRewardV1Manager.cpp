@@ -54,7 +54,8 @@ void MiniStateRewardV1Manager::Describe(engine::Type<MiniStateRewardV1Manager>& 
       .Field("storeManager", &MiniStateRewardV1Manager::storeManager)
       .Field("lockSkill", &MiniStateRewardV1Manager::lockSkill)
       .Field("loading", &MiniStateRewardV1Manager::loading)
-      .Field("canActiveFirstSaveEventStageLevelTitle", &MiniStateRewardV1Manager::canActiveFirstSaveEventStageLevelTitle)
+      .Field("canActiveFirstSaveEventStageLevelTitle",
+             &MiniStateRewardV1Manager::canActiveFirstSaveEventStageLevelTitle)
       .Field("hasRewardEvent", &MiniStateRewardV1Manager::hasRewardEvent)
       .Field("noRewardEvent", &MiniStateRewardV1Manager::noRewardEvent)
       .Field("collectReward", &MiniStateRewardV1Manager::collectReward)
@@ -86,9 +87,8 @@ void MiniStateRewardV1Manager::Describe(engine::Type<MiniStateRewardV1Manager>& 
 }
 
 void MiniStateRewardV1Manager::OnCreate() {
-  stageToken_ = LoginManager::onStageChanged().Add(this, [this](const LoginManager::Stage& stage) {
-    OnStageChanged(stage);
-  });
+  stageToken_ =
+      LoginManager::onStageChanged().Add(this, [this](const LoginManager::Stage& stage) { OnStageChanged(stage); });
   StartTask(WatchEnergy());
   RolePeers::Get().firstEventStartUpdate = [self = engine::Handle<MiniStateRewardV1Manager>(this)] {
     if (self) self->FirstEventStartUpdate();
@@ -346,9 +346,8 @@ void MiniStateRewardV1Manager::ContinueUpdate() {
 
 bool MiniStateRewardV1Manager::AllPositionsEquipped() const {
   if (!cardManager) return true;
-  return std::ranges::all_of(cardManager->exStyle, [](const auto& position) {
-    return !position || position->GetEquitType();
-  });
+  return std::ranges::all_of(cardManager->exStyle,
+                             [](const auto& position) { return !position || position->GetEquitType(); });
 }
 
 void MiniStateRewardV1Manager::NewContinue() {
@@ -506,9 +505,7 @@ void MiniStateRewardV1Manager::CollectRewards() {
   }));
 }
 
-void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards&) {
-  HideLoading();
-}
+void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards&) { HideLoading(); }
 
 void MiniStateRewardV1Manager::ShowCollectRewardItem(const std::vector<UserReward>&) {}
 
