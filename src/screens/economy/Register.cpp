@@ -17,12 +17,14 @@
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 #include "screens/economy/travel/MiniUITravelManager.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
 
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensCollectionCards);
   engine.Install(RegisterScreensCollectionRoles);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "screens/services/Mini_CLoading.h"
-#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -35,23 +33,6 @@ engine::Task WaitForUserID(std::function<void(std::uint32_t)> onUserID) {
 engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)> start) {
   while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
   co_await start(*IUserData::instance(), *LoginManager::userID());
-}
-
-namespace {
-
-Mini_CLoading* Loading() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_CLoading>() : nullptr;
-}
-
-}  // namespace
-
-void ShowLoading() {
-  if (Mini_CLoading* loading = Loading()) loading->Show();
-}
-
-void HideLoading() {
-  if (Mini_CLoading* loading = Loading()) loading->Hide();
 }
 
 Mini_ActiveStyle::CollectType QuestState(const UserQuest& quest) {

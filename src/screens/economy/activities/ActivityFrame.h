@@ -36,7 +36,7 @@ engine::Task WaitForUserID(std::function<void(std::uint32_t)> onUserID);
 /// Waits each frame for the player-data service and the player, then runs the one operation that `start` begins.
 engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)> start);
 
-/// The registry's loading overlay, if the menu has one.
+/// The registry's loading overlay, if the menu has one. One definition serves these screens and the card screens.
 void ShowLoading();
 void HideLoading();
 
