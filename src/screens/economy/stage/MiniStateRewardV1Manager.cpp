@@ -15,6 +15,7 @@
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/activities/ActivityFrame.h"
+#include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
 #include "screens/services/Mini_Database.h"
@@ -23,7 +24,7 @@
 namespace Kestrova {
 namespace {
 
-engine::Preferences& Store() { return engine::Get<engine::Preferences>(); }
+engine::Preferences& Prefs() { return engine::Get<engine::Preferences>(); }
 
 template <class T>
 T* FromRegistry() {
@@ -188,7 +189,7 @@ void MiniStateRewardV1Manager::ShowRows(const std::vector<UserStageReward>& rewa
     } else if (reward.flag.Has(UserStageReward::Flag::Unlock)) {
       row->unlockEvent.Invoke();
       redpointRewardOpen.Invoke();
-      if (!Store().HasKey(kFirstRewardKey)) StartTask(RedPointTutorial());
+      if (!Prefs().HasKey(kFirstRewardKey)) StartTask(RedPointTutorial());
       if (std::ranges::find(rewardRepointList, reward.id) == rewardRepointList.end())
         rewardRepointList.push_back(reward.id);
     } else {
@@ -208,10 +209,10 @@ void MiniStateRewardV1Manager::ShowRows(const std::vector<UserStageReward>& rewa
 void MiniStateRewardV1Manager::ShowSavedRun(const LoginManager::Stage& stage, const IUserData::StageCache& cache) {
   if (saveTitle) saveTitle->set_text(stage.name);
   if (LevelSaveTitle) LevelSaveTitle->set_text(stage.levelName);
-  (Store().HasKey(kSaveKey + std::to_string(stage.id)) ? repointSaveClose : repointSaveOpen).Invoke();
+  (Prefs().HasKey(kSaveKey + std::to_string(stage.id)) ? repointSaveClose : repointSaveOpen).Invoke();
   const bool isHintLevel = std::ranges::find(canActiveFirstSaveEventStageLevelTitle, stage.levelName) !=
                            canActiveFirstSaveEventStageLevelTitle.end();
-  if (isHintLevel && !Store().HasKey(kFirstSaveKey)) {
+  if (isHintLevel && !Prefs().HasKey(kFirstSaveKey)) {
     fistSaveEnvetActiveUpdate = true;
     canStateRewardCheck = true;
     if (Mini_RoleManager* roles = FromRegistry<Mini_RoleManager>()) roles->SetStateRewardV1Manager();
@@ -445,12 +446,12 @@ void MiniStateRewardV1Manager::CheckExStyleFullInContinueButton() {
 
 void MiniStateRewardV1Manager::ClearSaveRedpoint() {
   const std::string key = kSaveKey + std::to_string(currentStageId.id);
-  if (!Store().HasKey(key)) Store().SetInt(key, 0);
+  if (!Prefs().HasKey(key)) Prefs().SetInt(key, 0);
   repointSaveClose.Invoke();
 }
 
 void MiniStateRewardV1Manager::CheckSetRedPointOpen() {
-  if (!Store().HasKey(kFirstRewardKey)) StartTask(RedPointTutorial());
+  if (!Prefs().HasKey(kFirstRewardKey)) StartTask(RedPointTutorial());
 }
 
 engine::Task MiniStateRewardV1Manager::RedPointTutorial() {
@@ -505,8 +506,33 @@ void MiniStateRewardV1Manager::CollectRewards() {
   }));
 }
 
-void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards&) { HideLoading(); }
+void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards& granted) {
+  if (!granted || granted->empty()) {
+    HideLoading();
+    return;
+  }
+  collectReward.Invoke();
+  const std::vector<Mini_UnLockSkill::Skill> entries =
+      DispatchRewards(*granted, {.raiseEnergyMax = false, .store = StoreMirrors()});
+  OnStageChanged(currentStageId);
+  ShowCollectRewardItem(entries);
+  rewardRepointList.clear();
+  redpointRewardClose.Invoke();
+  HideLoading();
+  PageAction("CollectStateReward");
+  if (!Prefs().HasKey(kFirstRewardKey)) {
+    if (MiniCarLevelLoginManager* cards = FromRegistry<MiniCarLevelLoginManager>()) cards->SetDirectActionUpLevel(true);
+    Prefs().SetInt(kFirstRewardKey, 0);
+  }
+}
 
-void MiniStateRewardV1Manager::ShowCollectRewardItem(const std::vector<UserReward>&) {}
+void MiniStateRewardV1Manager::ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries) {
+  if (lockSkill) lockSkill->Show(entries);
+}
+
+IStoreMirrors* MiniStateRewardV1Manager::StoreMirrors() const {
+  if (auto* store = dynamic_cast<IStoreMirrors*>(storeManager.get())) return store;
+  return FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+}
 
 }  // namespace Kestrova

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/services/popup/Mini_UnLockSkill.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -17,6 +18,7 @@ namespace Kestrova {
 class MiniCarLevelLoginManager;
 class MiniStateRewardV1SkillStyle;
 class MiniStateRewardV1Style;
+class IStoreMirrors;
 
 /// The lobby's stage panel: the selected stage's reward rows, its saved run with the loadout it was played with, and
 /// the energy prices of continuing that run or starting afresh. It also drives the first-time hints of the first
@@ -48,7 +50,7 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
   void ClearRewardRePoint(std::uint32_t rewardId);
   /// The first-saved-run hint, once the role cache has its data.
   void FirstEventStartUpdate();
-  void ShowCollectRewardItem(const std::vector<UserReward>& granted);
+  void ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries);
 
   bool GetStateRewardCanCheck() const { return canStateRewardCheck; }
   const engine::OrderedMap<std::string, MiniSkillStyleData>& GetSkillStyleData() const { return skillStyleDataDic; }
@@ -56,6 +58,8 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
   std::shared_ptr<engine::Sprite> GetDataSprite(const std::string& name) const;
   void ShowLoading();
   void HideLoading();
+  /// The shop of the scene's reference, else the registry's; null without one.
+  IStoreMirrors* StoreMirrors() const;
 
   engine::Handle<MiniStateRewardV1Style> rewardStyle;
   std::vector<engine::Handle<MiniStateRewardV1SkillStyle>> sixNormalWeapStyles, twoSupWeapStyles;
@@ -63,7 +67,9 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
   engine::Handle<engine::ui::Text> saveTitle, LevelSaveTitle, keepStartCostEnergyText, restCostEnergyText;
   engine::Handle<MiniCardLevelDatabase> db;
   engine::Handle<MiniCarLevelLoginManager> cardManager;
-  engine::Handle<engine::Behaviour> storeManager, lockSkill;
+  /// The shop, whose diamond and key mirrors the grants update.
+  engine::Handle<engine::Behaviour> storeManager;
+  engine::Handle<Mini_LockSkill> lockSkill;
   engine::Handle<engine::SceneObject> loading;
   /// The level titles on which the first-saved-run hint may start.
   std::vector<std::string> canActiveFirstSaveEventStageLevelTitle;

@@ -4,6 +4,7 @@
 #include "engine/core/Type.h"
 #include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
@@ -76,7 +77,37 @@ void MiniStateRewardV1Style::SetTipActive(bool active) {
   if (tipObj) tipObj->SetActive(active);
 }
 
-void MiniStateRewardV1Style::OnCollected(const UserRewards&) {
+void MiniStateRewardV1Style::OnCollected(const UserRewards& granted) {
+  const std::vector<UserReward> rewards = granted.value_or(std::vector<UserReward>());
+  std::vector<Mini_UnLockSkill::Skill> entries =
+      DispatchRewards(rewards, {.creditEnergy = true,
+                                .raiseEnergyMax = false,
+                                .showEveryReward = true,
+                                .store = manager ? manager->StoreMirrors() : nullptr});
+  // A row shows its currencies without the popup's fly-in, so they credit nothing more; weapons and roles are not
+  // shown at all.
+  std::erase_if(entries, [](const Mini_UnLockSkill::Skill& entry) {
+    return entry.type == UserRewardType::Accessory || entry.type == UserRewardType::Role;
+  });
+  for (Mini_UnLockSkill::Skill& entry : entries) {
+    switch (entry.type) {
+      case UserRewardType::Card:
+      case UserRewardType::Gold:
+      case UserRewardType::Energy:
+      case UserRewardType::Diamond:
+        entry.type = UserRewardType::PurchasePoolKey;
+        break;
+      default:
+        break;
+    }
+  }
+  hasCollectEvent.Invoke();
+  if (manager) manager->ClearRewardRePoint(reward.id);
+  if (!rewards.empty()) {
+    if (manager) manager->ShowCollectRewardItem(entries);
+  } else {
+    engine::LogError("Can not check any reward");
+  }
   if (manager) manager->HideLoading();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/economy/activities/ActivityFrame.h"
+#include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 
 namespace Kestrova {
@@ -262,7 +263,17 @@ void MiniFundAndWarOrderManager::OnCollected(const UserRewards& granted) {
   }
 }
 
-void MiniFundAndWarOrderManager::Dispatch(const std::vector<UserReward>&) { HideLoading(); }
+void MiniFundAndWarOrderManager::Dispatch(const std::vector<UserReward>& granted) {
+  CollectRewardEvent.Invoke();
+  ShowCollectRewardItem(DispatchRewards(granted, {.raiseEnergyMax = false}));
+  noRewardToGet.Invoke();
+  HideLoading();
+  engine::LogError("收集全部奖励");
+}
+
+void MiniFundAndWarOrderManager::ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries) {
+  if (lockSkill) lockSkill->Show(entries);
+}
 
 void MiniFundAndWarOrderManager::CollectPaidItem(const std::vector<UserReward>&) {}
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/economy/Links.h"
+#include "screens/services/popup/Mini_UnLockSkill.h"
 
 namespace Nerq::UI {
 class Progressbar;
@@ -40,6 +41,7 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
   void QueryFundOrWarOrderPass(PurchaseType type);
   void QueryPurchasePass(int level, PurchaseType type);
   void UpdateAfterBuyPass(int level, bool active);
+  void ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries);
   /// Experience earned since the rows were read, from the daily tasks.
   void AddExp(int exp) override;
 
@@ -50,7 +52,7 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
   std::vector<engine::Handle<MiniFundAndWarOrderStyle>> warOrderShowStyles;
   engine::Handle<engine::ui::Text> ExpText, levelText;
   engine::Handle<Nerq::UI::Progressbar> progressbar;
-  engine::Handle<engine::Behaviour> lockSkill;
+  engine::Handle<Mini_LockSkill> lockSkill;
   engine::Handle<engine::SceneObject> loading;
   engine::Event<> hasRewardToGet, noRewardToGet, CollectRewardEvent, isMidOrderEvent, isMaxOrderEvent;
 

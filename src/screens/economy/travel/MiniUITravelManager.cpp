@@ -7,8 +7,10 @@
 #include "level/services/IAnalytics.h"
 #include "playerdata/IAdvertisementData.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
+#include "screens/economy/Links.h"
 #include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/services/CollectTaskData.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
@@ -266,6 +268,17 @@ void MiniUITravelManager::SetAbsFreeCard() {}
 
 void MiniUITravelManager::SetSweepCard() {}
 
-void MiniUITravelManager::Dispatch(const UserRewards&) {}
+void MiniUITravelManager::Dispatch(const UserRewards& granted) {
+  if (!granted) return;
+  const std::vector<Mini_UnLockSkill::Skill> entries =
+      DispatchRewards(*granted, {.creditEnergy = true,
+                                 .raiseEnergyMax = false,
+                                 .gainRoles = false,
+                                 .showEveryReward = true,
+                                 .store = dynamic_cast<IStoreMirrors*>(storeManager.get())});
+  if (entries.empty()) return;
+  if (lcokSkill) lcokSkill->Show(entries);
+  collectReward.Invoke();
+}
 
 }  // namespace Kestrova

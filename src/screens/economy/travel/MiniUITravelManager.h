@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
+#include "screens/services/popup/Mini_UnLockSkill.h"
 
 namespace Kestrova {
 
@@ -49,7 +50,9 @@ class MiniUITravelManager final : public engine::Behaviour {
   std::string fullTextShowValue;
   engine::Handle<engine::SceneObject> travelPrefabParent, preivewPrefabParent;
   engine::Handle<MiniCarLevelLoginManager> cardManager;
-  engine::Handle<engine::Behaviour> storeManager, lcokSkill;
+  /// The shop, whose diamond and key mirrors the grants update; without one, the registry's.
+  engine::Handle<engine::Behaviour> storeManager;
+  engine::Handle<Mini_LockSkill> lcokSkill;
   engine::Event<> canReward, noReward, collectReward, UserHasBuyFreeAbsCard, UserNoBuyFreeAbsCard, UserHasSweepCard,
       UserNoSweepCard, UseEngerTravelTimeNoOver, UseEngerTravelTimeIsOver, UserAbsTravelTimeNoOver,
       UserAbsTravelTimeIsOver, playAdsFallEvent, usingEngeryTravelFallEvent;
