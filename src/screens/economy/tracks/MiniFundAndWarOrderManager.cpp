@@ -275,6 +275,14 @@ void MiniFundAndWarOrderManager::ShowCollectRewardItem(const std::vector<Mini_Un
   if (lockSkill) lockSkill->Show(entries);
 }
 
-void MiniFundAndWarOrderManager::CollectPaidItem(const std::vector<UserReward>&) {}
+void MiniFundAndWarOrderManager::CollectPaidItem(const std::vector<UserReward>& granted) {
+  // The paid items' own chain: every default of the dispatch, then the popup.
+  ShowCollectRewardItem(DispatchRewards(granted));
+  HideLoading();
+}
+
+void MiniFundAndWarOrderManager::BuyPass(int) {}
+
+void MiniFundAndWarOrderManager::BuyFund(int) {}
 
 }  // namespace Kestrova
