@@ -9,6 +9,8 @@
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
@@ -31,6 +33,7 @@ void RegisterScreensEconomy(engine::Engine& engine) {
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
+  types.Add<MiniPurchaseManager, MiniStoreCostBuyStyle, MiniStoreFirstChangeCostStyle, MiniStoreSecondCorrect>();
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();

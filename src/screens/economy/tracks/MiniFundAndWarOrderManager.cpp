@@ -6,6 +6,7 @@
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/economy/activities/ActivityFrame.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 
@@ -276,13 +277,22 @@ void MiniFundAndWarOrderManager::ShowCollectRewardItem(const std::vector<Mini_Un
 }
 
 void MiniFundAndWarOrderManager::CollectPaidItem(const std::vector<UserReward>& granted) {
-  // The paid items' own chain: every default of the dispatch, then the popup.
-  ShowCollectRewardItem(DispatchRewards(granted));
-  HideLoading();
+  // The paid items' chain hides their overlay, which the scene shares with this one.
+  if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get()) {
+    paid->CollectReawrd(granted);
+  } else {
+    HideLoading();
+  }
 }
 
-void MiniFundAndWarOrderManager::BuyPass(int) {}
+void MiniFundAndWarOrderManager::BuyPass(int level) {
+  if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get())
+    paid->BuyPurchaseToHaveLevel(PurchaseType::Pass, level);
+}
 
-void MiniFundAndWarOrderManager::BuyFund(int) {}
+void MiniFundAndWarOrderManager::BuyFund(int level) {
+  if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get())
+    paid->BuyPurchaseToHaveLevel(PurchaseType::Fund, level);
+}
 
 }  // namespace Kestrova

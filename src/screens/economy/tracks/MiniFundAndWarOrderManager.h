@@ -24,7 +24,7 @@ class MiniFundAndWarOrderStyle;
 /// One of the shop's reward tracks, the pass or the fund: level rows by columns, where column 0 is free and each
 /// further column a paid tier. A row is reached with the track's experience and can then be collected in every
 /// unlocked column; one collect takes all.
-class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiveExpTrack {
+class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiveExpTrack, public IPaidTrack {
  public:
   static void Describe(engine::Type<MiniFundAndWarOrderManager>& type);
 
@@ -38,9 +38,9 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
   void LoadSecne();
 
   /// The paid items ask at login which tiers are owned, and report each purchase.
-  void QueryFundOrWarOrderPass(PurchaseType type);
+  void QueryFundOrWarOrderPass(PurchaseType type) override;
   void QueryPurchasePass(int level, PurchaseType type);
-  void UpdateAfterBuyPass(int level, bool active);
+  void UpdateAfterBuyPass(int level, bool active) override;
   void ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries);
   /// Experience earned since the rows were read, from the daily tasks.
   void AddExp(int exp) override;

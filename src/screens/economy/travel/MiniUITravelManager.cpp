@@ -9,6 +9,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/activities/ActivityFrame.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/services/CollectTaskData.h"
@@ -264,9 +265,16 @@ void MiniUITravelManager::UpdateBuyAbsFreeCard(bool hasCard) {
   (hasCard ? UserHasBuyFreeAbsCard : UserNoBuyFreeAbsCard).Invoke();
 }
 
-void MiniUITravelManager::SetAbsFreeCard() {}
+void MiniUITravelManager::SetAbsFreeCard() {
+  const MiniPurchaseManager* paid = MiniPurchaseManager::instance().get();
+  UpdateBuyAbsFreeCard(paid && paid->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0));
+}
 
-void MiniUITravelManager::SetSweepCard() {}
+void MiniUITravelManager::SetSweepCard() {
+  const MiniPurchaseManager* paid = MiniPurchaseManager::instance().get();
+  hasSweepCard_ = paid && paid->QueryPurchaseItemFormMiniManager(PurchaseType::SweepCard, 0);
+  (hasSweepCard_ ? UserHasSweepCard : UserNoSweepCard).Invoke();
+}
 
 void MiniUITravelManager::Dispatch(const UserRewards& granted) {
   if (!granted) return;

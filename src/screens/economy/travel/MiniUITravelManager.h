@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
+#include "screens/economy/Links.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
 
 namespace Kestrova {
@@ -21,7 +22,7 @@ class MiniCarLevelLoginManager;
 /// The travel screen: rewards accrue with the time since the travel started, up to a longest time. It shows the time,
 /// what has accrued and what one quick travel gives; the rolls are the player-data service's, repeated here only to
 /// show them.
-class MiniUITravelManager final : public engine::Behaviour {
+class MiniUITravelManager final : public engine::Behaviour, public ITravelPrivileges {
  public:
   static void Describe(engine::Type<MiniUITravelManager>& type);
 
@@ -42,8 +43,8 @@ class MiniUITravelManager final : public engine::Behaviour {
   void UpdateBuyAbsFreeCard(bool hasCard);
 
   /// The paid cards, as the paid items know them.
-  void SetAbsFreeCard();
-  void SetSweepCard();
+  void SetAbsFreeCard() override;
+  void SetSweepCard() override;
 
   engine::Handle<engine::ui::Text> hasTravelTimesText, EngerTravelTimesText, AbsTravelTimesText;
   /// Shown in place of the time once the longest time is reached.

@@ -71,7 +71,7 @@ TEST_F(Popup, ANameKeepsItsCellAndTheStyleGroupItWasMadeWith) {
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory, .stage = 2}});
   EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 1"));
   EXPECT_TRUE(At("Popups/Outer").Find("Cells")->child(2).Find("Slot/Weapon/C")->activeSelf());
-  EXPECT_THAT(Noter::Take(), ElementsAre("Outer plain off", "Outer weapon on"));
+  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer plain off", "Outer weapon on"));
   Close(outer());
   Noter::Take();
 
@@ -80,7 +80,7 @@ TEST_F(Popup, ANameKeepsItsCellAndTheStyleGroupItWasMadeWith) {
                 {.name = "Coins", .count = 7, .type = UserRewardType::Gold}});
   EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 3", "Plain:Coin 7"));
   EXPECT_EQ(At("Popups/Outer/Cells").childCount(), 4);
-  EXPECT_THAT(Noter::Take(), ElementsAre("Outer plain on", "Outer weapon off")) << "the groups go by type";
+  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer plain on", "Outer weapon off")) << "the groups go by type";
 }
 
 TEST_F(Popup, AFirstTimeEventFiresOncePerDevice) {
@@ -88,13 +88,13 @@ TEST_F(Popup, AFirstTimeEventFiresOncePerDevice) {
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory}});
   Noter::Take();
   Close(outer());
-  EXPECT_THAT(Noter::Take(), ElementsAre("Outer first cap", "Outer cap again"));
+  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again"));
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt("Mini_UnLockSkillCap"), 1);
 
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory}});
   Noter::Take();
   Close(outer());
-  EXPECT_THAT(Noter::Take(), IsEmpty());
+  EXPECT_THAT(Noter::Take("Outer"), IsEmpty());
 }
 
 TEST_F(Popup, StartUpRewardsShowTheirAmountAsTheStageAndAskForTheFirstKeyOnly) {

@@ -54,10 +54,18 @@ void Noter::Describe(engine::Type<Noter>& type) { type.Method("Note", &Noter::No
 
 Texts& Noter::notes() { return engine::Global<Texts>(); }
 
+Texts Noter::Take(std::string_view prefix) {
+  Texts taken;
+  for (std::string& note : Take()) {
+    if (note.starts_with(prefix)) taken.push_back(std::move(note));
+  }
+  return taken;
+}
+
 RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
     : engine(RegisterScreensEconomy, packer::RegisterImporters, RegisterStandIns) {
   engine::Get<engine::Screen>().set_size({400, 400});
-  engine::Global<engine::Calendar>().set_clock([] { return engine::DateTime::FromUnixSeconds(1'930'305'600); });
+  engine::Global<engine::Calendar>().set_clock([this] { return engine::DateTime::FromUnixSeconds(now); });
   engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
   engine::Global<engine::GlobalRandom>().Seed(1);
   test::AddAsset("test/player-data", test::kPlayerDataTables);
@@ -122,6 +130,38 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
       MiniCarLevelLoginManager: {db: CardTable, styleObj: Tile}
       children: [{name: Tile, active: false, MiniCarLevelLoginStyle: {}}]
     - {name: Shop, MirrorShop: {}}
+    - name: Paid
+      Noter: {}
+      MiniPurchaseManager:
+        lockSkill: Popups
+        loading: Wait
+        firstChangeStyleOne: FirstCharge
+        goldBankStyle: Bank
+        goldBankPrefabTargetName: Coins
+        goldBankRefreshDayText: Countdown
+        goldBankUnFull: this.Note(bank below cap)
+        goldBankFull: this.Note(bank at cap)
+      children:
+        - {name: Wait, active: false}
+        - {name: Countdown, Text: {}}
+        - name: Bank
+          Noter: {}
+          MiniStoreCostBuyStyle:
+            valueText: Value
+            prefabParent: Face
+            noBeSellEvent: this.Note(bank on sale)
+            hasBeSellEvent: this.Note(bank sold)
+          children: [{name: Value, Text: {}}, {name: Face}]
+        - name: FirstCharge
+          Noter: {}
+          MiniStoreFirstChangeCostStyle:
+            signInPrefab: [Day1, Day2]
+            dailyHasCollect: [this.Note(first day 1 collected), this.Note(first day 2 collected)]
+            dailyCanCollect: [this.Note(first day 1 ready), this.Note(first day 2 ready)]
+            hasBeSellEvent: this.Note(first sold)
+            noBeSellEvent: this.Note(first on sale)
+            costMoneyBuyFallEvent: this.Note(first refused)
+          children: [{name: Day1}, {name: Day2}]
     )" + engine::ReplaceAll(children, "\n", "\n    ") +
                            R"(
 - {name: Data, template: test/player-data, UserDataMain: {)" +

@@ -18,6 +18,8 @@ class Noter final : public engine::Behaviour {
  public:
   static void Describe(engine::Type<Noter>& type);
   static Texts Take() { return std::exchange(notes(), {}); }
+  /// Takes every note and answers those that start with `prefix`.
+  static Texts Take(std::string_view prefix);
   static Texts& notes();
   void Note(std::string note) { notes().push_back(std::move(note)); }
 };
@@ -34,7 +36,8 @@ class MirrorShop final : public engine::Behaviour, public IStoreMirrors {
 
 /// A menu with the lobby, the real player-data service on a fresh store, the role cache, the card collection and
 /// the two reward popups. Reward names with item templates: Coins, Purse (gold), Gems, Silver, Bolt (energy), Cap
-/// (weapon style), Fire and Storm (cards), Scroll.
+/// (weapon style), Fire and Storm (cards), Scroll. The paid items are `Paid`, with the gold bank's card `Paid/Bank`
+/// and the first first-charge card `Paid/FirstCharge`.
 class RewardMenu : public testing::Test {
  protected:
   /// `children` go below the menu's canvas; `tables` replace entries of the service's design tables.
@@ -57,6 +60,8 @@ class RewardMenu : public testing::Test {
   bool IsLoading() const;
   engine::SceneObject& At(std::string_view path) const;
 
+  /// The device's clock, in seconds since 1970, UTC; the local zone is UTC too.
+  std::int64_t now = 1'930'305'600;
   test::TestEngine engine;
   engine::SceneObject* menu = nullptr;
   MirrorShop* shop = nullptr;
