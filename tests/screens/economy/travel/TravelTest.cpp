@@ -111,6 +111,7 @@ class LongTravel : public Travel {
 TEST_F(LongTravel, HoursAreNotWrappedAtADay) {
   Wait(100 * 3600);
   EXPECT_EQ(Time(), "100:00:00");
+  test::TakeErrors("更新");  // the paid items' gold bank notes its refresh
 }
 
 TEST_F(Travel, CollectingShowsEverythingAndRestartsTheTime) {
