@@ -6,9 +6,11 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
+#include "screens/economy/Links.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/purchase/RewardMenu.h"
@@ -96,6 +98,8 @@ const std::string kPanel = R"(
     unHasEnageButtonChangeEvent: this.Note(too dear)
     ExStyleSameSkillStyle: this.Note(same)
     ExStyleDifenceSkillStyle: this.Note(different)
+    firstHasSaveEvent: this.Note(first saved run hint)
+    firstRepointStateEvent: this.Note(first reward hint)
   children:
     - {name: Veil, active: false}
     - {name: Save, Text: {}}
@@ -130,6 +134,15 @@ class PageRecorder final : public AnalyticsBase {
   void BeginPage(const std::string& name) override { Noter::notes().push_back("begin " + name); }
   void EndPage(const std::string& name) override { Noter::notes().push_back("end " + name); }
   void PageAction(const std::string& name) override { Noter::notes().push_back("action " + name); }
+};
+
+/// Stands in for the talents' first-time state.
+class TeachState final : public engine::Behaviour, public ITalentTeachState {
+ public:
+  static void Describe(engine::Type<TeachState>&) {}
+  bool GetCanCheckTalentTeach() const override { return isReady; }
+  bool GetHasAnyActiveTag() const override { return isBusy; }
+  bool isReady = false, isBusy = false;
 };
 
 class StagePanel : public RewardMenu {
@@ -329,6 +342,45 @@ TEST_F(StagePanel, StartsOnlyWithTheContinuePrice) {
   EXPECT_EQ(lobby.energy(), 2) << "nothing was started";
   lobby.set_energy(3);
   EXPECT_THAT(Noter::Take(), testing::Contains("affordable"));
+}
+
+TEST_F(StagePanel, TheFirstRewardHintWaitsForTheCardsAndTheTalents) {
+  TeachState& talents = At("Stage").Add<TeachState>();
+  menu->Get<Mini_UMain>()->ioc["MiniTalentManager"] = engine::Handle<engine::Behaviour>(&talents);
+  Reach(1);
+  Select(1);
+  Settle(5);
+  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first reward hint")));
+  talents.isReady = true;
+  Settle(2);
+  EXPECT_THAT(Noter::Take(), testing::Contains("first reward hint"));
+
+  panel->CheckSetRedPointOpen();
+  Settle(2);
+  EXPECT_THAT(Noter::Take(), testing::Contains("first reward hint"));
+
+  // Once the first collect-all is made, the hint is not armed again.
+  panel->CollectRewards();
+  Settle(4);
+  Noter::Take();
+  panel->CheckSetRedPointOpen();
+  Settle(2);
+  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first reward hint")));
+}
+
+TEST_F(StagePanel, TheFirstSavedRunHintFiresOnceTheRoleCacheIsUp) {
+  Reach(2, {"Fire1"});
+  Select(3, "3");
+  Settle(5);
+  EXPECT_THAT(Noter::Take(), testing::Contains("first saved run hint"));
+  EXPECT_FALSE(panel->fistSaveEnvetActiveUpdate);
+  panel->FirstEventStartUpdate();
+  EXPECT_THAT(Noter::Take(), testing::IsEmpty()) << "consumed";
+
+  engine::Get<engine::Preferences>().SetInt("MiniFirstSave", 0);
+  Select(3, "3");
+  Settle(5);
+  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first saved run hint")));
 }
 
 }  // namespace
