@@ -6,6 +6,7 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
+#include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
@@ -100,6 +101,10 @@ const std::string kPanel = R"(
     ExStyleDifenceSkillStyle: this.Note(different)
     firstHasSaveEvent: this.Note(first saved run hint)
     firstRepointStateEvent: this.Note(first reward hint)
+    ExStyleFullEvent: this.Note(cards full)
+    ExStyleNoFullEvent: this.Note(cards room)
+    WeaponFullEvent: this.Note(weapons full)
+    WeaponNoFullEvent: this.Note(weapons room)
   children:
     - {name: Veil, active: false}
     - {name: Save, Text: {}}
@@ -235,6 +240,7 @@ TEST_F(StagePanel, RowsAreReusedAndReturnedAsStagesChange) {
 }
 
 TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
+  IAnalytics::instance() = &At("Stage").Add<PageRecorder>();
   Reach(1);
   Select(1);
   Noter::Take();
@@ -243,7 +249,7 @@ TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 10", "Plain:Gem 5"));
   EXPECT_THAT(Rows(), ElementsAre("normal collected 2", "once locked 1", "unhurt locked 1", "kills locked 1"))
       << "the stage is read again";
-  EXPECT_THAT(Noter::Take(), testing::IsSupersetOf({"collected all", "red off"}));
+  EXPECT_THAT(Noter::Take(), testing::IsSupersetOf({"collected all", "red off", "action CollectStateReward"}));
   EXPECT_TRUE(engine::Get<engine::Preferences>().HasKey("MiniFirstRepoindState"));
   EXPECT_TRUE(At("Cards").Get<MiniCarLevelLoginManager>()->directActionUpLevel);
   EXPECT_FALSE(At("Stage/Veil").activeSelf());
@@ -342,6 +348,22 @@ TEST_F(StagePanel, StartsOnlyWithTheContinuePrice) {
   EXPECT_EQ(lobby.energy(), 2) << "nothing was started";
   lobby.set_energy(3);
   EXPECT_THAT(Noter::Take(), testing::Contains("affordable"));
+}
+
+TEST_F(StagePanel, TheContinueCheckReportsEmptyPositionsOnlyWhileCardsAreLeftToPlace) {
+  MiniCarLevelLoginManager& cards = *At("Cards").Get<MiniCarLevelLoginManager>();
+  const char* weapons = At("Roles").Get<Mini_RoleManager>()->GetCheckEmptySlot() ? "weapons room" : "weapons full";
+  Equip({"Fire1", "Frost1", "Wind1", "Storm1", "Void1"});
+  panel->CheckExStyleFullInContinueButton();
+  EXPECT_THAT(Noter::Take(), ElementsAre("cards full", weapons));
+
+  Equip({"Fire1"});
+  cards.downCarStyleDic.clear();
+  panel->CheckExStyleFullInContinueButton();
+  EXPECT_THAT(Noter::Take(), ElementsAre(weapons)) << "no card is left to place";
+  cards.downCarStyleDic.TryAdd("Frost", engine::Handle<MiniCarLevelLoginStyle>());
+  panel->CheckExStyleFullInContinueButton();
+  EXPECT_THAT(Noter::Take(), ElementsAre("cards room", weapons));
 }
 
 TEST_F(StagePanel, TheFirstRewardHintWaitsForTheCardsAndTheTalents) {

@@ -26,6 +26,8 @@ const std::string kTrack = R"(
 - name: Track
   Noter: {}
   MiniFundAndWarOrderManager:
+    database: PreviewTable
+    warOrderShowStyles: [Preview/Small, Preview/Large]
     lineParentStyle: Rows/Row
     ExpText: Exp
     levelText: Level
@@ -38,6 +40,13 @@ const std::string kTrack = R"(
     isMidOrderEvent: this.Note(track tier 0 owned)
     isMaxOrderEvent: this.Note(track tier 1 owned)
   children:
+    - name: PreviewTable
+      MiniCardLevelDatabase:
+        _warOrderShowDatabase: [{prefabTargetName: Coins, styleIndex: 1, count: 40}, {prefabTargetName: Gems, count: 2}]
+    - name: Preview
+      children:
+        - {name: Small, active: false, MiniFundAndWarOrderStyle: {prefabParent: this}}
+        - {name: Large, active: false, MiniFundAndWarOrderStyle: {prefabParent: this}}
     - {name: Veil, active: false}
     - {name: Exp, Text: {}}
     - {name: Level, Text: {}}
@@ -206,6 +215,18 @@ TEST_F(PassAt25, AFundTierBoughtButNotTakenIsCollectedAsAFundItem) {
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Gem 9"));
   EXPECT_TRUE(track->goldWarOrderLevelList[1]);
   EXPECT_FALSE(track->goldWarOrderLevelList[2]);
+}
+
+TEST_F(PassAt25, TheShopsPreviewIsMadeOnceFromItsTable) {
+  for (int i = 0; i < 2; ++i) track->WarOrderShowInStoreCreate();
+  Texts shown;
+  for (const engine::SceneObject& item : At("Track/Preview").children()) {
+    if (!item.activeSelf()) continue;
+    const engine::SceneObject& cell = item.children().front();
+    shown.push_back(
+        fmt::format("{} {} {}", item.name(), cell.name(), cell.Find("Count")->Get<engine::ui::Text>()->text()));
+  }
+  EXPECT_THAT(shown, ElementsAre("Large Coin 40", "Small Gem 2"));
 }
 
 }  // namespace
