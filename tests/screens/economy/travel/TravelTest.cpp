@@ -2,9 +2,11 @@
 
 #include "engine/core/Calendar.h"
 #include "engine/ui/Text.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/travel/MiniUITravelManager.h"
 #include "screens/services/CollectTaskData.h"
 #include "screens/services/Mini_EventManager.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/purchase/RewardMenu.h"
 
@@ -34,6 +36,10 @@ constexpr char kTravel[] = R"(
     UserAbsTravelTimeIsOver: this.Note(ads over)
     playAdsFallEvent: this.Note(ad failed)
     usingEngeryTravelFallEvent: this.Note(energy refused)
+    UserHasBuyFreeAbsCard: this.Note(ad-free)
+    UserNoBuyFreeAbsCard: this.Note(with ads)
+    UserHasSweepCard: this.Note(sweep card)
+    UserNoSweepCard: this.Note(no sweep card)
   children:
     - {name: Time, Text: {}}
     - {name: EnergyLeft, Text: {}}
@@ -195,6 +201,16 @@ TEST_F(Travel, ThePreviewRollsWholeQuickTravels) {
   travel->TravleRewardPreviewShow();
   Settle(1);
   EXPECT_THAT(Items("Travel/Preview"), ElementsAre("Coin 90", testing::_, testing::_, testing::_));
+}
+
+TEST_F(Travel, TheAdFreeCardBoughtInThePaidItemsIsShown) {
+  menu->Get<Mini_UMain>()->ioc["MiniUITravelManager"] = engine::Handle<engine::Behaviour>(travel);
+  travel->SetAbsFreeCard();
+  travel->SetSweepCard();
+  EXPECT_THAT(Events(), ElementsAre("with ads", "no sweep card"));
+  MiniPurchaseManager::instance()->BuyPurchaseToHaveLevel(PurchaseType::AdvertisingFreeCard, 0);
+  Settle(6);
+  EXPECT_THAT(Events(), testing::Contains("ad-free"));
 }
 
 }  // namespace
