@@ -56,6 +56,19 @@ class IActiveExpTrack {
   ~IActiveExpTrack() = default;
 };
 
+/// The talents' first-time state (registered as "MiniTalentManager"), which the stage panel waits on before its own
+/// first-time hint.
+class ITalentTeachState {
+ public:
+  /// The talents have had their first answer.
+  virtual bool GetCanCheckTalentTeach() const = 0;
+  /// Talents were unlocked for the first time in the last answer.
+  virtual bool GetHasAnyTag() const = 0;
+
+ protected:
+  ~ITalentTeachState() = default;
+};
+
 /// A pass or fund track's paid columns (`MiniFundAndWarOrderManager`), named by the paid items' scene references.
 class IPaidTrack {
  public:

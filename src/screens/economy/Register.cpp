@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
+#include "screens/collection/cards/Register.h"
+#include "screens/collection/roles/Register.h"
 #include "screens/economy/activities/Mini_ActiveStyle.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/economy/activities/Mini_CActive.h"
@@ -12,8 +14,14 @@
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/stage/MiniStateRewardV1Manager.h"
+#include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
+#include "screens/economy/stage/MiniStateRewardV1Style.h"
 #include "screens/economy/stage/MiniUIStateRewardManager.h"
+#include "screens/economy/tracks/MiniFundAndWarOrderManager.h"
+#include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 #include "screens/economy/travel/MiniUIGoldBoxManager.h"
+#include "screens/economy/travel/MiniUITravelManager.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "screens/services/Register.h"
@@ -26,6 +34,8 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
   engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
+  engine.Install(RegisterScreensCollectionCards);
+  engine.Install(RegisterScreensCollectionRoles);
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
@@ -36,6 +46,11 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<Mini_VActiveTreasureBox, Mini_CActiveTreasureBox, Mini_VSignIn, Mini_CSignIn>();
   types.Add<MiniUIGoldBoxManager, MiniUIStateRewardManager, MiniUIStateRewardItem>();
   types.Add<MiniUISupWeapActiveWeapItem, MiniUISupWeapChooseItem, MiniUISupWeapManager>();
+  types.Add<MiniStateRewardV1Style, MiniStateRewardV1SkillStyle, MiniStateRewardV1TipItemStyle,
+            MiniStateRewardV1Manager>();
+  types.Add<MiniUITravelManager>();
+  types.Add<MiniFundAndWarOrderStyle, MiniFundAndWarOrderRecParentStyle, MiniFundAndWarOrderLineParentStyle,
+            MiniFundAndWarOrderManager>();
 }
 
 }  // namespace Kestrova

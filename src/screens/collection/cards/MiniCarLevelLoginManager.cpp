@@ -12,6 +12,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/collection/roles/RolePeers.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -125,9 +126,18 @@ void MiniCarLevelLoginManager::OnCreate() {
   if (db) dataDic = db->BuildCardRecords();
   awakeToken_ =
       LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { QueryCards(rewards); });
+
+  RolePeers& peers = RolePeers::Get();
+  peers.canStateRewardCheck = [this] { return canStateRewardCheck; };
+  peers.firstActiveCardUpdateEvent = [this] { FirstActiveCardUpdateEvent(); };
 }
 
-void MiniCarLevelLoginManager::OnDestroy() { LoginManager::onAwake().Remove(awakeToken_); }
+void MiniCarLevelLoginManager::OnDestroy() {
+  LoginManager::onAwake().Remove(awakeToken_);
+  RolePeers& peers = RolePeers::Get();
+  peers.canStateRewardCheck = {};
+  peers.firstActiveCardUpdateEvent = {};
+}
 
 void MiniCarLevelLoginManager::QueryCards(std::span<const UserRewardData>) { QuerCards(); }
 

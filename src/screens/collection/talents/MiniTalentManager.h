@@ -10,6 +10,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/collection/tagschools/TagSchoolNeighbours.h"
+#include "screens/economy/Links.h"
 
 namespace engine::ui {
 class Text;
@@ -25,7 +26,10 @@ class MiniTalentCardStyle;
 /// attribute sums and battle value for the other screens, and drives the enough-gold red point.
 ///
 /// The design rows and the service's list of general talents are matched by position.
-class MiniTalentManager final : public engine::Behaviour, public ICardTalents, public ITagSchoolTalents {
+class MiniTalentManager final : public engine::Behaviour,
+                                public ICardTalents,
+                                public ITagSchoolTalents,
+                                public ITalentTeachState {
  public:
   using TalentDetialPropertyData = MiniCardLevelDatabase::TalentDetialPropertyData;
   using TalentCardDataDatabase = MiniCardLevelDatabase::TalentCardDataDatabase;
@@ -46,8 +50,8 @@ class MiniTalentManager final : public engine::Behaviour, public ICardTalents, p
   void OpenPrefabActive();
 
   bool GetTalentRepoint() const override { return repointActive; }
-  bool GetCanCheckTalentTeach() const { return canCheckTalentTeach; }
-  bool GetHasAnyTag() const { return hasAnyActiveTag; }
+  bool GetCanCheckTalentTeach() const override { return canCheckTalentTeach; }
+  bool GetHasAnyTag() const override { return hasAnyActiveTag; }
   float GetAlwHpValue() const { return hpValue; }
   float GetAlwAtkValue() const { return atkValue; }
   float GetAlwDefValue() const { return defValue; }

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "screens/collection/cards/CardNeighbours.h"
+#include "screens/collection/roles/RolePeers.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/cards/CardScreen.h"
 #include "tests/support/content/InlineContent.h"
@@ -106,6 +107,15 @@ TEST_F(CardNeighbours, TheTalentsRedPointLightsTheScreensOwn) {
   neighbours->isTalentRed = false;
   cards->SetRepointActive();
   EXPECT_THAT(Probe::Take(), ElementsAre("red off", "new on"));
+}
+
+TEST_F(CardNeighbours, TheRoleCacheHearsWhenTheFirstAnswerHasArrived) {
+  const RolePeers& peers = RolePeers::Get();
+  EXPECT_FALSE(peers.canStateRewardCheck) << "no card screen yet";
+  Open();
+  ASSERT_TRUE(peers.canStateRewardCheck);
+  EXPECT_TRUE(peers.canStateRewardCheck()) << "the first answer has arrived";
+  EXPECT_TRUE(peers.firstActiveCardUpdateEvent);
 }
 
 }  // namespace
