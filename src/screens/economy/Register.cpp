@@ -2,12 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
+#include "screens/collection/cards/Register.h"
 #include "screens/economy/activities/Mini_ActiveStyle.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
+#include "screens/economy/shop/MiniStoreLoginManager.h"
+#include "screens/economy/shop/MiniStoreLoginStyle.h"
+#include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -16,12 +21,15 @@ namespace Kestrova {
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
   engine.Install(RegisterStartup);
+  engine.Install(RegisterScreensCollectionCards);
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();
+  types.Add<MiniStoreLoginManager, MiniStoreLoginStyle, MiniStoreLoginGetChaStyle, MiniStoreLoginUserItemStyle,
+            MiniStoreLoginDetialParentStyle>();
 }
 
 }  // namespace Kestrova

@@ -17,4 +17,8 @@ class Mini_CLoading final : public engine::Behaviour {
   engine::Handle<engine::SceneObject> loading_;
 };
 
+/// The registry's loading overlay, when the menu has one.
+void ShowLoading();
+void HideLoading();
+
 }  // namespace Kestrova

@@ -64,4 +64,21 @@ void Mini_CLoading::Hide() {
   if (loading_) loading_->SetActive(false);
 }
 
+namespace {
+
+Mini_CLoading* RegisteredLoading() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  return registry ? registry->Get<Mini_CLoading>() : nullptr;
+}
+
+}  // namespace
+
+void ShowLoading() {
+  if (Mini_CLoading* loading = RegisteredLoading()) loading->Show();
+}
+
+void HideLoading() {
+  if (Mini_CLoading* loading = RegisteredLoading()) loading->Hide();
+}
+
 }  // namespace Kestrova
