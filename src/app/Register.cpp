@@ -23,6 +23,7 @@
 #include "screens/collection/roles/Register.h"
 #include "screens/economy/Register.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
@@ -47,6 +48,7 @@ void RegisterGame(engine::Engine& engine) {
   engine.Install(RegisterBattleExtensions);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterScreensCollectionRoles);
   engine.Install(RegisterScreensEconomy);
   engine.Install(RegisterScreensCollectionCells);

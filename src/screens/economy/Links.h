@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "playerdata/IPurchaseData.h"
+
 namespace Kestrova {
 
 class MIniStorePopupControl;
@@ -52,6 +54,28 @@ class IActiveExpTrack {
 
  protected:
   ~IActiveExpTrack() = default;
+};
+
+/// A pass or fund track's paid columns (`MiniFundAndWarOrderManager`), named by the paid items' scene references.
+class IPaidTrack {
+ public:
+  /// Asks the service which paid columns of that type are owned.
+  virtual void QueryFundOrWarOrderPass(PurchaseType type) = 0;
+  /// A paid column of that level has been bought and collected.
+  virtual void UpdateAfterBuyPass(int level, bool isBuy) = 0;
+
+ protected:
+  ~IPaidTrack() = default;
+};
+
+/// Travel (registered as "MiniUITravelManager"), which reads the ad-free and sweep-card flags from the paid items.
+class ITravelPrivileges {
+ public:
+  virtual void SetAbsFreeCard() = 0;
+  virtual void SetSweepCard() = 0;
+
+ protected:
+  ~ITravelPrivileges() = default;
 };
 
 }  // namespace Kestrova

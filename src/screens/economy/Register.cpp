@@ -8,23 +8,28 @@
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginManager.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/services/Register.h"
+#include "screens/services/popup/Register.h"
 #include "startup/Register.h"
 
 namespace Kestrova {
 
 void RegisterScreensEconomy(engine::Engine& engine) {
   engine.Install(RegisterScreensServices);
+  engine.Install(RegisterScreensServicesPopup);
   engine.Install(RegisterStartup);
   engine.Install(RegisterScreensCollectionCards);
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
+  types.Add<MiniPurchaseManager, MiniStoreCostBuyStyle, MiniStoreFirstChangeCostStyle, MiniStoreSecondCorrect>();
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();

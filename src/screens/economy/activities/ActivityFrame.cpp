@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "screens/services/Mini_CLoading.h"
-#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {

@@ -6,19 +6,20 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
 #include "framework/Events.h"
+#include "screens/services/popup/IRewardItemCell.h"
 
 namespace Kestrova {
 
 /// The cell of one reward item: its count and, for a weapon, the marker of its stage. Every item template of the
 /// content tables carries one.
-class MiniStoreItemStyle : public engine::Behaviour {
+class MiniStoreItemStyle : public engine::Behaviour, public IRewardItemCell {
  public:
   static void Describe(engine::Type<MiniStoreItemStyle>& type);
 
-  void SetData(int count);
+  void SetData(int count) override;
   /// Lights the marker at that position; any other index lights none.
-  void SetStage(int index);
-  void SetCountTextActive(bool active);
+  void SetStage(int index) override;
+  void SetCountTextActive(bool active) override;
 
   engine::Handle<engine::ui::Text> countText;
   /// The backgrounds of a weapon's stages, in stage order.

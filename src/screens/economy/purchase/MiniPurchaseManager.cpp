@@ -1,0 +1,441 @@
+#include "screens/economy/purchase/MiniPurchaseManager.h"
+
+#include <charconv>
+
+#include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/core/Type.h"
+#include "engine/storage/Preferences.h"
+#include "playerdata/IAdvertisementData.h"
+#include "playerdata/IPurchaseData.h"
+#include "screens/collection/cards/CardNeighbours.h"
+#include "screens/economy/Links.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
+#include "screens/economy/purchase/RewardDispatch.h"
+#include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_UMain.h"
+#include "startup/lobby/LoginManager.h"
+
+namespace Kestrova {
+namespace {
+
+ITravelPrivileges* Travel() { return FindNeighbour<ITravelPrivileges>("MiniUITravelManager"); }
+
+}  // namespace
+
+engine::Task CallPaidItems(bool needsLedger, bool needsAds, std::function<engine::Task(std::uint32_t)> start) {
+  // Every call here asks the player-data service, so it is waited for even where the ledger is the one named.
+  while (!LoginManager::userID() || !IUserData::instance() || (needsLedger && !IPurchaseData::instance()) ||
+         (needsAds && !IAdvertisementData::instance())) {
+    co_await engine::NextFrame();
+  }
+  co_await start(*LoginManager::userID());
+}
+
+void MiniPurchaseManager::Describe(engine::Type<MiniPurchaseManager>& type) {
+  type.Field("warOrderManager", &MiniPurchaseManager::warOrderManager)
+      .Field("fundManager", &MiniPurchaseManager::fundManager)
+      .Field("lockSkill", &MiniPurchaseManager::lockSkill)
+      .Field("loading", &MiniPurchaseManager::loading)
+      .Field("firstChangeStyleOne", &MiniPurchaseManager::firstChangeStyleOne)
+      .Field("firstChangeStyleTwo", &MiniPurchaseManager::firstChangeStyleTwo)
+      .Field("firstChangeStyleThree", &MiniPurchaseManager::firstChangeStyleThree)
+      .Field("goldBankStyle", &MiniPurchaseManager::goldBankStyle)
+      .Field("goldBankPrefabTargetName", &MiniPurchaseManager::goldBankPrefabTargetName)
+      .Field("goldBankProValue", &MiniPurchaseManager::goldBankProValue)
+      .Field("goldBankRefreshDayText", &MiniPurchaseManager::goldBankRefreshDayText)
+      .Field("goldBankUnFull", &MiniPurchaseManager::goldBankUnFull)
+      .Field("goldBankFull", &MiniPurchaseManager::goldBankFull)
+      .Field("nextDayAddHourGoldBank", &MiniPurchaseManager::nextDayAddHourGoldBank)
+      .Method("BuyPurchaseToFirstCharge", &MiniPurchaseManager::BuyPurchaseToFirstCharge)
+      .Method("CheckCreateFirstChange", &MiniPurchaseManager::CheckCreateFirstChange)
+      .Method("CreateGoldBank", &MiniPurchaseManager::CreateGoldBank);
+}
+
+engine::Handle<MiniPurchaseManager>& MiniPurchaseManager::instance() {
+  return engine::Global<engine::Handle<MiniPurchaseManager>>();
+}
+
+void MiniPurchaseManager::OnCreate() {
+  if (!instance()) instance() = this;
+  onAwake_ =
+      LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { QueryPurchasItem(rewards); });
+}
+
+void MiniPurchaseManager::OnDestroy() {
+  LoginManager::onAwake().Remove(onAwake_);
+  if (auto* lobby = dynamic_cast<LoginManager*>(goldSource_.get()); lobby && hasAddGoldEnabe) {
+    lobby->onGoldChanged().Remove(onGold_);
+  }
+}
+
+bool* MiniPurchaseManager::OwnedFlag(PurchaseType type, int level) {
+  switch (type) {
+    case PurchaseType::FirstCharge:
+      return level == 0   ? &FirstChageSignInOne_
+             : level == 1 ? &FirstChageSignInTwo_
+             : level == 2 ? &FirstChageSignInThree_
+                          : nullptr;
+    case PurchaseType::AdvertisingFreeCard:
+      return &advertisingFreeCard_;
+    case PurchaseType::DiamondCard:
+      return &diamondCard_;
+    case PurchaseType::MonthlyCard:
+      return &monthlyCard_;
+    case PurchaseType::SweepCard:
+      return &sweepCard_;
+    case PurchaseType::Fund:
+      return &fund_;
+    case PurchaseType::Pass:
+      return &warOrderPass_;
+    case PurchaseType::GoldBank:
+      return &goldBank_;
+    default:
+      return nullptr;
+  }
+}
+
+bool MiniPurchaseManager::QueryPurchaseItemFormMiniManager(PurchaseType type, int level) const {
+  const bool* owned = const_cast<MiniPurchaseManager*>(this)->OwnedFlag(type, level);
+  return owned && *owned;
+}
+
+MiniStoreFirstChangeCostStyle* MiniPurchaseManager::FirstChangeCard(int level) const {
+  const engine::Handle<MiniStoreFirstChangeCostStyle>* card = level == 0   ? &firstChangeStyleOne
+                                                              : level == 1 ? &firstChangeStyleTwo
+                                                              : level == 2 ? &firstChangeStyleThree
+                                                                           : nullptr;
+  return card ? card->get() : nullptr;
+}
+
+IPaidTrack* MiniPurchaseManager::Track(const engine::Handle<engine::SceneObject>& holder) const {
+  return holder ? holder->Get<IPaidTrack>() : nullptr;
+}
+
+void MiniPurchaseManager::SetLoading(bool isShown) {
+  if (loading) loading->SetActive(isShown);
+}
+
+void MiniPurchaseManager::QueryPurchasItem(std::span<const UserRewardData>) {
+  QueryItem(PurchaseType::AdvertisingFreeCard, 0, true);
+  for (int level = 0; level < 3; ++level) QueryItem(PurchaseType::FirstCharge, level, true);
+  QueryItem(PurchaseType::DiamondCard, 0, false);
+  QueryItem(PurchaseType::MonthlyCard, 0, true);
+  QueryItem(PurchaseType::SweepCard, 0, true);
+  QueryItem(PurchaseType::Fund, 0, true);
+  if (IPaidTrack* pass = Track(warOrderManager)) pass->QueryFundOrWarOrderPass(PurchaseType::Pass);
+  if (IPaidTrack* fund = Track(fundManager)) fund->QueryFundOrWarOrderPass(PurchaseType::Fund);
+  QueryItem(PurchaseType::GoldBank, 0, false);
+  StartTask(ListenToGold());
+}
+
+void MiniPurchaseManager::QueryItem(PurchaseType type, int level, bool needsLedger) {
+  const engine::Handle<MiniPurchaseManager> self(this);
+  StartTask(CallPaidItems(needsLedger, false, [self, type, level](std::uint32_t) {
+    return IUserData::instance()->QueryPurchaseItems(type, level, [self, type, level](IUserData::PurchaseItems answer) {
+      if (!self) return;
+      if (type == PurchaseType::GoldBank)
+        self->OnGoldBank(answer);
+      else
+        self->OnItem(type, level, answer);
+    });
+  }));
+}
+
+void MiniPurchaseManager::OnItem(PurchaseType type, int level, const IUserData::PurchaseItems& answer) {
+  using Status = IUserData::PurchaseItems::Status;
+  if (bool* owned = OwnedFlag(type, level)) *owned = answer.status != Status::Invalid;
+  if (answer.status == Status::Purchased) CollectRewardsItem(type, level);
+  if (type == PurchaseType::AdvertisingFreeCard) {
+    if (ITravelPrivileges* travel = Travel()) travel->SetAbsFreeCard();
+  } else if (type == PurchaseType::SweepCard) {
+    if (ITravelPrivileges* travel = Travel()) travel->SetSweepCard();
+  }
+}
+
+void MiniPurchaseManager::BuyPurchaseToHaveLevel(PurchaseType type, int level) {
+  const engine::Handle<MiniPurchaseManager> self(this);
+  StartTask(CallPaidItems(true, false, [self, type, level](std::uint32_t id) {
+    return IPurchaseData::instance()->Buy(id, type, level, [self, type, level](std::optional<std::int64_t> expiry) {
+      if (self && expiry) self->OnBought(type, level);
+    });
+  }));
+}
+
+void MiniPurchaseManager::OnBought(PurchaseType type, int level) {
+  switch (type) {
+    case PurchaseType::FirstCharge:
+      if (bool* owned = OwnedFlag(type, level)) *owned = true;
+      CollectRewardsItem(type, level);
+      break;
+    case PurchaseType::AdvertisingFreeCard:
+    case PurchaseType::DiamondCard:
+    case PurchaseType::MonthlyCard:
+    case PurchaseType::SweepCard:
+    case PurchaseType::Fund:
+    case PurchaseType::Pass:
+    case PurchaseType::GoldBank:
+      CollectRewardsItem(type, level);
+      *OwnedFlag(type, level) = true;
+      break;
+    default:
+      // Level packages and diamond packs are collected by their offer cards.
+      break;
+  }
+}
+
+void MiniPurchaseManager::CollectRewardsItem(PurchaseType type, int level) {
+  SetLoading(true);
+  const engine::Handle<MiniPurchaseManager> self(this);
+  StartTask(CallPaidItems(false, false, [self, type, level](std::uint32_t) {
+    return IUserData::instance()->CollectPurchaseItem(type, level, [self, type, level](UserRewards rewards) {
+      if (!self) return;
+      if (!rewards) {
+        self->SetLoading(false);
+        engine::LogError("null");
+        return;
+      }
+      self->OnCollected(type, level, *rewards);
+    });
+  }));
+}
+
+void MiniPurchaseManager::OnCollected(PurchaseType type, int level, const std::vector<UserReward>& rewards) {
+  switch (type) {
+    case PurchaseType::FirstCharge:
+      if (bool* owned = OwnedFlag(type, level)) *owned = true;
+      if (MiniStoreFirstChangeCostStyle* card = FirstChangeCard(level)) {
+        CollectDailyReward(PurchaseType::FirstCharge, level, card);
+        card->SetFirstChangeUpdate(level, true, 0);
+      }
+      break;
+    case PurchaseType::AdvertisingFreeCard:
+      advertisingFreeCard_ = true;
+      if (ITravelPrivileges* travel = Travel()) travel->SetAbsFreeCard();
+      break;
+    case PurchaseType::DiamondCard:
+      diamondCard_ = true;
+      break;
+    case PurchaseType::MonthlyCard:
+      monthlyCard_ = true;
+      break;
+    case PurchaseType::SweepCard:
+      if (ITravelPrivileges* travel = Travel()) travel->SetSweepCard();
+      sweepCard_ = true;
+      break;
+    case PurchaseType::Fund:
+      fund_ = true;
+      if (IPaidTrack* track = Track(fundManager)) track->UpdateAfterBuyPass(level, true);
+      break;
+    case PurchaseType::Pass:
+      if (IPaidTrack* track = Track(warOrderManager)) track->UpdateAfterBuyPass(level, true);
+      break;
+    case PurchaseType::GoldBank:
+      goldBank_ = true;
+      BuyGoldBankUpdate(rewards);
+      break;
+    default:
+      break;
+  }
+  if (rewards.empty())
+    SetLoading(false);
+  else
+    CollectReawrd(rewards);
+}
+
+void MiniPurchaseManager::CollectReawrd(std::span<const UserReward> rewards) {
+  ShowCollectRewardItem(DispatchRewards(rewards));
+  SetLoading(false);
+}
+
+void MiniPurchaseManager::ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& skills) {
+  if (lockSkill) lockSkill->Show(skills);
+}
+
+void MiniPurchaseManager::QueryDailyReward(PurchaseType type, int level, MiniStoreCostBuyStyle* card) {
+  const engine::Handle<MiniPurchaseManager> self(this);
+  const engine::Handle<MiniStoreCostBuyStyle> target(card);
+  StartTask(CallPaidItems(false, false, [self, type, level, target](std::uint32_t) {
+    return IUserData::instance()->QueryPurchaseTokens(type, level,
+                                                      [self, type, target](IUserData::PurchaseTokens answer) {
+                                                        if (!self) return;
+                                                        for (const UserPurchaseToken& token : answer.values) {
+                                                          if (token.flag.Has(UserPurchaseToken::Flag::Collected)) {
+                                                            if (type == PurchaseType::MonthlyCard)
+                                                              self->monthlyCardHasCollect_ = true;
+                                                            if (type == PurchaseType::DiamondCard)
+                                                              self->diamdCardHasCollect_ = true;
+                                                            if (target) target->hasCollectEvent.Invoke();
+                                                          } else if (target) {
+                                                            target->canCollectEvent.Invoke();
+                                                          }
+                                                        }
+                                                      });
+  }));
+}
+
+void MiniPurchaseManager::CollectDailyReward(PurchaseType type, int level, MiniStoreCostBuyStyle* card) {
+  const engine::Handle<MiniPurchaseManager> self(this);
+  const engine::Handle<MiniStoreCostBuyStyle> target(card);
+  StartTask(CallPaidItems(false, false, [self, type, level, target](std::uint32_t) {
+    return IUserData::instance()->CollectPurchaseToken(type, level, [self, type, level, target](UserRewards rewards) {
+      if (!self) return;
+      if (rewards && !rewards->empty()) {
+        if (type == PurchaseType::MonthlyCard) self->monthlyCardHasCollect_ = true;
+        if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
+        self->CollectReawrd(*rewards);
+        if (type == PurchaseType::FirstCharge) {
+          if (auto* firstCharge = dynamic_cast<MiniStoreFirstChangeCostStyle*>(target.get()))
+            firstCharge->SetFirstChangeUpdate(level, true, 0);
+        } else if (target && (type == PurchaseType::DiamondCard || type == PurchaseType::MonthlyCard)) {
+          target->hasCollectEvent.Invoke();
+        }
+      }
+      self->SetLoading(false);
+    });
+  }));
+}
+
+void MiniPurchaseManager::CheckCreateFirstChange() {
+  if (hasCreateFirstChange) return;
+  hasCreateFirstChange = true;
+  const engine::Handle<MiniPurchaseManager> self(this);
+  for (int level = 0; level < 3; ++level) {
+    const bool owned = QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, level);
+    const engine::Handle<MiniStoreFirstChangeCostStyle> card(FirstChangeCard(level));
+    StartTask(CallPaidItems(false, false, [level, owned, card](std::uint32_t) {
+      return IUserData::instance()->QueryPurchaseTokens(
+          PurchaseType::FirstCharge, level, [level, owned, card](IUserData::PurchaseTokens answer) {
+            if (!card) return;
+            for (std::size_t j = 0; j < answer.values.size(); ++j) {
+              const UserPurchaseToken& token = answer.values[j];
+              const bool isCollected = owned && token.flag.Has(UserPurchaseToken::Flag::Collected);
+              const bool canCollect = owned && !isCollected && !token.flag.Has(UserPurchaseToken::Flag::Locked);
+              card->SetFirstChangeData(owned, level, MiniStoreCostBuyStyle::ItemsOf(token.rewards), static_cast<int>(j),
+                                       isCollected, canCollect);
+            }
+          });
+    }));
+  }
+}
+
+void MiniPurchaseManager::OnUpdate() {
+  const std::uint32_t seconds = GetDateTimeNextDay(kGoldBankKey, nextDayAddHourGoldBank, [this] {
+    if (goldBankStyle) goldBankStyle->noBeSellEvent.Invoke();
+  });
+  UpdateTimeText(seconds, goldBankRefreshDayText.get());
+}
+
+std::uint32_t MiniPurchaseManager::GetDateTimeNextDay(const std::string& key, int hours,
+                                                      const std::function<void()>& action) {
+  engine::Preferences& preferences = engine::Get<engine::Preferences>();
+  const engine::DateTime now = engine::Global<engine::Calendar>().LocalNow();
+  const engine::DateTime target = now.date().AddDays(1).AddHours(hours);
+  if (preferences.HasKey(key)) {
+    const std::optional<engine::DateTime> stored = engine::DateTime::TryParse(preferences.GetString(key));
+    // A text that no longer reads as a date counts as passed, so the bank does not stay sold for ever.
+    if (!stored || *stored - now <= 0) {
+      engine::LogError("更新");
+      action();
+      preferences.SetString(key, target.ToText());
+    }
+  } else {
+    preferences.SetString(key, target.ToText());
+  }
+  return static_cast<std::uint32_t>((target - now) / engine::kTicksPerSecond);
+}
+
+void MiniPurchaseManager::UpdateTimeText(std::uint32_t seconds, engine::ui::Text* text) {
+  if (!text) return;
+  text->set_text(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+}
+
+void MiniPurchaseManager::OnGoldBank(const IUserData::PurchaseItems& answer) {
+  using Status = IUserData::PurchaseItems::Status;
+  goldValue = answer.exp;
+  maxGoldValue = answer.expMax;
+  goldBank_ = answer.status != Status::Invalid;
+  if (answer.status == Status::Purchased) CollectRewardsItem(PurchaseType::GoldBank, 0);
+  if (answer.deadline <= 0) {
+    if (goldBankStyle) goldBankStyle->noBeSellEvent.Invoke();
+    const engine::DateTime now = engine::Global<engine::Calendar>().LocalNow();
+    engine::Get<engine::Preferences>().SetString(kGoldBankKey,
+                                                 now.date().AddDays(1).AddHours(nextDayAddHourGoldBank).ToText());
+  } else if (goldBankStyle) {
+    goldBankStyle->hasBeSellEvent.Invoke();
+  }
+  if (maxGoldValue < goldValue) {
+    goldValue = maxGoldValue;
+    goldBankFull.Invoke();
+  } else {
+    (goldValue < maxGoldValue ? goldBankUnFull : goldBankFull).Invoke();
+  }
+  if (goldBankProValue) goldBankProValue->set_value(static_cast<float>(goldValue) / static_cast<float>(maxGoldValue));
+  hasSetGoldValue = true;
+}
+
+engine::Task MiniPurchaseManager::ListenToGold() {
+  while (!LoginManager::instance()) co_await engine::NextFrame();
+  LoginManager& lobby = *LoginManager::instance();
+  alwGoldCount = lobby.gold();
+  if (!hasAddGoldEnabe) {
+    onGold_ = lobby.onGoldChanged().Add(this, [this](std::string gold) { UpdateGoldBankValue(gold); });
+    goldSource_ = &lobby;
+    hasAddGoldEnabe = true;
+  }
+}
+
+void MiniPurchaseManager::UpdateGoldBankValue(const std::string& text) {
+  int gold = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), gold);
+  if (error != std::errc() || end != text.data() + text.size()) return;
+  if (InBuyGoldBankType) {
+    if (gold >= targetBuyGoldBankCount) {
+      InBuyGoldBankType = false;
+      BankGold(gold - targetBuyGoldBankCount);
+    }
+  } else if (gold > alwGoldCount) {
+    BankGold(gold - alwGoldCount);
+  }
+  alwGoldCount = gold;
+}
+
+void MiniPurchaseManager::BankGold(int gold) { StartTask(Bank(gold)); }
+
+engine::Task MiniPurchaseManager::Bank(int gold) {
+  while (!hasSetGoldValue) co_await engine::NextFrame();
+  const int value = goldValue + gold;
+  goldValue = std::min(value, maxGoldValue);
+  (value < maxGoldValue ? goldBankUnFull : goldBankFull).Invoke();
+  ShowGoldBank();
+}
+
+void MiniPurchaseManager::ShowGoldBank() {
+  if (goldBankStyle && goldBankStyle->valueText)
+    goldBankStyle->valueText->set_text(fmt::format("{}/{}", goldValue, maxGoldValue));
+  if (goldBankProValue) goldBankProValue->set_value(static_cast<float>(goldValue) / static_cast<float>(maxGoldValue));
+}
+
+void MiniPurchaseManager::CreateGoldBank() {
+  if (hasCreateGoldBank) return;
+  hasCreateGoldBank = true;
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  if (goldBankStyle)
+    goldBankStyle->SetGoldBank(goldValue, maxGoldValue,
+                               database ? database->GetGameObject(goldBankPrefabTargetName) : nullptr);
+}
+
+void MiniPurchaseManager::BuyGoldBankUpdate(std::span<const UserReward> rewards) {
+  goldValue = 0;
+  (maxGoldValue <= 0 ? goldBankFull : goldBankUnFull).Invoke();
+  ShowGoldBank();
+  InBuyGoldBankType = true;
+  int gold = 0;
+  for (const UserReward& reward : rewards) {
+    if (reward.type == UserRewardType::Gold) gold += reward.count;
+  }
+  targetBuyGoldBankCount = alwGoldCount + gold;
+}
+
+}  // namespace Kestrova

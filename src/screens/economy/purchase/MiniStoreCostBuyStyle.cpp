@@ -1,0 +1,432 @@
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Type.h"
+#include "playerdata/IAdvertisementData.h"
+#include "screens/collection/cards/CardNeighbours.h"
+#include "screens/economy/Links.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
+#include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/services/CollectTaskData.h"
+#include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_EventManager.h"
+#include "screens/services/Mini_UMain.h"
+#include "startup/lobby/LoginManager.h"
+
+namespace Kestrova {
+namespace {
+
+MiniPurchaseManager* Purchases() { return MiniPurchaseManager::instance().get(); }
+
+void Dispatch(const std::vector<UserReward>& rewards) {
+  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectReawrd(rewards);
+}
+
+/// Places one cell per item under `parent` and answers them.
+std::vector<engine::Handle<engine::SceneObject>> Place(const MiniStoreCostBuyStyle::Items& items,
+                                                       engine::SceneObject* parent) {
+  std::vector<engine::Handle<engine::SceneObject>> cells;
+  for (const MiniStoreCostBuyStyle::MiniStoreItemData& item : items) {
+    if (!item.prefabAsset) continue;
+    engine::SceneObject& cell = item.prefabAsset->Clone(parent);
+    if (auto* style = cell.Get<MiniStoreItemStyle>()) style->SetData(item.count);
+    cells.push_back(&cell);
+  }
+  return cells;
+}
+
+}  // namespace
+
+void MiniStoreCostBuyStyle::MiniStoreItemData::Describe(engine::Type<MiniStoreItemData>& type) {
+  type.Field("prefabAsset", &MiniStoreItemData::prefabAsset).Field("count", &MiniStoreItemData::count);
+}
+
+void MiniStoreCostBuyStyle::Describe(engine::Type<MiniStoreCostBuyStyle>& type) {
+  type.Field("prefabParent", &MiniStoreCostBuyStyle::prefabParent)
+      .Field("itemStyleParent", &MiniStoreCostBuyStyle::itemStyleParent)
+      .Field("secondCorrect", &MiniStoreCostBuyStyle::secondCorrect)
+      .Field("needCostDiamdAndGoldInputEvent", &MiniStoreCostBuyStyle::needCostDiamdAndGoldInputEvent)
+      .Field("canCollectEvent", &MiniStoreCostBuyStyle::canCollectEvent)
+      .Field("hasCollectEvent", &MiniStoreCostBuyStyle::hasCollectEvent)
+      .Field("noCollectEvent", &MiniStoreCostBuyStyle::noCollectEvent)
+      .Field("hasBeSellEvent", &MiniStoreCostBuyStyle::hasBeSellEvent)
+      .Field("noBeSellEvent", &MiniStoreCostBuyStyle::noBeSellEvent)
+      .Field("costMoneyBuyFallEvent", &MiniStoreCostBuyStyle::costMoneyBuyFallEvent)
+      .Field("isFirstRechargeDiamdEvent", &MiniStoreCostBuyStyle::isFirstRechargeDiamdEvent)
+      .Field("noFirstRechargeDiamdEvent", &MiniStoreCostBuyStyle::noFirstRechargeDiamdEvent)
+      .Field("costDiamdEvent", &MiniStoreCostBuyStyle::costDiamdEvent)
+      .Field("costGoldEvent", &MiniStoreCostBuyStyle::costGoldEvent)
+      .Field("costAdEvent", &MiniStoreCostBuyStyle::costAdEvent)
+      .Field("freeEvent", &MiniStoreCostBuyStyle::freeEvent)
+      .Field("playAdsFallEvent", &MiniStoreCostBuyStyle::playAdsFallEvent)
+      .Field("lodging", &MiniStoreCostBuyStyle::lodging)
+      .Field("valueText", &MiniStoreCostBuyStyle::valueText)
+      .Method("CostGetRewardBuyLevel", &MiniStoreCostBuyStyle::CostGetRewardBuyLevel)
+      .Method("CostMoneyToBuyPrivilegeCard", &MiniStoreCostBuyStyle::CostMoneyToBuyPrivilegeCard)
+      .Method("CostMoneyToBuyDiamd", &MiniStoreCostBuyStyle::CostMoneyToBuyDiamd)
+      .Method("CostMoneyToBuyGoldBank", &MiniStoreCostBuyStyle::CostMoneyToBuyGoldBank)
+      .Method("GetDaliyTokenReward", &MiniStoreCostBuyStyle::GetDaliyTokenReward);
+}
+
+MiniStoreCostBuyStyle::Items MiniStoreCostBuyStyle::ItemsOf(const std::vector<UserRewardData>& rewards) {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Items items;
+  for (const UserRewardData& reward : rewards) {
+    items.push_back({.prefabAsset = database ? database->GetGameObject(reward.name) : nullptr, .count = reward.count});
+  }
+  return items;
+}
+
+void MiniStoreCostBuyStyle::PlaceItems(const Items& items, engine::SceneObject* parent) { Place(items, parent); }
+
+void MiniStoreCostBuyStyle::SetSold(bool isSold) {
+  hasBeSell = isSold;
+  (isSold ? hasBeSellEvent : noBeSellEvent).Invoke();
+}
+
+void MiniStoreCostBuyStyle::SetLodging(bool isShown) {
+  if (lodging) lodging->SetActive(isShown);
+}
+
+void MiniStoreCostBuyStyle::SetValueText(const std::string& text) {
+  if (valueText) valueText->set_text(text);
+}
+
+void MiniStoreCostBuyStyle::RaiseCurrencyEvent() {
+  switch (currencyCostType) {
+    case UserCurrencyType::Gold:
+      costGoldEvent.Invoke();
+      break;
+    case UserCurrencyType::Diamond:
+      costDiamdEvent.Invoke();
+      break;
+    case UserCurrencyType::Ad:
+      costAdEvent.Invoke();
+      break;
+    case UserCurrencyType::Free:
+      freeEvent.Invoke();
+      break;
+  }
+}
+
+void MiniStoreCostBuyStyle::SetPackageData(bool costUseMoney_, int costCount, int levelValue_,
+                                           std::optional<Items> items, bool hasBeSell_, int lastSellTimes,
+                                           int captiySellTimes) {
+  costUseMoney = costUseMoney_;
+  costValue = costCount;
+  if (items) {
+    prefabAsset = std::move(*items);
+    PlaceItems(prefabAsset, itemStyleParent.get());
+  }
+  levelValue = levelValue_;
+  SetSold(hasBeSell_);
+  acitionSellTimes = captiySellTimes > 1;
+  if (acitionSellTimes) SetValueText(std::to_string(lastSellTimes));
+  lastSellTimesValue = lastSellTimes;
+}
+
+void MiniStoreCostBuyStyle::SetDiamdData(bool costUseMoney_, bool isFirstRecha_, int levelValue_) {
+  levelValue = levelValue_;
+  costUseMoney = costUseMoney_;
+  isFirstRecha = isFirstRecha_;
+  (isFirstRecha ? isFirstRechargeDiamdEvent : noFirstRechargeDiamdEvent).Invoke();
+}
+
+void MiniStoreCostBuyStyle::SetPrivilegeCardData(PurchaseType type, bool costUseMoney_, bool hasBuy,
+                                                 std::optional<Items> items, int levelValue_, int lastDay,
+                                                 bool hasActive) {
+  cardType = type;
+  costUseMoney = costUseMoney_;
+  levelValue = levelValue_;
+  SetValueText(std::to_string(lastDay));
+  SetSold(hasBuy);
+  if (items) {
+    prefabAsset = std::move(*items);
+    PlaceItems(prefabAsset, itemStyleParent.get());
+  }
+  if (hasActive) {
+    if (MiniPurchaseManager* purchases = Purchases()) purchases->QueryDailyReward(cardType, levelValue, this);
+  } else {
+    noCollectEvent.Invoke();
+  }
+}
+
+void MiniStoreCostBuyStyle::SetDaliyProductData(bool costUseMoney_, int price, bool hasBuy, std::optional<Items> items,
+                                                std::uint32_t productId_, UserCurrencyType currentType) {
+  costUseMoney = costUseMoney_;
+  productId = productId_;
+  currencyCostType = currentType;
+  RaiseCurrencyEvent();
+  SetSold(hasBuy);
+  lastSellTimesValue = hasBuy ? 0 : 1;
+  costValue = price;
+  SetValueText(std::to_string(price));
+  if (items) {
+    prefabAsset = std::move(*items);
+    PlaceItems(prefabAsset, itemStyleParent.get());
+  }
+}
+
+void MiniStoreCostBuyStyle::SetDiamondBuyGoldData(bool costUseMoney_, int price, std::optional<Items> items,
+                                                  std::uint32_t productId_, UserCurrencyType currentType) {
+  costUseMoney = costUseMoney_;
+  productId = productId_;
+  currencyCostType = currentType;
+  RaiseCurrencyEvent();
+  costValue = price;
+  noCaptiySell = true;
+  SetValueText(std::to_string(price));
+  // The confirm dialog shows these.
+  if (items) prefabAsset = std::move(*items);
+}
+
+void MiniStoreCostBuyStyle::SetGoldBank(int goldValue, int maxGoldValue, engine::SceneObject* prefab) {
+  SetValueText(fmt::format("{}/{}", goldValue, maxGoldValue));
+  if (prefab) prefab->Clone(prefabParent.get());
+  levelValue = 0;
+}
+
+void MiniStoreCostBuyStyle::NoUseMoneyBuyAfterUpdate() {
+  if (noCaptiySell) return;
+  hasBeSell = true;
+  hasBeSellEvent.Invoke();
+}
+
+void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
+  if (costUseMoney) {
+    if (lastSellTimesValue > 0) MoneyPurchase(PurchaseType::Level);
+    return;
+  }
+  switch (currencyCostType) {
+    case UserCurrencyType::Gold:
+    case UserCurrencyType::Diamond:
+      if (secondCorrect) secondCorrect->SetData(currencyCostType, productId, costValue, prefabAsset, this);
+      needCostDiamdAndGoldInputEvent.Invoke();
+      break;
+    case UserCurrencyType::Ad: {
+      const MiniPurchaseManager* purchases = Purchases();
+      if (purchases && purchases->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0))
+        GetProductFreeOrAd(productId);
+      else
+        AdRoute();
+      break;
+    }
+    case UserCurrencyType::Free:
+      GetProductFreeOrAd(productId);
+      break;
+  }
+}
+
+void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
+  const engine::Handle<MiniStoreCostBuyStyle> self(this);
+  StartTask(CallPaidItems(true, false, [self, type](std::uint32_t id) {
+    return IPurchaseData::instance()->Buy(id, type, self->levelValue, [self, type](std::optional<std::int64_t> bought) {
+      if (!self) return;
+      if (bought)
+        self->OnMoneyPurchase(type);
+      else
+        self->costMoneyBuyFallEvent.Invoke();
+    });
+  }));
+}
+
+void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
+  SetLodging(true);
+  lastSellTimesValue -= 1;
+  if (lastSellTimesValue <= 0) {
+    SetSold(true);
+  } else {
+    SetValueText(std::to_string(lastSellTimesValue));
+    noBeSellEvent.Invoke();
+  }
+  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, levelValue);
+  canCollectEvent.Invoke();
+  if (type == PurchaseType::Diamond && isFirstRecha) {
+    isFirstRecha = false;
+    noFirstRechargeDiamdEvent.Invoke();
+    // The shop numbers recharge entry i as level i in its first-recharge form and i + 6 in its regular one.
+    levelValue += 6;
+  }
+}
+
+void MiniStoreCostBuyStyle::AdRoute() {
+  SetLodging(true);
+  const engine::Handle<MiniStoreCostBuyStyle> self(this);
+  StartTask(CallPaidItems(false, true, [self](std::uint32_t id) {
+    return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Tip, "", [self](bool isWatched) {
+      if (!self) return;
+      if (isWatched)
+        self->GetProductFreeOrAd(self->productId);
+      else
+        self->playAdsFallEvent.Invoke();
+      self->SetLodging(false);
+    });
+  }));
+}
+
+void MiniStoreCostBuyStyle::GetProductFreeOrAd(std::uint32_t product) {
+  SetLodging(true);
+  const engine::Handle<MiniStoreCostBuyStyle> self(this);
+  StartTask(CallPaidItems(false, false, [self, product](std::uint32_t id) {
+    return IUserData::instance()->BuyProduct(id, product, [self](UserRewards rewards) {
+      if (!self) return;
+      Dispatch(rewards.value_or(std::vector<UserReward>()));
+      self->SetLodging(false);
+      self->NoUseMoneyBuyAfterUpdate();
+    });
+  }));
+}
+
+void MiniStoreCostBuyStyle::GetDaliyTokenReward() {
+  MiniPurchaseManager* purchases = Purchases();
+  if (!purchases) return;
+  if (cardType == PurchaseType::MonthlyCard && purchases->monthlyCardHasCollect()) return;
+  if (cardType == PurchaseType::DiamondCard && purchases->diamdCardHasCollect()) return;
+  purchases->CollectDailyReward(cardType, levelValue, this);
+}
+
+void MiniStoreFirstChangeCostStyle::Describe(engine::Type<MiniStoreFirstChangeCostStyle>& type) {
+  type.Base<MiniStoreCostBuyStyle>()
+      .Field("signInPrefab", &MiniStoreFirstChangeCostStyle::signInPrefab)
+      .Field("dailyHasCollect", &MiniStoreFirstChangeCostStyle::dailyHasCollect)
+      .Field("dailyCanCollect", &MiniStoreFirstChangeCostStyle::dailyCanCollect)
+      .Method("BuyFirstChange", &MiniStoreFirstChangeCostStyle::BuyFirstChange);
+}
+
+void MiniStoreFirstChangeCostStyle::RaiseDaily(std::vector<engine::Event<>>& events, int index) {
+  if (index >= 0 && index < static_cast<int>(events.size())) events[index].Invoke();
+}
+
+void MiniStoreFirstChangeCostStyle::SetFirstChangeData(bool hasBuy, int levelValue_, std::optional<Items> items,
+                                                       int itemParentIndex, bool thisDayHasCollect, bool canCollect) {
+  cardType = PurchaseType::FirstCharge;
+  levelValue = levelValue_;
+  SetSold(hasBuy);
+  if (thisDayHasCollect) RaiseDaily(dailyHasCollect, itemParentIndex);
+  if (canCollect) RaiseDaily(dailyCanCollect, itemParentIndex);
+  if (items) {
+    engine::SceneObject* parent = itemParentIndex >= 0 && itemParentIndex < static_cast<int>(signInPrefab.size())
+                                      ? signInPrefab[itemParentIndex].get()
+                                      : nullptr;
+    // A day without its group has nowhere to show its items.
+    if (parent) PlaceItems(*items, parent);
+    prefabAsset = std::move(*items);
+  }
+}
+
+void MiniStoreFirstChangeCostStyle::SetFirstChangeUpdate(int levelValue_, bool hasBuy, int index) {
+  levelValue = levelValue_;
+  SetSold(hasBuy);
+  RaiseDaily(dailyHasCollect, index);
+}
+
+void MiniStoreFirstChangeCostStyle::BuyFirstChange() {
+  const engine::Handle<MiniStoreFirstChangeCostStyle> self(this);
+  StartTask(CallPaidItems(true, false, [self](std::uint32_t id) {
+    return IPurchaseData::instance()->Buy(
+        id, PurchaseType::FirstCharge, self->levelValue, [self](std::optional<std::int64_t> bought) {
+          if (!self) return;
+          if (!bought) {
+            self->costMoneyBuyFallEvent.Invoke();
+            return;
+          }
+          self->SetLodging(true);
+          self->SetSold(true);
+          if (MiniPurchaseManager* purchases = Purchases())
+            purchases->CollectRewardsItem(PurchaseType::FirstCharge, self->levelValue);
+          self->StartTask(CallPaidItems(false, false, [self](std::uint32_t) {
+            return IUserData::instance()->CollectPurchaseToken(PurchaseType::FirstCharge, self->levelValue,
+                                                               [self](UserRewards rewards) {
+                                                                 if (!self) return;
+                                                                 if (rewards && !rewards->empty()) {
+                                                                   Dispatch(*rewards);
+                                                                   self->SetLodging(false);
+                                                                   self->RaiseDaily(self->dailyHasCollect, 0);
+                                                                 } else {
+                                                                   self->SetLodging(false);
+                                                                 }
+                                                               });
+          }));
+        });
+  }));
+}
+
+void MiniStoreSecondCorrect::Describe(engine::Type<MiniStoreSecondCorrect>& type) {
+  type.Field("prefabExplandParent", &MiniStoreSecondCorrect::prefabExplandParent)
+      .Field("costCountText", &MiniStoreSecondCorrect::costCountText)
+      .Field("costDiamdEvent", &MiniStoreSecondCorrect::costDiamdEvent)
+      .Field("costGoldEvent", &MiniStoreSecondCorrect::costGoldEvent)
+      .Field("cosDiamdToBuyFall", &MiniStoreSecondCorrect::cosDiamdToBuyFall)
+      .Field("costGoldToBuyFall", &MiniStoreSecondCorrect::costGoldToBuyFall)
+      .Field("collectFinishEvent", &MiniStoreSecondCorrect::collectFinishEvent)
+      .Field("loging", &MiniStoreSecondCorrect::loging)
+      .Method("GetReward", &MiniStoreSecondCorrect::GetReward);
+}
+
+void MiniStoreSecondCorrect::SetData(UserCurrencyType costType_, std::uint32_t productId_, int costCount,
+                                     const MiniStoreCostBuyStyle::Items& items, MiniStoreCostBuyStyle* card) {
+  targetStyle = card;
+  costType = costType_;
+  productId = productId_;
+  if (costType == UserCurrencyType::Diamond) costDiamdEvent.Invoke();
+  if (costType == UserCurrencyType::Gold) costGoldEvent.Invoke();
+  costCountValue = costCount;
+  if (costCountText) costCountText->set_text(std::to_string(costCount));
+  for (const engine::Handle<engine::SceneObject>& cell : childPrefabs) {
+    if (cell) cell->Destroy();
+  }
+  childPrefabs = Place(items, prefabExplandParent.get());
+}
+
+void MiniStoreSecondCorrect::GetReward() {
+  if (costType == UserCurrencyType::Diamond) {
+    IStoreMirrors* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+    if (!store || store->diamondNum() < costCountValue) {
+      cosDiamdToBuyFall.Invoke();
+      return;
+    }
+  } else if (costType == UserCurrencyType::Gold) {
+    LoginManager* lobby = LoginManager::instance().get();
+    if (!lobby || lobby->gold() < costCountValue) {
+      costGoldToBuyFall.Invoke();
+      return;
+    }
+  } else {
+    return;
+  }
+  if (loging) loging->SetActive(true);
+  Buy();
+}
+
+void MiniStoreSecondCorrect::Buy() {
+  const engine::Handle<MiniStoreSecondCorrect> self(this);
+  StartTask(CallPaidItems(false, false, [self](std::uint32_t id) {
+    return IUserData::instance()->BuyProduct(id, self->productId, [self](UserRewards rewards) {
+      if (!self) return;
+      if (!rewards) {
+        if (self->loging) self->loging->SetActive(false);
+        engine::LogError("购买失败");
+        return;
+      }
+      self->OnBought(*rewards);
+    });
+  }));
+}
+
+void MiniStoreSecondCorrect::OnBought(const std::vector<UserReward>& rewards) {
+  Dispatch(rewards);
+  if (costType == UserCurrencyType::Diamond) {
+    if (IStoreMirrors* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager"))
+      store->UpdataDimandText(store->diamondNum() - costCountValue);
+    Mini_EventManager::TriggerEvent(CollectTaskData{UserQuest::Type::DiamondsToUse, costCountValue});
+  } else {
+    if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() - costCountValue);
+    Mini_EventManager::TriggerEvent(CollectTaskData{UserQuest::Type::GoldsToUse, costCountValue});
+  }
+  if (loging) loging->SetActive(false);
+  collectFinishEvent.Invoke();
+  if (targetStyle) targetStyle->NoUseMoneyBuyAfterUpdate();
+}
+
+}  // namespace Kestrova

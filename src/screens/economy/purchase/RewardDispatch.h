@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "playerdata/records/UserReward.h"
+#include "screens/services/popup/Mini_UnLockSkill.h"
+
+namespace Kestrova {
+
+class IStoreMirrors;
+
+/// Where a screen's copy of the reward chain departs from the paid items' own. The defaults are the paid items'
+/// chain, which also serves the offer cards, the confirm dialog and the first-charge offers.
+///
+/// - The stage panel and the tracks: `raiseEnergyMax = false`.
+/// - Travel: `creditEnergy = true`, `raiseEnergyMax = false`, `gainRoles = false`, `showEveryReward = true`; it shows
+///   the entries only when there are any.
+struct RewardDispatchSwitches {
+  /// Energy is added to the lobby's energy at once. The popup's energy icons then add it once more as they land.
+  bool creditEnergy = false;
+  /// An energy-maximum reward raises the lobby's maximum and is not shown. Off, it is shown and changes nothing.
+  bool raiseEnergyMax = true;
+  /// Granted roles go to the role cache. Off, they wait for the cache's next load.
+  bool gainRoles = true;
+  /// Every reward is shown, accessories, roles and items too, and a card without its rarity's stage marker.
+  bool showEveryReward = false;
+  /// The shop's mirrors to update; null takes the registry's "MiniStoreLoginManager".
+  IStoreMirrors* store = nullptr;
+};
+
+/// Brings the lobby's mirrors, the shop's mirrors, the card collection and the role cache up to date with rewards
+/// that the player-data service has already granted and stored, and answers the popup's entries in reward order. The
+/// caller shows them and hides its loading overlay. A screen that is not in the menu is skipped.
+std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward> rewards,
+                                                     const RewardDispatchSwitches& switches = {});
+
+}  // namespace Kestrova

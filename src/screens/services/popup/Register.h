@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace Kestrova {
+
+void RegisterScreensServicesPopup(engine::Engine& engine);
+
+}  // namespace Kestrova

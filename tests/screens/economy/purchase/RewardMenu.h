@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "playerdata/records/UserReward.h"
+#include "screens/economy/Links.h"
+#include "screens/services/popup/Mini_UnLockSkill.h"
+#include "tests/support/TestEngine.h"
+
+namespace Kestrova {
+
+using Texts = std::vector<std::string>;
+
+/// Writes down what content wires to it.
+class Noter final : public engine::Behaviour {
+ public:
+  static void Describe(engine::Type<Noter>& type);
+  static Texts Take() { return std::exchange(notes(), {}); }
+  /// Takes every note and answers those that start with `prefix`.
+  static Texts Take(std::string_view prefix);
+  static Texts& notes();
+  void Note(std::string note) { notes().push_back(std::move(note)); }
+};
+
+/// Stands in for the shop's mirrors, and notes what it is asked.
+class MirrorShop final : public engine::Behaviour, public IStoreMirrors {
+ public:
+  int diamondNum() const override { return diamonds; }
+  void UpdataDimandText(int value) override { diamonds = value; }
+  void AddKeysEvent(const std::string& poolName) override { keys.push_back(poolName); }
+  int diamonds = 0;
+  Texts keys;
+};
+
+/// A menu with the lobby, the real player-data service on a fresh store, the role cache, the card collection and
+/// the two reward popups. Reward names with item templates: Coins, Purse (gold), Gems, Silver, Bolt (energy), Cap
+/// (weapon style), Fire and Storm (cards), Scroll. The paid items are `Paid`, with the gold bank's card `Paid/Bank`
+/// and the first first-charge card `Paid/FirstCharge`.
+class RewardMenu : public testing::Test {
+ protected:
+  /// `children` go below the menu's canvas; `tables` replace entries of the service's design tables.
+  explicit RewardMenu(const std::string& children = "", const std::string& tables = "");
+
+  /// Adds the lobby, lets it log in and the screens take their first answers.
+  void LogIn();
+  void Settle(int frames = 6) { engine.Step(frames); }
+  /// Grants through the service as a reward screen would, and answers the grant.
+  static std::vector<UserReward> Grant(UserRewardType type, int count, const std::string& name);
+
+  Mini_UnLockSkill& outer() const;
+  Mini_UnLockSkill& inner() const;
+  /// Deactivates the popup, as its close control does.
+  void Close(Mini_UnLockSkill& popup);
+  /// The shown cells of a popup, as "template:item count", with "-" for a hidden count.
+  Texts Cells(const Mini_UnLockSkill& popup) const;
+  int Gold() const;
+  int Energy() const;
+  bool IsLoading() const;
+  engine::SceneObject& At(std::string_view path) const;
+
+  /// The device's clock, in seconds since 1970, UTC; the local zone is UTC too.
+  std::int64_t now = 1'930'305'600;
+  test::TestEngine engine;
+  engine::SceneObject* menu = nullptr;
+  MirrorShop* shop = nullptr;
+};
+
+}  // namespace Kestrova
