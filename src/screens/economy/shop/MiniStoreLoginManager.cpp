@@ -8,6 +8,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
@@ -84,6 +85,17 @@ void MiniStoreLoginManager::Describe(engine::Type<MiniStoreLoginManager>& type) 
       .Field("storeItemStyle", &MiniStoreLoginManager::storeItemStyle)
       .Field("showStoreItemDetialEvent", &MiniStoreLoginManager::showStoreItemDetialEvent)
       .Field("detial", &MiniStoreLoginManager::detial_)
+      .Field("packagePrefabTargetNameList", &MiniStoreLoginManager::packagePrefabTargetNameList)
+      .Field("packageStyle", &MiniStoreLoginManager::packageStyle)
+      .Field("storePrivilegeCardStyles", &MiniStoreLoginManager::storePrivilegeCardStyles)
+      .Field("rechargeDiamdPrefabTargetNameList", &MiniStoreLoginManager::rechargeDiamdPrefabTargetNameList)
+      .Field("rechargeDiamondStyle", &MiniStoreLoginManager::rechargeDiamondStyle)
+      .Field("dailyProductStyle", &MiniStoreLoginManager::dailyProductStyle)
+      .Field("diamondBuyGoldStyle", &MiniStoreLoginManager::diamondBuyGoldStyle)
+      .Method("CreateLevelPackage", &MiniStoreLoginManager::CreateLevelPackage)
+      .Method("CreateCardPrivilege", &MiniStoreLoginManager::CreateCardPrivilege)
+      .Method("CreateRechargeDiamdStylePrefab", &MiniStoreLoginManager::CreateRechargeDiamdStylePrefab)
+      .Method("CheckCreateDailyProduct", &MiniStoreLoginManager::CheckCreateDailyProduct)
       .Method("GetChaAgainOne", &MiniStoreLoginManager::GetChaAgainOne)
       .Method("GetChaAgainTen", &MiniStoreLoginManager::GetChaAgainTen)
       .Method("ShowNextGetChaCard", &MiniStoreLoginManager::ShowNextGetChaCard)

@@ -19,6 +19,7 @@
 namespace Kestrova {
 
 class MiniCarLevelLoginManager;
+class MiniStoreCostBuyStyle;
 class MiniStoreLoginDetialParentStyle;
 class MiniStoreLoginStyle;
 class MiniStoreLoginUserItemStyle;
@@ -100,6 +101,16 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   /// Takes back a heading that was hidden.
   void ReverDetialParent(MiniStoreLoginDetialParentStyle* heading);
 
+  // The offer pages; each control builds its page once.
+  /// A package for each level the lobby shows.
+  void CreateLevelPackage();
+  /// The privilege cards of the card tables; only while adverts are offered.
+  void CreateCardPrivilege();
+  void CreateRechargeDiamdStylePrefab();
+  void CheckCreateDailyProduct();
+  /// The lobby has listed its levels.
+  void SetLevelIndicesActive() { levelIndicesActive = true; }
+
   engine::Handle<MiniCarLevelLoginManager> cardManager;
   /// The panel templates, by a pool's `styleIndex`.
   std::vector<engine::Handle<MiniStoreLoginStyle>> storeStyleList;
@@ -144,6 +155,23 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   engine::Event<> showStoreItemDetialEvent;
   engine::Handle<MiniCarLevelLoginDetial> detial_;
 
+  // The offer pages.
+  bool createLevelPacack = false;
+  bool hasCreatePrivilegeCard = false;
+  bool hasCreateRechargeStyle = false;
+  bool hasCreateDailyProduct = false;
+  /// The content-table names of the level packages' displays, by position.
+  std::vector<std::string> packagePrefabTargetNameList;
+  engine::Handle<MiniStoreCostBuyStyle> packageStyle;
+  /// Chosen by a privilege card row's `styleIndex`.
+  std::vector<engine::Handle<MiniStoreCostBuyStyle>> storePrivilegeCardStyles;
+  /// One diamond pack per name: pack i sells as level i until it is first bought, and as level i + 6 after.
+  std::vector<std::string> rechargeDiamdPrefabTargetNameList;
+  engine::Handle<MiniStoreCostBuyStyle> rechargeDiamondStyle;
+  engine::Handle<MiniStoreCostBuyStyle> dailyProductStyle;
+  engine::Handle<MiniStoreCostBuyStyle> diamondBuyGoldStyle;
+  bool levelIndicesActive = false;
+
  private:
   void OnCreate() override;
   void OnDestroy() override;
@@ -156,6 +184,15 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   void ApplyDraw(const std::optional<std::vector<UserItem>>& items, int n, int price, bool isKeys, bool isFree,
                  MiniStoreLoginStyle& panel);
   void ShowRePoint();
+  /// Reads a paid offer's state, collects what was bought and not yet collected, and makes its card when asked to.
+  void CreateStorePackage(PurchaseType type, int level, bool isPackage, bool isMakeCard,
+                          engine::Handle<MiniStoreCostBuyStyle> style, engine::Handle<engine::SceneObject> display);
+  void ApplyStorePackage(const IUserData::PurchaseItems& answer, PurchaseType type, int level, bool isPackage,
+                         bool isMakeCard, MiniStoreCostBuyStyle* style, engine::SceneObject* display);
+  engine::Task LevelPackagesTask();
+  engine::Task RechargeTask();
+  void ApplyRecharge(const std::vector<IPurchaseData::Output>& outputs);
+  void ApplyProducts(const std::vector<UserProduct>& products);
   void SetLoading(bool isShown);
 
   engine::ListenerToken awakeToken_{}, levelsToken_{};
