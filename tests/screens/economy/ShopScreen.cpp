@@ -116,6 +116,7 @@ constexpr char kMenu[] = R"(
     - {name: Overlay, Mini_CLoading: {loading: Veil}, children: [{name: Veil, active: false}]}
     - name: Db
       MiniCardLevelDatabase:
+        _storePrivilegeCardDatabase: [{prefabTargetName: Crest, styleIndex: 0, type: MonthlyCard}]
         _cardDataDatase:
           - {targetName: Fire, showName: Blaze, styleIndex: 0}
           - {targetName: Storm, showName: Tempest, styleIndex: 1}
@@ -162,6 +163,13 @@ constexpr char kMenu[] = R"(
           - {name: Common, parentIndex: 1, showValue: Common cards, parentStyle: Popup/CommonHeading}
           - {name: Epic, parentIndex: 0, showValue: Epic cards, parentStyle: Popup/RareHeading}
         storeItemStyle: Popup/Cell
+        packagePrefabTargetNameList: [Crest]
+        packageStyle: Offers/Packages/Package
+        storePrivilegeCardStyles: [Offers/Privileges/Privilege]
+        rechargeDiamdPrefabTargetNameList: [Crest, Crest]
+        rechargeDiamondStyle: Offers/Packs/Pack
+        dailyProductStyle: Offers/Products/Daily
+        diamondBuyGoldStyle: Offers/Products/ForGold
         ${shop}
       children:
         - {name: Diamonds, Text: {}}
@@ -176,6 +184,40 @@ constexpr char kMenu[] = R"(
             - {name: RareHeading, active: false, MiniStoreLoginDetialParentStyle: {text: Text}, children: [{name: Text, Text: {}}]}
             - {name: CommonHeading, active: false, MiniStoreLoginDetialParentStyle: {text: Text}, children: [{name: Text, Text: {}}]}
             - {name: Cell, active: false, template: test/shop-cell}
+        - name: Offers
+          children:
+            - name: Packages
+              children: [{name: Package, template: test/offer}]
+            - name: Privileges
+              children: [{name: Privilege, template: test/offer}]
+            - name: Packs
+              children: [{name: Pack, template: test/offer}]
+            - name: Products
+              children:
+                - {name: Daily, template: test/offer, MiniStoreCostBuyStyle: {prefabParent: DailyList}}
+                - {name: ForGold, template: test/offer, MiniStoreCostBuyStyle: {prefabParent: GoldList}}
+                - {name: DailyList}
+                - {name: GoldList}
+    - name: Paid
+      MiniPurchaseManager: {loading: Wait}
+      children: [{name: Wait, active: false}]
+)";
+
+// An offer card that notes its state on the menu.
+constexpr char kOffer[] = R"(
+active: false
+MiniStoreCostBuyStyle:
+  valueText: Value
+  prefabParent: Face
+  itemStyleParent: Items
+  hasBeSellEvent: Menu.Note(sold)
+  noBeSellEvent: Menu.Note(on sale)
+  isFirstRechargeDiamdEvent: Menu.Note(first recharge)
+  noFirstRechargeDiamdEvent: Menu.Note(regular recharge)
+  canCollectEvent: Menu.Note(tokens ready)
+  hasCollectEvent: Menu.Note(tokens collected)
+  noCollectEvent: Menu.Note(no tokens)
+children: [{name: Value, Text: {}}, {name: Face}, {name: Items}]
 )";
 
 }  // namespace
@@ -192,6 +234,7 @@ ShopScreen::ShopScreen() : game(RegisterScreensEconomy, packer::RegisterImporter
   test::AddAsset("test/shop-display", kDisplay);
   test::AddAsset("test/shop-cell", kCell);
   test::AddAsset("test/shop-panel", kPanel);
+  test::AddAsset("test/offer", kOffer);
   Mini_EventManager::RegisterListener(this, &ShopScreen::Collect);
 }
 
@@ -205,7 +248,14 @@ void ShopScreen::Open(const std::string& shopSettings, const std::string& silver
   yaml += R"(
 - name: Data
   template: test/player-data
-  UserDataMain: {_purchasePools: [{name: Silver, diamond: 100, gold: 10}, {name: Bronze, diamond: 50, gold: 5}, {name: Gold, diamond: 500, gold: 50}]}
+  UserDataMain:
+    _purchasePools: [{name: Silver, diamond: 100, gold: 10}, {name: Bronze, diamond: 50, gold: 5}, {name: Gold, diamond: 500, gold: 50}]
+    _purchaseItems:
+      - {type: MonthlyCard, capacity: 5, rewards: [{type: Diamond, count: 300}]}
+      - {type: Level, level: 0, capacity: 3, rewards: [{type: Diamond, count: 80}]}
+      - {type: Diamond, level: 1, rewards: [{type: Diamond, count: 10}]}
+      - {type: Diamond, level: 7, rewards: [{type: Diamond, count: 20}]}
+    _purchaseTokens: [{name: Wage, type: MonthlyCard, rewards: [{type: Diamond, count: 30}]}]
 )";
   menu = &test::EnterScene(yaml);
   shop = menu->Find("Shop")->Get<MiniStoreLoginManager>();
@@ -216,10 +266,11 @@ void ShopScreen::Grant(UserRewardType type, int count, const std::string& name) 
   UserDataMain::instance()->rules().rewards.ApplyRewards({{name, type, count}});
 }
 
-void ShopScreen::LogIn() {
+void ShopScreen::LogIn(const std::string& lobby) {
   test::Spawn(R"(
 name: Lobby
-LoginManager: {_style: Level}
+LoginManager: {_style: Level)" +
+              lobby + R"(}
 children: [{name: Level, active: false, Toggle: {}, LevelStyle: {toggle: this}}]
 )");
   ASSERT_TRUE(game.StepUntil([] { return LoginManager::userID().has_value(); }, 20));
@@ -247,6 +298,15 @@ Texts ShopScreen::Results(MiniStoreLoginStyle& panel) {
                     (display ? TextOf(*display, "Count") : std::string("no display")));
   }
   return shown;
+}
+
+std::vector<MiniStoreCostBuyStyle*> ShopScreen::Cards(std::string_view list) const {
+  std::vector<MiniStoreCostBuyStyle*> cards;
+  for (engine::SceneObject& child : menu->Find(list)->children()) {
+    if (child.activeSelf())
+      if (auto* card = child.Get<MiniStoreCostBuyStyle>()) cards.push_back(card);
+  }
+  return cards;
 }
 
 bool ShopScreen::IsLoading() const { return menu->Find("Shop/Wait")->activeSelf(); }

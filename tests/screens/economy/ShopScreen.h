@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
 #include "playerdata/records/UserReward.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/shop/MiniStoreLoginManager.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/services/CollectTaskData.h"
@@ -38,8 +39,10 @@ class ShopScreen : public testing::Test {
   void Open(const std::string& shop = "", const std::string& silver = "", const std::string& bronze = "");
   /// Grants through the service, as earlier play would have.
   static void Grant(UserRewardType type, int count, const std::string& name = "");
-  /// Adds the lobby and steps until the screens have had their answers.
-  void LogIn();
+  /// Adds the lobby, with `lobby` added to its settings, and steps until the screens have had their answers.
+  void LogIn(const std::string& lobby = "");
+  /// The active copies made of a template, beside it or in `list`.
+  std::vector<MiniStoreCostBuyStyle*> Cards(std::string_view list) const;
   /// A few frames, enough for any answer of the service.
   void Settle() { game.Step(6); }
 

@@ -8,8 +8,8 @@
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
-#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/activities/ActivityFrame.h"
+#include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
@@ -113,6 +113,7 @@ void MiniStoreLoginManager::OnCreate() {
   Init();
   awakeToken_ =
       LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { AwakeStore(rewards); });
+  levelsToken_ = LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels&) { SetLevelIndicesActive(); });
   RolePeers& peers = RolePeers::Get();
   peers.canStoreCheck = [self = engine::Handle<MiniStoreLoginManager>(this)] {
     return self && self->GetStoreCanCheck();

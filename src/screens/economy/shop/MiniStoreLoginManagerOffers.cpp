@@ -120,11 +120,9 @@ engine::Task MiniStoreLoginManager::RechargeTask() {
   std::vector<IPurchaseData::Input> inputs;
   for (std::size_t i = 0; i < rechargeDiamdPrefabTargetNameList.size(); ++i)
     inputs.push_back({.type = PurchaseType::Diamond, .level = static_cast<int>(i)});
-  engine::Task query =
-      IPurchaseData::instance()->Query(*LoginManager::userID(), std::move(inputs),
-                                       [this](const std::vector<IPurchaseData::Output>& outputs) {
-                                         ApplyRecharge(outputs);
-                                       });
+  engine::Task query = IPurchaseData::instance()->Query(
+      *LoginManager::userID(), std::move(inputs),
+      [this](const std::vector<IPurchaseData::Output>& outputs) { ApplyRecharge(outputs); });
   co_await std::move(query);
 }
 
