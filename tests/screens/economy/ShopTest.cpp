@@ -4,6 +4,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/economy/Links.h"
+#include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "startup/lobby/LoginManager.h"
@@ -225,6 +226,20 @@ TEST_F(ShopScreen, OtherScreensUpdateTheMirrorsThroughTheRegistry) {
   EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 4);
   EXPECT_EQ(TextOf(Panel("Bronze")->object(), "TenKeys"), "4/4");
   EXPECT_THAT(ShopNotes::Take(), testing::Contains("shop red on"));
+}
+
+TEST_F(ShopScreen, GrantedKeysAndDiamondsReachTheShopThroughTheRewardDispatch) {
+  Open();
+  Grant(UserRewardType::Diamond, 40);
+  LogIn();
+  Grant(UserRewardType::PurchasePoolKey, 3, "Bronze");
+  Grant(UserRewardType::Diamond, 50);
+  DispatchRewards(std::vector<UserReward>{{"Bronze", 2, UserRewardType::PurchasePoolKey, 3},
+                                          {"", 1, UserRewardType::Diamond, 50}});
+  Settle();
+  EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 3);
+  EXPECT_EQ(shop->diamondNum(), 90);
+  EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "90");
 }
 
 TEST_F(ShopScreen, DetailPopupListsTheKnownCardsUnderThePoolsHeadings) {
