@@ -208,11 +208,41 @@ TEST_F(ShopScreen, RefusedDrawChargesNothing) {
   EXPECT_TRUE(Results(panel).empty());
 }
 
+TEST_F(ShopScreen, ReportsItsPageAndEachDraw) {
+  Open();
+  Grant(UserRewardType::PurchasePoolKey, 1, "Silver");
+  LogIn();
+  ShopNotes::Take();
+  shop->AnalyticsStore(true);
+  shop->AnalyticsStore(true);
+  Panel("Silver")->GetChaInOneButton();
+  Settle();
+  TakeDrawLine();
+  shop->AnalyticsStore(false);
+  shop->AnalyticsStore(false);
+  const Texts notes = ShopNotes::Take();
+  Texts reported;
+  std::ranges::copy_if(notes, std::back_inserter(reported), [](const std::string& note) {
+    return note.starts_with("begin ") || note.starts_with("end ") || note.starts_with("action ");
+  });
+  EXPECT_THAT(reported, ElementsAre("begin StateReward", "action StoreChaSilver 1", "end StateReward"));
+}
+
+TEST_F(ShopScreen, APanelWithoutItsShopDrawsNothing) {
+  Open();
+  LogIn();
+  menu->Find("Shop/Panels/Silver")->Get<MiniStoreLoginStyle>()->GetChaInOneButton();
+  Settle();
+  EXPECT_THAT(test::TakeErrors(), ElementsAre("MiniStoreloginManagerNullError"));
+}
+
 TEST_F(ShopScreen, OtherScreensUpdateTheMirrorsThroughTheRegistry) {
   Open();
   LogIn();
   auto* mirrors = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
   ASSERT_NE(mirrors, nullptr);
+  EXPECT_NE(FindNeighbour<IStoreActionPopup>("MiniStoreLoginManager"), nullptr);
+  EXPECT_NE(FindNeighbour<ICardStore>("MiniStoreLoginManager"), nullptr);
   mirrors->UpdataDimandText(42);
   EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "42");
   EXPECT_EQ(mirrors->diamondNum(), 42);
@@ -234,8 +264,8 @@ TEST_F(ShopScreen, GrantedKeysAndDiamondsReachTheShopThroughTheRewardDispatch) {
   LogIn();
   Grant(UserRewardType::PurchasePoolKey, 3, "Bronze");
   Grant(UserRewardType::Diamond, 50);
-  DispatchRewards(std::vector<UserReward>{{"Bronze", 2, UserRewardType::PurchasePoolKey, 3},
-                                          {"", 1, UserRewardType::Diamond, 50}});
+  DispatchRewards(
+      std::vector<UserReward>{{"Bronze", 2, UserRewardType::PurchasePoolKey, 3}, {"", 1, UserRewardType::Diamond, 50}});
   Settle();
   EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 3);
   EXPECT_EQ(shop->diamondNum(), 90);
