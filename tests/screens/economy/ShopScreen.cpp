@@ -97,6 +97,7 @@ children:
   - {name: TenKey, Image: {}}
   - {name: Display}
   - {name: Big, template: test/shop-cell}
+  - {name: Details, template: ui/button, $onClick: Shop.ShowItemDetial(parent)}
   - name: Results
     children: [{name: Cell, active: false, template: test/shop-cell}]
 )";

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
@@ -275,7 +276,8 @@ TEST_F(ShopScreen, GrantedKeysAndDiamondsReachTheShopThroughTheRewardDispatch) {
 TEST_F(ShopScreen, DetailPopupListsTheKnownCardsUnderThePoolsHeadings) {
   Open();
   LogIn();
-  shop->ShowItemDetial(Panel("Bronze"));
+  // Each panel's own control opens its pool's details.
+  Panel("Bronze")->object().Find("Details")->Get<engine::ui::Button>()->onClick.Invoke();
   engine::SceneObject& popup = *menu->Find("Shop/Popup");
   EXPECT_EQ(TextOf(popup, "Title"), "In the bronze chest");
   ASSERT_EQ(shop->itemActiveStylePools.size(), 1u);
