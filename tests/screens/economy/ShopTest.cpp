@@ -10,6 +10,7 @@
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/ShopScreen.h"
+#include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(ShopScreen, StartMakesAPanelPerDesignedPoolWithItsPricesAndKeys) {
   EXPECT_TRUE(peers.canStoreCheck());
   peers.firstStoreUpdateEvent();
   EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
+}
+
+TEST_F(ShopScreen, TheRoleCacheAsksTheLatestShop) {
+  Open();
+  LogIn();
+  engine::SceneObject& next = test::Spawn("{name: NextShop, MiniStoreLoginManager: {}}");
+  const RolePeers& peers = RolePeers::Get();
+  EXPECT_FALSE(peers.canStoreCheck()) << "the new shop has had no answer";
+  menu->Find("Shop")->Destroy();
+  game.Step();
+  ASSERT_TRUE(peers.canStoreCheck);
+  EXPECT_FALSE(peers.canStoreCheck());
+  next.Destroy();
+  game.Step();
+  EXPECT_FALSE(peers.canStoreCheck);
 }
 
 TEST_F(ShopScreen, KeyCountsShowOnBothButtons) {

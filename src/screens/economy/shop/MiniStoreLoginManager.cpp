@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "level/services/IAnalytics.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr char kAnalyticsPage[] = "StateReward";
 
 void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
+
+engine::Handle<MiniStoreLoginManager>& PeerShop() { return engine::Global<engine::Handle<MiniStoreLoginManager>>(); }
 
 int KeysOf(const IUserData::Purchases& answer, std::uint32_t poolID) {
   const auto found = std::ranges::find(answer.poolKeys, poolID, &IUserData::Purchases::PoolKey::poolID);
@@ -114,18 +117,20 @@ void MiniStoreLoginManager::OnCreate() {
   awakeToken_ =
       LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { AwakeStore(rewards); });
   levelsToken_ = LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels&) { SetLevelIndicesActive(); });
+  // The role cache asks whichever shop came last; a menu that goes after the next one came leaves it in place.
+  PeerShop() = this;
   RolePeers& peers = RolePeers::Get();
-  peers.canStoreCheck = [self = engine::Handle<MiniStoreLoginManager>(this)] {
-    return self && self->GetStoreCanCheck();
-  };
-  peers.firstStoreUpdateEvent = [self = engine::Handle<MiniStoreLoginManager>(this)] {
-    if (self) self->FirstStoreUpdateEvent();
+  peers.canStoreCheck = [] { return PeerShop() && PeerShop()->GetStoreCanCheck(); };
+  peers.firstStoreUpdateEvent = [] {
+    if (PeerShop()) PeerShop()->FirstStoreUpdateEvent();
   };
 }
 
 void MiniStoreLoginManager::OnDestroy() {
   LoginManager::onAwake().Remove(awakeToken_);
   LoginManager::onLevelLoaded().Remove(levelsToken_);
+  if (PeerShop().get() != this) return;
+  PeerShop() = {};
   RolePeers& peers = RolePeers::Get();
   peers.canStoreCheck = nullptr;
   peers.firstStoreUpdateEvent = nullptr;
