@@ -370,7 +370,7 @@ void MiniPurchaseManager::OnGoldBank(const IUserData::PurchaseItems& answer) {
   } else {
     (goldValue < maxGoldValue ? goldBankUnFull : goldBankFull).Invoke();
   }
-  if (goldBankProValue) goldBankProValue->set_value(static_cast<float>(goldValue) / static_cast<float>(maxGoldValue));
+  ShowGoldBankBar();
   hasSetGoldValue = true;
 }
 
@@ -413,7 +413,14 @@ engine::Task MiniPurchaseManager::Bank(int gold) {
 void MiniPurchaseManager::ShowGoldBank() {
   if (goldBankStyle && goldBankStyle->valueText)
     goldBankStyle->valueText->set_text(fmt::format("{}/{}", goldValue, maxGoldValue));
-  if (goldBankProValue) goldBankProValue->set_value(static_cast<float>(goldValue) / static_cast<float>(maxGoldValue));
+  ShowGoldBankBar();
+}
+
+void MiniPurchaseManager::ShowGoldBankBar() {
+  // A bank without a cap shows empty rather than a fraction of nothing.
+  if (goldBankProValue)
+    goldBankProValue->set_value(maxGoldValue > 0 ? static_cast<float>(goldValue) / static_cast<float>(maxGoldValue)
+                                                 : 0);
 }
 
 void MiniPurchaseManager::CreateGoldBank() {

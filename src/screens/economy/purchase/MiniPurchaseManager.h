@@ -97,6 +97,7 @@ class MiniPurchaseManager final : public engine::Behaviour {
   void OnGoldBank(const IUserData::PurchaseItems& answer);
   void BankGold(int gold);
   void ShowGoldBank();
+  void ShowGoldBankBar();
   void SetLoading(bool isShown);
   engine::Task ListenToGold();
   engine::Task Bank(int gold);

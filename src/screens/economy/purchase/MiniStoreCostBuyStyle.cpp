@@ -206,10 +206,7 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
       break;
     case UserCurrencyType::Ad: {
       const MiniPurchaseManager* purchases = Purchases();
-      if (purchases && purchases->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0))
-        GetProductFreeOrAd(productId);
-      else
-        AdRoute();
+      AdRoute(purchases && purchases->QueryPurchaseItemFormMiniManager(PurchaseType::AdvertisingFreeCard, 0));
       break;
     }
     case UserCurrencyType::Free:
@@ -220,18 +217,18 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
 
 void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(true, false, [self, type](std::uint32_t id) {
-    return IPurchaseData::instance()->Buy(id, type, self->levelValue, [self, type](std::optional<std::int64_t> bought) {
+  StartTask(CallPaidItems(true, false, [self, type, level = levelValue](std::uint32_t id) {
+    return IPurchaseData::instance()->Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
       if (!self) return;
       if (bought)
-        self->OnMoneyPurchase(type);
+        self->OnMoneyPurchase(type, level);
       else
         self->costMoneyBuyFallEvent.Invoke();
     });
   }));
 }
 
-void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
+void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type, int level) {
   SetLodging(true);
   lastSellTimesValue -= 1;
   if (lastSellTimesValue <= 0) {
@@ -240,7 +237,7 @@ void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
     SetValueText(std::to_string(lastSellTimesValue));
     noBeSellEvent.Invoke();
   }
-  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, levelValue);
+  if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, level);
   canCollectEvent.Invoke();
   if (type == PurchaseType::Diamond && isFirstRecha) {
     isFirstRecha = false;
@@ -250,17 +247,28 @@ void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type) {
   }
 }
 
-void MiniStoreCostBuyStyle::AdRoute() {
+void MiniStoreCostBuyStyle::AdRoute(bool isAdFree) {
   SetLodging(true);
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(false, true, [self](std::uint32_t id) {
-    return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Tip, "", [self](bool isWatched) {
+  // The service takes an ad-priced product only against a watched ad of the product kind under the product's
+  // name, and the card knows only the id, so the name comes from today's list. An owner of the ad-free card is
+  // counted a watched ad without seeing one.
+  StartTask(CallPaidItems(false, true, [self, isAdFree](std::uint32_t id) {
+    return IUserData::instance()->QueryProducts(id, [self, isAdFree](std::vector<UserProduct> products) {
       if (!self) return;
-      if (isWatched)
-        self->GetProductFreeOrAd(self->productId);
-      else
-        self->playAdsFallEvent.Invoke();
-      self->SetLodging(false);
+      const auto product = std::ranges::find(products, self->productId, &UserProduct::id);
+      const std::string name = product == products.end() ? std::string() : product->name;
+      self->StartTask(CallPaidItems(false, true, [self, isAdFree, name](std::uint32_t id) {
+        return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Product, name,
+                                                         [self, isAdFree](bool isWatched) {
+                                                           if (!self) return;
+                                                           if (isWatched || isAdFree)
+                                                             self->GetProductFreeOrAd(self->productId);
+                                                           else
+                                                             self->playAdsFallEvent.Invoke();
+                                                           if (!isAdFree) self->SetLodging(false);
+                                                         });
+      }));
     });
   }));
 }

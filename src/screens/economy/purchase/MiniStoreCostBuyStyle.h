@@ -92,9 +92,10 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
 
  private:
   void MoneyPurchase(PurchaseType type);
-  void OnMoneyPurchase(PurchaseType type);
+  void OnMoneyPurchase(PurchaseType type, int level);
   void RaiseCurrencyEvent();
-  void AdRoute();
+  /// Records the watched ad, then buys.
+  void AdRoute(bool isAdFree);
 };
 
 /// The card of a first-charge offer, with one reward group per sign-in day.

@@ -11,23 +11,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kPaidItems[] =
-    "_purchaseItems: ["
-    "{type: FirstCharge, rewards: [{name: Gems, type: Diamond, count: 60}]},"
-    "{type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 300}]},"
-    "{type: GoldBank, exp: 1000, capacity: 900, rewards: [{name: Coins, type: Gold, count: 500}]}],"
-    "_purchaseTokens: ["
-    "{name: Welcome, type: FirstCharge, exp: 0, rewards: [{name: Coins, type: Gold, count: 11}]},"
-    "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
-    "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
-
 class PaidItems : public RewardMenu {
  protected:
-  PaidItems() : RewardMenu("", kPaidItems) {}
+  PaidItems() : RewardMenu("", kNamedPaidItems) {}
 
   MiniPurchaseManager& paid() const { return *At("Paid").Get<MiniPurchaseManager>(); }
   std::string Countdown() const { return At("Paid/Countdown").Get<engine::ui::Text>()->text(); }
   static LoginManager& lobby() { return *LoginManager::instance(); }
+  float Bar() const { return At("Paid/Bar").Get<Nerq::UI::Progressbar>()->value(); }
 
   /// Records a purchase in the ledger, as a payment elsewhere would.
   void Buy(PurchaseType type, int level) {
@@ -159,6 +150,12 @@ TEST_F(PaidItems, ABankIsHeldAtItsCap) {
   lobby().set_gold(Gold() + 30);
   engine.Step();
   EXPECT_EQ(paid().goldValue, 100);
+  EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
+  EXPECT_EQ(Bar(), 1.0f);
+
+  paid().maxGoldValue = 0;
+  paid().BuyGoldBankUpdate({});
+  EXPECT_EQ(Bar(), 0.0f) << "a bank without a cap shows empty";
   EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
 }
 

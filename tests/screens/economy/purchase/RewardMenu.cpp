@@ -139,11 +139,13 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
         goldBankStyle: Bank
         goldBankPrefabTargetName: Coins
         goldBankRefreshDayText: Countdown
+        goldBankProValue: Bar
         goldBankUnFull: this.Note(bank below cap)
         goldBankFull: this.Note(bank at cap)
       children:
         - {name: Wait, active: false}
         - {name: Countdown, Text: {}}
+        - {name: Bar, MixProgressbar: {}}
         - name: Bank
           Noter: {}
           MiniStoreCostBuyStyle:

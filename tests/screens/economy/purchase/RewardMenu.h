@@ -13,6 +13,17 @@ namespace Kestrova {
 
 using Texts = std::vector<std::string>;
 
+/// Paid items and tokens whose rewards have item templates, for the service's tables.
+inline constexpr char kNamedPaidItems[] =
+    "_purchaseItems: ["
+    "{type: FirstCharge, rewards: [{name: Gems, type: Diamond, count: 60}]},"
+    "{type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 300}]},"
+    "{type: GoldBank, exp: 1000, capacity: 900, rewards: [{name: Coins, type: Gold, count: 500}]}],"
+    "_purchaseTokens: ["
+    "{name: Welcome, type: FirstCharge, exp: 0, rewards: [{name: Coins, type: Gold, count: 11}]},"
+    "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
+    "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
+
 /// Writes down what content wires to it.
 class Noter final : public engine::Behaviour {
  public:
