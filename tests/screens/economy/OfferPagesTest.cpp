@@ -91,7 +91,9 @@ TEST_F(OfferPages, TodaysProductsSplitIntoDailyAndRepeatableCards) {
   LogIn();
   const auto products = Ask<std::vector<UserProduct>>(
       [](IUserData& service, auto done) { return service.QueryProducts(*LoginManager::userID(), done); });
-  ASSERT_FALSE(products.empty());
+  ASSERT_TRUE(std::ranges::any_of(products, [](const UserProduct& p) { return p.name == "Bundle"; }));
+  ASSERT_TRUE(
+      std::ranges::any_of(products, [](const UserProduct& p) { return p.productType == UserProduct::Type::Day; }));
   shop->CheckCreateDailyProduct();
   shop->CheckCreateDailyProduct();
   Settle();
@@ -100,10 +102,14 @@ TEST_F(OfferPages, TodaysProductsSplitIntoDailyAndRepeatableCards) {
   for (const UserProduct& product : products)
     (product.productType == UserProduct::Type::Day ? daily : repeatable)
         .push_back(fmt::format("{} {}", product.id, product.price));
-  for (const auto* card : Cards("Shop/Offers/Products/DailyList"))
+  for (const auto* card : Cards("Shop/Offers/Daily"))
     shownDaily.push_back(fmt::format("{} {}", card->productId, card->costValue));
-  for (const auto* card : Cards("Shop/Offers/Products/GoldList"))
+  for (const auto* card : Cards("Shop/Offers/ForGold")) {
     shownRepeatable.push_back(fmt::format("{} {}", card->productId, card->costValue));
+    // Only Bundle has a display in the content tables; it goes into its own card.
+    const bool isBundle = products.at(card->productId - 1).name == "Bundle";
+    EXPECT_EQ(card->object().Find("Face")->childCount(), isBundle ? 1 : 0) << card->productId;
+  }
   EXPECT_EQ(shownDaily, daily);
   EXPECT_EQ(shownRepeatable, repeatable);
 }

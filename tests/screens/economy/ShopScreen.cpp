@@ -117,6 +117,7 @@ constexpr char kMenu[] = R"(
           - {name: Storm, gameObject: Displays/Storm}
           - {name: StormBig, gameObject: Displays/StormBig}
           - {name: Crest, gameObject: Displays/Crest}
+          - {name: Bundle, gameObject: Displays/Crest}
     - name: Displays
       active: false
       children:
@@ -180,8 +181,8 @@ constexpr char kMenu[] = R"(
         storePrivilegeCardStyles: [Offers/Privileges/Privilege]
         rechargeDiamdPrefabTargetNameList: [Crest, Crest]
         rechargeDiamondStyle: Offers/Packs/Pack
-        dailyProductStyle: Offers/Products/Daily
-        diamondBuyGoldStyle: Offers/Products/ForGold
+        dailyProductStyle: Offers/Daily/Daily
+        diamondBuyGoldStyle: Offers/ForGold/ForGold
         ${shop}
       children:
         - {name: Diamonds, Text: {}}
@@ -204,12 +205,10 @@ constexpr char kMenu[] = R"(
               children: [{name: Privilege, template: test/offer}]
             - name: Packs
               children: [{name: Pack, template: test/offer}]
-            - name: Products
-              children:
-                - {name: Daily, template: test/offer, MiniStoreCostBuyStyle: {prefabParent: DailyList}}
-                - {name: ForGold, template: test/offer, MiniStoreCostBuyStyle: {prefabParent: GoldList}}
-                - {name: DailyList}
-                - {name: GoldList}
+            - name: Daily
+              children: [{name: Daily, template: test/offer}]
+            - name: ForGold
+              children: [{name: ForGold, template: test/offer}]
     - name: Paid
       MiniPurchaseManager: {loading: Wait}
       children: [{name: Wait, active: false}]

@@ -152,21 +152,17 @@ void MiniStoreLoginManager::CheckCreateDailyProduct() {
 }
 
 void MiniStoreLoginManager::ApplyProducts(const std::vector<UserProduct>& products) {
-  // Product cards go under their template's prefabParent, the list they are shown in.
-  const auto listOf = [](const MiniStoreCostBuyStyle& style) {
-    return style.prefabParent ? style.prefabParent.get() : style.object().parent();
-  };
   for (const UserProduct& product : products) {
     const bool isDaily = product.productType == UserProduct::Type::Day;
     const engine::Handle<MiniStoreCostBuyStyle>& style = isDaily ? dailyProductStyle : diamondBuyGoldStyle;
     if (!style) continue;
     MiniStoreCostBuyStyle::Items items = MiniStoreCostBuyStyle::ItemsOf(product.rewards);
     if (isDaily) {
-      MiniStoreCostBuyStyle& card = CloneCard(*style, listOf(*style));
+      MiniStoreCostBuyStyle& card = CloneCard(*style, style->object().parent());
       card.SetDaliyProductData(false, product.price, product.flag.Has(UserProduct::Flag::Collected), std::move(items),
                                product.id, product.currencyType);
     } else {
-      MiniStoreCostBuyStyle& card = engine::Clone(*style, listOf(*style));
+      MiniStoreCostBuyStyle& card = engine::Clone(*style, style->object().parent());
       PlaceDisplay(DisplayNamed(product.name), card);
       card.object().SetActive(true);
       card.SetDiamondBuyGoldData(false, product.price, std::move(items), product.id, product.currencyType);
