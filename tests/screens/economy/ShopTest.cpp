@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "playerdata/stored/Saved.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
@@ -43,6 +44,28 @@ TEST_F(ShopScreen, StartMakesAPanelPerDesignedPoolWithItsPricesAndKeys) {
   const RolePeers& peers = RolePeers::Get();
   ASSERT_TRUE(peers.canStoreCheck && peers.firstStoreUpdateEvent);
   EXPECT_TRUE(peers.canStoreCheck());
+  peers.firstStoreUpdateEvent();
+  EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
+}
+
+TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
+  Open();
+  saved::UnlockedLevel().set_value(1);
+  Grant(UserRewardType::PurchasePoolKey, 2, "Silver");
+  LogIn();
+  const RolePeers& peers = RolePeers::Get();
+  EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("known shop")));
+  peers.firstStoreUpdateEvent();
+  peers.firstStoreUpdateEvent();
+  EXPECT_THAT(ShopNotes::Take(), ElementsAre("first visit"));
+
+  // The draw clears the first-time bit, and the next shop knows it.
+  Panel("Silver")->GetChaInOneButton();
+  Settle();
+  TakeDrawLine();
+  Open();
+  LogIn();
+  EXPECT_THAT(ShopNotes::Take(), testing::Contains("known shop"));
   peers.firstStoreUpdateEvent();
   EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
 }
