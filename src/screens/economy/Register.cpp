@@ -14,6 +14,10 @@
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
+#include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
+#include "screens/economy/shop/MiniStoreLoginManager.h"
+#include "screens/economy/shop/MiniStoreLoginStyle.h"
+#include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
@@ -51,6 +55,8 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<MiniUITravelManager>();
   types.Add<MiniFundAndWarOrderStyle, MiniFundAndWarOrderRecParentStyle, MiniFundAndWarOrderLineParentStyle,
             MiniFundAndWarOrderManager>();
+  types.Add<MiniStoreLoginManager, MiniStoreLoginStyle, MiniStoreLoginGetChaStyle, MiniStoreLoginUserItemStyle,
+            MiniStoreLoginDetialParentStyle>();
 }
 
 }  // namespace Kestrova
