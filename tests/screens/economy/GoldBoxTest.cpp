@@ -98,6 +98,20 @@ TEST_F(GoldBox, ABoxThatFilledWhileAwayShowsExactlyItsMaximum) {
   EXPECT_THAT(notes->Take(), ElementsAre("high"));
 }
 
+TEST_F(GoldBox, AStartInTheFutureCountsFromNow) {
+  // The device clock was set back an hour after the box started filling.
+  OpenBox(-3600);
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  engine.Step();
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  EXPECT_EQ(Text("Box/Time"), "00:00:00");
+  Pass(60);
+  EXPECT_EQ(Text("Box/Gold"), "5");
+  EXPECT_EQ(Text("Box/Time"), "00:01:00");
+  Pass(60);
+  EXPECT_EQ(Text("Box/Gold"), "10");
+}
+
 TEST_F(GoldBox, FillStagesFireOnEntryAndEmptyingPaysTheCountedGold) {
   OpenBox(0);
   EXPECT_THAT(notes->Take(), ElementsAre("low"));
