@@ -72,7 +72,9 @@ engine::Task MiniUIGoldBoxManager::QueryTask() {
 void MiniUIGoldBoxManager::OnUpdate() {
   if (!checkStart) return;
   intervalTime = NowSeconds() - currentTimeSceond;
-  if (intervalTime >= lastSingleTime && intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
+  // A box without a unit of time does not fill, as the reading of it already counts nothing.
+  if (everyIntervalGetGold != 0 && intervalTime >= lastSingleTime &&
+      intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
     lastSingleTime = intervalTime;
     currentGoldCount += everyGetGoldCount;
     RefreshGold();
