@@ -27,7 +27,7 @@ class GoldBox : public Menu {
   }
 
   /// The box fills 100 gold at most, one unit a minute in the player's data; the widget counts 5 a unit.
-  void OpenBox(int secondsSinceStart) {
+  void OpenBox(int secondsSinceStart, const std::string& tables = "") {
     Open(R"(
 - name: Box
   EffectNotes: {}
@@ -48,7 +48,8 @@ class GoldBox : public Menu {
     - {name: Time, Text: {}}
     - {name: Red}
     - {name: Chest, active: false}
-)");
+)",
+         tables);
     // The first reading of the box starts its filling.
     Ask<UserTip>([](IUserData& data, Callback<UserTip> done) { return data.QueryTip(0, std::move(done)); });
     now += secondsSinceStart;
@@ -96,6 +97,29 @@ TEST_F(GoldBox, ABoxThatFilledWhileAwayShowsExactlyItsMaximum) {
   EXPECT_EQ(Text("Box/Time"), "Full");
   EXPECT_FALSE(box->checkStart);
   EXPECT_THAT(notes->Take(), ElementsAre("high"));
+}
+
+TEST_F(GoldBox, AStartInTheFutureCountsFromNow) {
+  // The device clock was set back an hour after the box started filling.
+  OpenBox(-3600);
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  engine.Step();
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  EXPECT_EQ(Text("Box/Time"), "00:00:00");
+  Pass(60);
+  EXPECT_EQ(Text("Box/Gold"), "5");
+  EXPECT_EQ(Text("Box/Time"), "00:01:00");
+  Pass(60);
+  EXPECT_EQ(Text("Box/Gold"), "10");
+}
+
+TEST_F(GoldBox, ABoxWithoutAUnitOfTimeDoesNotFill) {
+  OpenBox(600, "_tip_v0: {max: 100, uintTime: 0}");
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  for (int second = 0; second < 3; ++second) Pass(1);
+  Pass(60);
+  EXPECT_EQ(Text("Box/Gold"), "0");
+  EXPECT_TRUE(box->checkStart);
 }
 
 TEST_F(GoldBox, FillStagesFireOnEntryAndEmptyingPaysTheCountedGold) {

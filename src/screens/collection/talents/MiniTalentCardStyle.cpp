@@ -63,8 +63,7 @@ void MiniTalentCardPropertyStyle::Describe(engine::Type<MiniTalentCardPropertySt
 
 void MiniTalentCardPropertyStyle::SetData(const std::string& spriteName, const std::string& title,
                                           const std::string& description) {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* tables = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* tables = Registered<Mini_Database>();
   if (iconImage) iconImage->set_sprite(tables ? tables->GetItemSprite(spriteName) : nullptr);
   if (titleValue) titleValue->set_text(title);
   if (descriptionValue) descriptionValue->set_text(description);

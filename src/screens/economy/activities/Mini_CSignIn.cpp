@@ -51,8 +51,7 @@ void Mini_CSignIn::OnUserID(std::uint32_t id) {
 void Mini_CSignIn::Show() {
   const IUserData::SignIn* week = model_ ? model_->GetSigninData() : nullptr;
   if (!week || !view_) return;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   using CollectType = Mini_ActiveStyle::CollectType;
   std::vector<Mini_VSignIn::Data> rows;
   for (std::size_t i = 0; i < week->actives.size(); ++i) {

@@ -7,10 +7,9 @@
 namespace Kestrova {
 
 void ShowLevelReward(const UserRewardData& reward) {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_UnLockSkill* popup = registry ? registry->Get<Mini_UnLockSkill>() : nullptr;
+  Mini_UnLockSkill* popup = Registered<Mini_UnLockSkill>();
   if (!popup) return;
-  Mini_Database* database = registry->Get<Mini_Database>();
+  Mini_Database* database = Registered<Mini_Database>();
   // Marking it a level reward keeps this show from starting the lobby's first-time steps.
   popup->Show({{.name = reward.name,
                 .count = reward.count,

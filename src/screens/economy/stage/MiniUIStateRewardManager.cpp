@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
+#include "screens/services/MenuCalls.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -54,7 +55,7 @@ void MiniUIStateRewardManager::OnAwakeApply(std::span<const UserRewardData>) { S
 void MiniUIStateRewardManager::StartContinueApply() { StartTask(ListTask()); }
 
 engine::Task MiniUIStateRewardManager::ListTask() {
-  while (!LoginManager::userID() || !IUserData::instance()) co_await engine::NextFrame();
+  co_await WaitForUserData();
   engine::Task query = IUserData::instance()->QueryStages(
       *LoginManager::userID(), [this](const std::vector<UserStage_v0>& stages) { ApplyStages(stages); });
   co_await std::move(query);

@@ -48,10 +48,13 @@ engine::Task MiniUIGoldBoxManager::QueryTask() {
     currentGoldCount = box.value;
     fullGoldCount = box.max;
     everyIntervalGetGold = box.unitTime;
-    // A start in the future (the device clock was set back) has accrued nothing yet.
-    const std::int64_t elapsed = std::max<std::int64_t>((NowTicks() - box.tick) / engine::kTicksPerSecond, 0);
+    // A start in the future (the device clock was set back) has accrued nothing yet, and the filling counts from
+    // now: measured from that start, the clock would read a wrapped-around time and never step again.
+    const std::int64_t nowTicks = NowTicks();
+    const bool isFuture = box.tick > nowTicks;
+    const std::int64_t elapsed = isFuture ? 0 : (nowTicks - box.tick) / engine::kTicksPerSecond;
     intervalTime = static_cast<std::uint32_t>(elapsed);
-    currentTimeSceond = static_cast<std::uint32_t>(box.tick / engine::kTicksPerSecond);
+    currentTimeSceond = static_cast<std::uint32_t>((isFuture ? nowTicks : box.tick) / engine::kTicksPerSecond);
     if (box.unitTime != 0) currentGoldCount += static_cast<int>(elapsed * 1000 / box.unitTime) * everyGetGoldCount;
     if (currentGoldCount < fullGoldCount) {
       checkStart = true;
@@ -69,7 +72,9 @@ engine::Task MiniUIGoldBoxManager::QueryTask() {
 void MiniUIGoldBoxManager::OnUpdate() {
   if (!checkStart) return;
   intervalTime = NowSeconds() - currentTimeSceond;
-  if (intervalTime >= lastSingleTime && intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
+  // A box without a unit of time does not fill, as the reading of it already counts nothing.
+  if (everyIntervalGetGold != 0 && intervalTime >= lastSingleTime &&
+      intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
     lastSingleTime = intervalTime;
     currentGoldCount += everyGetGoldCount;
     RefreshGold();

@@ -11,6 +11,7 @@
 #include "playerdata/IUserData.h"
 #include "screens/economy/stage/MiniUIStateRewardManager.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
+#include "screens/services/MenuCalls.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -77,7 +78,7 @@ void MiniUISupWeapManager::OnEnable() { StartTask(Open()); }
 void MiniUISupWeapManager::InitAction() { StartTask(Open()); }
 
 engine::Task MiniUISupWeapManager::Open() {
-  while (!LoginManager::userID() || !IUserData::instance()) co_await engine::NextFrame();
+  co_await WaitForUserData();
 
   if (spWeapItemArray.empty() && spWeapItem) {
     for (std::size_t i = 0; i < weapData.size(); ++i) {
@@ -187,12 +188,12 @@ void MiniUISupWeapManager::SelectItem() {
 }
 
 engine::Task MiniUISupWeapManager::Confirm(std::uint32_t weaponID) {
-  while (!LoginManager::userID() || !IUserData::instance()) co_await engine::NextFrame();
   // The player may leave only once the selection is stored.
-  engine::Task select = IUserData::instance()->SelectWeapon(*LoginManager::userID(), weaponID, [this](bool isStored) {
-    if (isStored) Show(returnButton, true);
+  return CallUserData([this, weaponID](IUserData& service, std::uint32_t user) {
+    return service.SelectWeapon(user, weaponID, [this](bool isStored) {
+      if (isStored) Show(returnButton, true);
+    });
   });
-  co_await std::move(select);
 }
 
 void MiniUISupWeapManager::StartFirstGetUltraWeap() { StartTask(WaitForHint()); }
