@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
-#include "playerdata/IAdvertisementData.h"
-#include "playerdata/IPurchaseData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
