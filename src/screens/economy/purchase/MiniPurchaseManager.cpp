@@ -6,12 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
-#include "playerdata/IAdvertisementData.h"
-#include "playerdata/IPurchaseData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -21,15 +20,27 @@ namespace {
 
 ITravelPrivileges* Travel() { return FindNeighbour<ITravelPrivileges>("MiniUITravelManager"); }
 
+/// Ends on the first frame in which `Service` is there beside the player-data service and the player. Every paid
+/// item call asks the player-data service at some point, so it is waited for even where another service is named.
+template <class Service>
+engine::Task WaitForUserDataAnd() {
+  co_await WaitForUserData();
+  while (!Service::instance()) {
+    co_await engine::NextFrame();
+    co_await WaitForUserData();
+  }
+}
+
 }  // namespace
 
-engine::Task CallPaidItems(bool needsLedger, bool needsAds, std::function<engine::Task(std::uint32_t)> start) {
-  // Every call here asks the player-data service, so it is waited for even where the ledger is the one named.
-  while (!LoginManager::userID() || !IUserData::instance() || (needsLedger && !IPurchaseData::instance()) ||
-         (needsAds && !IAdvertisementData::instance())) {
-    co_await engine::NextFrame();
-  }
-  co_await start(*LoginManager::userID());
+engine::Task CallPurchaseData(std::function<engine::Task(IUserData&, IPurchaseData&, std::uint32_t)> start) {
+  co_await WaitForUserDataAnd<IPurchaseData>();
+  co_await start(*IUserData::instance(), *IPurchaseData::instance(), *LoginManager::userID());
+}
+
+engine::Task CallAdvertisementData(std::function<engine::Task(IAdvertisementData&, std::uint32_t)> start) {
+  co_await WaitForUserDataAnd<IAdvertisementData>();
+  co_await start(*IAdvertisementData::instance(), *LoginManager::userID());
 }
 
 void MiniPurchaseManager::Describe(engine::Type<MiniPurchaseManager>& type) {
@@ -131,15 +142,19 @@ void MiniPurchaseManager::QueryPurchasItem(std::span<const UserRewardData>) {
 
 void MiniPurchaseManager::QueryItem(PurchaseType type, int level, bool needsLedger) {
   const engine::Handle<MiniPurchaseManager> self(this);
-  StartTask(CallPaidItems(needsLedger, false, [self, type, level](std::uint32_t) {
-    return IUserData::instance()->QueryPurchaseItems(type, level, [self, type, level](IUserData::PurchaseItems answer) {
+  const auto query = [self, type, level](IUserData& data) {
+    return data.QueryPurchaseItems(type, level, [self, type, level](IUserData::PurchaseItems answer) {
       if (!self) return;
       if (type == PurchaseType::GoldBank)
         self->OnGoldBank(answer);
       else
         self->OnItem(type, level, answer);
     });
-  }));
+  };
+  if (needsLedger)
+    StartTask(CallPurchaseData([query](IUserData& data, IPurchaseData&, std::uint32_t) { return query(data); }));
+  else
+    StartTask(CallUserData([query](IUserData& data, std::uint32_t) { return query(data); }));
 }
 
 void MiniPurchaseManager::OnItem(PurchaseType type, int level, const IUserData::PurchaseItems& answer) {
@@ -155,8 +170,8 @@ void MiniPurchaseManager::OnItem(PurchaseType type, int level, const IUserData::
 
 void MiniPurchaseManager::BuyPurchaseToHaveLevel(PurchaseType type, int level) {
   const engine::Handle<MiniPurchaseManager> self(this);
-  StartTask(CallPaidItems(true, false, [self, type, level](std::uint32_t id) {
-    return IPurchaseData::instance()->Buy(id, type, level, [self, type, level](std::optional<std::int64_t> expiry) {
+  StartTask(CallPurchaseData([self, type, level](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
+    return ledger.Buy(id, type, level, [self, type, level](std::optional<std::int64_t> expiry) {
       if (self && expiry) self->OnBought(type, level);
     });
   }));
@@ -187,8 +202,8 @@ void MiniPurchaseManager::OnBought(PurchaseType type, int level) {
 void MiniPurchaseManager::CollectRewardsItem(PurchaseType type, int level) {
   SetLoading(true);
   const engine::Handle<MiniPurchaseManager> self(this);
-  StartTask(CallPaidItems(false, false, [self, type, level](std::uint32_t) {
-    return IUserData::instance()->CollectPurchaseItem(type, level, [self, type, level](UserRewards rewards) {
+  StartTask(CallUserData([self, type, level](IUserData& data, std::uint32_t) {
+    return data.CollectPurchaseItem(type, level, [self, type, level](UserRewards rewards) {
       if (!self) return;
       if (!rewards) {
         self->SetLoading(false);
@@ -203,10 +218,12 @@ void MiniPurchaseManager::CollectRewardsItem(PurchaseType type, int level) {
 void MiniPurchaseManager::OnCollected(PurchaseType type, int level, const std::vector<UserReward>& rewards) {
   switch (type) {
     case PurchaseType::FirstCharge:
-      if (bool* owned = OwnedFlag(type, level)) *owned = true;
-      if (MiniStoreFirstChangeCostStyle* card = FirstChangeCard(level)) {
+      // The offer's due tokens are collected also where the scene has no card for its level.
+      if (bool* owned = OwnedFlag(type, level)) {
+        *owned = true;
+        MiniStoreFirstChangeCostStyle* card = FirstChangeCard(level);
         CollectDailyReward(PurchaseType::FirstCharge, level, card);
-        card->SetFirstChangeUpdate(level, true, 0);
+        if (card) card->SetFirstChangeUpdate(level, true, 0);
       }
       break;
     case PurchaseType::AdvertisingFreeCard:
@@ -255,30 +272,27 @@ void MiniPurchaseManager::ShowCollectRewardItem(const std::vector<Mini_UnLockSki
 void MiniPurchaseManager::QueryDailyReward(PurchaseType type, int level, MiniStoreCostBuyStyle* card) {
   const engine::Handle<MiniPurchaseManager> self(this);
   const engine::Handle<MiniStoreCostBuyStyle> target(card);
-  StartTask(CallPaidItems(false, false, [self, type, level, target](std::uint32_t) {
-    return IUserData::instance()->QueryPurchaseTokens(type, level,
-                                                      [self, type, target](IUserData::PurchaseTokens answer) {
-                                                        if (!self) return;
-                                                        for (const UserPurchaseToken& token : answer.values) {
-                                                          if (token.flag.Has(UserPurchaseToken::Flag::Collected)) {
-                                                            if (type == PurchaseType::MonthlyCard)
-                                                              self->monthlyCardHasCollect_ = true;
-                                                            if (type == PurchaseType::DiamondCard)
-                                                              self->diamdCardHasCollect_ = true;
-                                                            if (target) target->hasCollectEvent.Invoke();
-                                                          } else if (target) {
-                                                            target->canCollectEvent.Invoke();
-                                                          }
-                                                        }
-                                                      });
+  StartTask(CallUserData([self, type, level, target](IUserData& data, std::uint32_t) {
+    return data.QueryPurchaseTokens(type, level, [self, type, target](IUserData::PurchaseTokens answer) {
+      if (!self) return;
+      for (const UserPurchaseToken& token : answer.values) {
+        if (token.flag.Has(UserPurchaseToken::Flag::Collected)) {
+          if (type == PurchaseType::MonthlyCard) self->monthlyCardHasCollect_ = true;
+          if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
+          if (target) target->hasCollectEvent.Invoke();
+        } else if (target) {
+          target->canCollectEvent.Invoke();
+        }
+      }
+    });
   }));
 }
 
 void MiniPurchaseManager::CollectDailyReward(PurchaseType type, int level, MiniStoreCostBuyStyle* card) {
   const engine::Handle<MiniPurchaseManager> self(this);
   const engine::Handle<MiniStoreCostBuyStyle> target(card);
-  StartTask(CallPaidItems(false, false, [self, type, level, target](std::uint32_t) {
-    return IUserData::instance()->CollectPurchaseToken(type, level, [self, type, level, target](UserRewards rewards) {
+  StartTask(CallUserData([self, type, level, target](IUserData& data, std::uint32_t) {
+    return data.CollectPurchaseToken(type, level, [self, type, level, target](UserRewards rewards) {
       if (!self) return;
       if (rewards && !rewards->empty()) {
         if (type == PurchaseType::MonthlyCard) self->monthlyCardHasCollect_ = true;
@@ -303,8 +317,8 @@ void MiniPurchaseManager::CheckCreateFirstChange() {
   for (int level = 0; level < 3; ++level) {
     const bool owned = QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, level);
     const engine::Handle<MiniStoreFirstChangeCostStyle> card(FirstChangeCard(level));
-    StartTask(CallPaidItems(false, false, [level, owned, card](std::uint32_t) {
-      return IUserData::instance()->QueryPurchaseTokens(
+    StartTask(CallUserData([level, owned, card](IUserData& data, std::uint32_t) {
+      return data.QueryPurchaseTokens(
           PurchaseType::FirstCharge, level, [level, owned, card](IUserData::PurchaseTokens answer) {
             if (!card) return;
             for (std::size_t j = 0; j < answer.values.size(); ++j) {
@@ -426,8 +440,7 @@ void MiniPurchaseManager::ShowGoldBankBar() {
 void MiniPurchaseManager::CreateGoldBank() {
   if (hasCreateGoldBank) return;
   hasCreateGoldBank = true;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   if (goldBankStyle)
     goldBankStyle->SetGoldBank(goldValue, maxGoldValue,
                                database ? database->GetGameObject(goldBankPrefabTargetName) : nullptr);

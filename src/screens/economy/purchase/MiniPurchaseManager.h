@@ -10,6 +10,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/progress/Progressbar.h"
+#include "playerdata/IAdvertisementData.h"
+#include "playerdata/IPurchaseData.h"
 #include "playerdata/IUserData.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
 
@@ -118,7 +120,9 @@ class MiniPurchaseManager final : public engine::Behaviour {
   engine::Handle<engine::Behaviour> goldSource_;
 };
 
-/// Waits for the player id and the services the call needs, then runs it.
-engine::Task CallPaidItems(bool needsLedger, bool needsAds, std::function<engine::Task(std::uint32_t)> start);
+/// Waits as `CallUserData` does and for the purchase ledger as well, then runs the one operation that `start` begins.
+engine::Task CallPurchaseData(std::function<engine::Task(IUserData&, IPurchaseData&, std::uint32_t)> start);
+/// The same with the advert counter in place of the ledger.
+engine::Task CallAdvertisementData(std::function<engine::Task(IAdvertisementData&, std::uint32_t)> start);
 
 }  // namespace Kestrova

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
-#include "playerdata/IAdvertisementData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/Links.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
@@ -69,8 +69,7 @@ void MiniStoreCostBuyStyle::Describe(engine::Type<MiniStoreCostBuyStyle>& type) 
 }
 
 MiniStoreCostBuyStyle::Items MiniStoreCostBuyStyle::ItemsOf(const std::vector<UserRewardData>& rewards) {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   Items items;
   for (const UserRewardData& reward : rewards) {
     items.push_back({.prefabAsset = database ? database->GetGameObject(reward.name) : nullptr, .count = reward.count});
@@ -217,8 +216,8 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
 
 void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(true, false, [self, type, level = levelValue](std::uint32_t id) {
-    return IPurchaseData::instance()->Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
+  StartTask(CallPurchaseData([self, type, level = levelValue](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
+    return ledger.Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
       if (!self) return;
       if (bought)
         self->OnMoneyPurchase(type, level);
@@ -253,21 +252,20 @@ void MiniStoreCostBuyStyle::AdRoute(bool isAdFree) {
   // The service takes an ad-priced product only against a watched ad of the product kind under the product's
   // name, and the card knows only the id, so the name comes from today's list. An owner of the ad-free card is
   // counted a watched ad without seeing one.
-  StartTask(CallPaidItems(false, true, [self, isAdFree](std::uint32_t id) {
-    return IUserData::instance()->QueryProducts(id, [self, isAdFree](std::vector<UserProduct> products) {
+  StartTask(CallUserData([self, isAdFree](IUserData& data, std::uint32_t id) {
+    return data.QueryProducts(id, [self, isAdFree](std::vector<UserProduct> products) {
       if (!self) return;
       const auto product = std::ranges::find(products, self->productId, &UserProduct::id);
       const std::string name = product == products.end() ? std::string() : product->name;
-      self->StartTask(CallPaidItems(false, true, [self, isAdFree, name](std::uint32_t id) {
-        return IAdvertisementData::instance()->Broadcast(id, AdvertisementType::Product, name,
-                                                         [self, isAdFree](bool isWatched) {
-                                                           if (!self) return;
-                                                           if (isWatched || isAdFree)
-                                                             self->GetProductFreeOrAd(self->productId);
-                                                           else
-                                                             self->playAdsFallEvent.Invoke();
-                                                           if (!isAdFree) self->SetLodging(false);
-                                                         });
+      self->StartTask(CallAdvertisementData([self, isAdFree, name](IAdvertisementData& ads, std::uint32_t id) {
+        return ads.Broadcast(id, AdvertisementType::Product, name, [self, isAdFree](bool isWatched) {
+          if (!self) return;
+          if (isWatched || isAdFree)
+            self->GetProductFreeOrAd(self->productId);
+          else
+            self->playAdsFallEvent.Invoke();
+          if (!isAdFree) self->SetLodging(false);
+        });
       }));
     });
   }));
@@ -276,8 +274,8 @@ void MiniStoreCostBuyStyle::AdRoute(bool isAdFree) {
 void MiniStoreCostBuyStyle::GetProductFreeOrAd(std::uint32_t product) {
   SetLodging(true);
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPaidItems(false, false, [self, product](std::uint32_t id) {
-    return IUserData::instance()->BuyProduct(id, product, [self](UserRewards rewards) {
+  StartTask(CallUserData([self, product](IUserData& data, std::uint32_t id) {
+    return data.BuyProduct(id, product, [self](UserRewards rewards) {
       if (!self) return;
       Dispatch(rewards.value_or(std::vector<UserReward>()));
       self->SetLodging(false);
@@ -331,32 +329,29 @@ void MiniStoreFirstChangeCostStyle::SetFirstChangeUpdate(int levelValue_, bool h
 
 void MiniStoreFirstChangeCostStyle::BuyFirstChange() {
   const engine::Handle<MiniStoreFirstChangeCostStyle> self(this);
-  StartTask(CallPaidItems(true, false, [self](std::uint32_t id) {
-    return IPurchaseData::instance()->Buy(
-        id, PurchaseType::FirstCharge, self->levelValue, [self](std::optional<std::int64_t> bought) {
+  StartTask(CallPurchaseData([self, level = levelValue](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
+    return ledger.Buy(id, PurchaseType::FirstCharge, level, [self, level](std::optional<std::int64_t> bought) {
+      if (!self) return;
+      if (!bought) {
+        self->costMoneyBuyFallEvent.Invoke();
+        return;
+      }
+      self->SetLodging(true);
+      self->SetSold(true);
+      if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(PurchaseType::FirstCharge, level);
+      self->StartTask(CallUserData([self, level](IUserData& data, std::uint32_t) {
+        return data.CollectPurchaseToken(PurchaseType::FirstCharge, level, [self](UserRewards rewards) {
           if (!self) return;
-          if (!bought) {
-            self->costMoneyBuyFallEvent.Invoke();
-            return;
+          if (rewards && !rewards->empty()) {
+            Dispatch(*rewards);
+            self->SetLodging(false);
+            self->RaiseDaily(self->dailyHasCollect, 0);
+          } else {
+            self->SetLodging(false);
           }
-          self->SetLodging(true);
-          self->SetSold(true);
-          if (MiniPurchaseManager* purchases = Purchases())
-            purchases->CollectRewardsItem(PurchaseType::FirstCharge, self->levelValue);
-          self->StartTask(CallPaidItems(false, false, [self](std::uint32_t) {
-            return IUserData::instance()->CollectPurchaseToken(PurchaseType::FirstCharge, self->levelValue,
-                                                               [self](UserRewards rewards) {
-                                                                 if (!self) return;
-                                                                 if (rewards && !rewards->empty()) {
-                                                                   Dispatch(*rewards);
-                                                                   self->SetLodging(false);
-                                                                   self->RaiseDaily(self->dailyHasCollect, 0);
-                                                                 } else {
-                                                                   self->SetLodging(false);
-                                                                 }
-                                                               });
-          }));
         });
+      }));
+    });
   }));
 }
 
@@ -409,8 +404,8 @@ void MiniStoreSecondCorrect::GetReward() {
 
 void MiniStoreSecondCorrect::Buy() {
   const engine::Handle<MiniStoreSecondCorrect> self(this);
-  StartTask(CallPaidItems(false, false, [self](std::uint32_t id) {
-    return IUserData::instance()->BuyProduct(id, self->productId, [self](UserRewards rewards) {
+  StartTask(CallUserData([self](IUserData& data, std::uint32_t id) {
+    return data.BuyProduct(id, self->productId, [self](UserRewards rewards) {
       if (!self) return;
       if (!rewards) {
         if (self->loging) self->loging->SetActive(false);

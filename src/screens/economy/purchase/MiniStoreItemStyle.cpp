@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
+#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/Links.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
@@ -60,20 +61,16 @@ void MiniStoreItemShowIntroductStyle::Describe(engine::Type<MiniStoreItemShowInt
 }
 
 void MiniStoreItemShowIntroductStyle::ShowIntroduction() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
   if (introductionValue.empty()) {
-    Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
-    if (database) introductionValue = database->GetItemDetail(introductTagetName).value_or("");
+    if (Mini_Database* database = Registered<Mini_Database>())
+      introductionValue = database->GetItemDetail(introductTagetName).value_or("");
   }
   if (!introductionValue.empty()) {
     introductionEvent.Invoke();
   } else {
     engine::LogError("Can not Find detialExpland {}    prefabName is {}", introductTagetName, object().name());
   }
-  if (!registry) return;
-  const auto shop = registry->ioc.find("MiniStoreLoginManager");
-  auto* owner =
-      shop != registry->ioc.end() && shop->second ? dynamic_cast<IStoreActionPopup*>(shop->second.get()) : nullptr;
+  auto* owner = FindNeighbour<IStoreActionPopup>("MiniStoreLoginManager");
   if (MIniStorePopupControl* popup = owner ? owner->actionPopup() : nullptr)
     popup->OpenExpland(object(), introductionValue);
 }

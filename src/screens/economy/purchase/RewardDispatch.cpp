@@ -9,7 +9,6 @@
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-namespace {}  // namespace
 
 std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward> rewards,
                                                      const RewardDispatchSwitches& switches) {

@@ -75,6 +75,21 @@ TEST_F(PaidItems, BuyingAFirstChargeOfferOwnsItsLevelOnlyAndCollectsItsFirstToke
   EXPECT_EQ(Gold() - gold, 11);
 }
 
+TEST_F(PaidItems, AFirstChargeOfferWithoutACardInTheSceneStillCollectsItsFirstToken) {
+  LogIn();
+  paid().BuyPurchaseToFirstCharge(1);
+  Settle(10);
+  EXPECT_TRUE(paid().QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, 1));
+  EXPECT_FALSE(paid().QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, 0));
+  EXPECT_EQ(shop->diamonds, 120);
+  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Gem 120", "Plain:Coin 21"));
+  EXPECT_THAT(Noter::Take("first"), IsEmpty()) << "the scene's card is level 0's";
+  const int gold = Gold();
+  Close(outer());
+  engine.StepSeconds(1);
+  EXPECT_EQ(Gold() - gold, 21);
+}
+
 TEST_F(PaidItems, ARefusedCollectLogsAndOnlyHidesTheWait) {
   LogIn();
   paid().CollectRewardsItem(PurchaseType::MonthlyCard, 0);

@@ -17,11 +17,13 @@ using Texts = std::vector<std::string>;
 inline constexpr char kNamedPaidItems[] =
     "_purchaseItems: ["
     "{type: FirstCharge, rewards: [{name: Gems, type: Diamond, count: 60}]},"
+    "{type: FirstCharge, level: 1, rewards: [{name: Gems, type: Diamond, count: 120}]},"
     "{type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 300}]},"
     "{type: GoldBank, exp: 1000, capacity: 900, rewards: [{name: Coins, type: Gold, count: 500}]}],"
     "_purchaseTokens: ["
     "{name: Welcome, type: FirstCharge, exp: 0, rewards: [{name: Coins, type: Gold, count: 11}]},"
     "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
+    "{name: Second, type: FirstCharge, level: 1, exp: 0, rewards: [{name: Coins, type: Gold, count: 21}]},"
     "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
 
 /// Writes down what content wires to it.
