@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
 #include "playerdata/Register.h"
-#include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
@@ -15,7 +14,7 @@ void RegisterScreensCollectionRoles(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterStartup);
 
-  engine.types().Add<Mini_RoleManager, Mini_Guide>();
+  engine.types().Add<Mini_RoleManager>();
 }
 
 }  // namespace Kestrova

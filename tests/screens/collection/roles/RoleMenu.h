@@ -6,10 +6,10 @@
 
 #include "engine/core/Calendar.h"
 #include "playerdata/IUserData.h"
-#include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/Mini_Guide.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
