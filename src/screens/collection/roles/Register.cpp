@@ -3,7 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Type.h"
 #include "playerdata/Register.h"
+#include "screens/collection/cells/Register.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
+#include "screens/collection/roles/Mini_URole.h"
+#include "screens/collection/roles/Mini_URoleRoleStyle.h"
+#include "screens/collection/roles/Mini_URole_TipRoleDetail.h"
 #include "screens/services/Register.h"
 #include "startup/Register.h"
 
@@ -14,7 +18,12 @@ void RegisterScreensCollectionRoles(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterStartup);
 
-  engine.types().Add<Mini_RoleManager>();
+  engine.Install(RegisterScreensCollectionCells);
+
+  engine.types().Add<Mini_RoleManager, Mini_URole, Mini_URoleRoleStyle>();
+  engine.types()
+      .Add<Mini_URole_TipRoleDetail, Mini_URole_SkillLevel, Mini_URole_SkillLevelStyle,
+           Mini_URole_SkillLevelDetailStyle>();
 }
 
 }  // namespace Kestrova
