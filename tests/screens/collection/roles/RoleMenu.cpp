@@ -10,6 +10,7 @@
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
 #include "tests/support/content/InlineContent.h"
+#include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
@@ -28,8 +29,10 @@ class PageSink final : public AnalyticsBase {
 
 }  // namespace
 
-RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics)
-    : device(RegisterScreensCollectionRoles) {
+RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics,
+                   const std::string& screen, engine::Engine::Registration standIns)
+    : device(RegisterScreensCollectionRoles, packer::RegisterImporters) {
+  if (standIns) device.Install(standIns);
   Current() = this;
   engine::Global<engine::Calendar>().set_clock([this] { return engine::DateTime::FromUnixSeconds(now); });
   engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
@@ -56,7 +59,7 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
     mini_coroutine: Tasks
     mini_cLoading: Loading
     mini_guide: Guide
-    mini_roleManager: Roles
+    mini_roleManager: Roles{}
   children:
     - {{name: Lobby, LoginManager: {{_style: Level}}, children: [{{name: Level, active: false, Toggle: {{}}, LevelStyle: {{toggle: this}}}}]}}
     - {{name: Tables, Mini_Database: {{{}}}}}
@@ -65,8 +68,10 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
     - {{name: Guide, Mini_Guide: {{}}}}
     - {{name: Roles, Mini_RoleManager: {{}}}}
     - {{name: Analytics, active: {}, PageSink: {{}}, Analytics: {{}}}}
+{}
 )",
-                                        database, isAnalytics));
+                                        screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics,
+                                        screen));
   roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
 }
