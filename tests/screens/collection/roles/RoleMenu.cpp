@@ -29,8 +29,8 @@ class PageSink final : public AnalyticsBase {
 
 }  // namespace
 
-RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics,
-                   const std::string& screen, engine::Engine::Registration standIns)
+RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics, const std::string& screen,
+                   engine::Engine::Registration standIns)
     : device(RegisterScreensCollectionRoles, packer::RegisterImporters) {
   if (standIns) device.Install(standIns);
   Current() = this;
@@ -52,7 +52,8 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
   Mini_EventManager::RegisterListener(&Note);
   device.types().Add<PageSink>();
 
-  menu_ = &test::EnterScene(fmt::format(R"(
+  menu_ =
+      &test::EnterScene(fmt::format(R"(
 - name: Menu
   Mini_UMain:
     mini_database: Tables
@@ -70,8 +71,7 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
     - {{name: Analytics, active: {}, PageSink: {{}}, Analytics: {{}}}}
 {}
 )",
-                                        screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics,
-                                        screen));
+                                    screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics, screen));
   roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
 }

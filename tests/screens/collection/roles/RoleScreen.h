@@ -96,8 +96,8 @@ class TierCell final : public engine::Behaviour, public ICardTagSchoolCell {
 
 /// The role screen in a menu over the real player-data service, with stand-ins for the tips, the smithy and the
 /// tag schools. The screen starts closed.
-class RoleScreen : public testing::Test {
- protected:
+class RoleScreen {
+ public:
   /// `tables` and `database` as for `RoleMenu`.
   explicit RoleScreen(const std::string& tables = "", const std::string& database = "");
 
