@@ -344,6 +344,7 @@ TEST_F(RoleTip, TheSkillPanelFillsTheGroupsThatTheListReaches) {
     Texts tiles;
   } cases[] = {
       {0, {"-", "-", "-", "-", "-"}},
+      {3, {"S0", "-", "-", "-", "-"}},
       {4, {"S0", "S1", "-", "-", "-"}},
       {11, {"S0", "S1", "S2", "S3", "S4"}},
   };
@@ -352,6 +353,17 @@ TEST_F(RoleTip, TheSkillPanelFillsTheGroupsThatTheListReaches) {
     EXPECT_EQ(tiles(), c.tiles) << c.count << " skills";
   }
 
+  // A group lists its skills while three times the position stays within the list.
+  panel.Show({skills.begin(), skills.begin() + 6});
+  Heard::Take();
+  s.Click("Screen/RoleTip/Skills/T0");
+  EXPECT_THAT(Heard::Take(), ElementsAre("S0", "S1", "S2"));
+  panel.Show({skills.begin(), skills.begin() + 5});
+  Heard::Take();
+  s.Click("Screen/RoleTip/Skills/T0");
+  EXPECT_THAT(Heard::Take(), ElementsAre("S0", "S1"));
+
+  panel.Show(skills);
   Heard::Take();
   s.Click("Screen/RoleTip/Skills/T2");
   EXPECT_THAT(Heard::Take(), ElementsAre("S6", "S7", "S8"));
