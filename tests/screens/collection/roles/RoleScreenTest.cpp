@@ -147,6 +147,22 @@ TEST(RoleScreenView, UpgradingASlotShowsWhatItUnlockedAndReopensTheTip) {
   EXPECT_FALSE(s.menu->isLoading());
 }
 
+TEST(RoleScreenView, UpgradingFullyAnswersOnceForAllTheLevelsBought) {
+  RoleScreen s("", kDesign);
+  s.Open();
+  AccessoryTip& tip = *s.accessoryTip;
+  s.At<Mini_URoleItemStyle>("Screen/Slots/Weapon1").SetEventInvoke_Self();
+  Heard::Take();
+  // The first weapon level costs one scroll and the second two; two scrolls buy only the first.
+  tip.upgradeFull();
+  s.menu->Settle();
+  EXPECT_THAT(Heard::Take(), Contains("upgrade success"));
+  EXPECT_EQ(s.upGradeTip->shown.size(), 1u);
+  EXPECT_EQ(s.Cell("Screen/Slots/Weapon1"), "Cannon 2");
+  ASSERT_EQ(tip.shown.size(), 2u);
+  EXPECT_EQ(tip.shown[1].hasItemCount, 1);
+}
+
 TEST(RoleScreenView, EachGroupOpensInTheSecondSortModeAndPressesCycle) {
   RoleScreen s("", kDesign);
   s.menu->Grant(UserRewardType::Accessory, 1, "Laser");
