@@ -171,30 +171,22 @@ void Mini_URole::Describe(engine::Type<Mini_URole>& type) {
               static_cast<void (Mini_URole::*)(const std::string&)>(&Mini_URole::ShowAccessoryDetailTip));
 }
 
-void Mini_URole::OnCreate() {
-  // The role cache drives the screen's red points and tutorial pointer through these entries.
+void Mini_URole::FillRolePeers() {
+  // Through the registry rather than on creation: the screen usually waits closed, and so never created, while the
+  // cache already signals its red points.
   RolePeers& peers = RolePeers::Get();
-  const engine::Handle<Mini_URole> self(this);
-  peers.setGuideUpGrade = [self](bool isOn) {
-    if (self) self->SetGuide_UpGrade(isOn);
+  peers.setGuideUpGrade = [](bool isOn) {
+    if (Mini_URole* screen = roles::Registered<Mini_URole>()) screen->SetGuide_UpGrade(isOn);
   };
-  peers.setGuideUpStage = [self](bool isOn) {
-    if (self) self->SetGuide_UpStage(isOn);
+  peers.setGuideUpStage = [](bool isOn) {
+    if (Mini_URole* screen = roles::Registered<Mini_URole>()) screen->SetGuide_UpStage(isOn);
   };
-  peers.setGuideUnLockRole = [self](bool isOn) {
-    if (self) self->SetGuide_UnLockRole(isOn);
+  peers.setGuideUnLockRole = [](bool isOn) {
+    if (Mini_URole* screen = roles::Registered<Mini_URole>()) screen->SetGuide_UnLockRole(isOn);
   };
-  peers.showNewGetRedPoint = [self] {
-    if (self) self->SetGuide_GetNew(true);
+  peers.showNewGetRedPoint = [] {
+    if (Mini_URole* screen = roles::Registered<Mini_URole>()) screen->SetGuide_GetNew(true);
   };
-}
-
-void Mini_URole::OnDestroy() {
-  RolePeers& peers = RolePeers::Get();
-  peers.setGuideUpGrade = nullptr;
-  peers.setGuideUpStage = nullptr;
-  peers.setGuideUnLockRole = nullptr;
-  peers.showNewGetRedPoint = nullptr;
 }
 
 Mini_RoleManager* Mini_URole::Roles() {

@@ -59,6 +59,9 @@ class Mini_URole final : public engine::Behaviour, public ICardRoleTips, public 
   };
 
   static void Describe(engine::Type<Mini_URole>& type);
+  /// Points the role cache's entries for this screen at the registry's role screen, open or closed; with no role
+  /// screen registered they do nothing.
+  static void FillRolePeers();
 
   /// Fills in the slot ids and the group buttons, and clicks the cache's current group.
   void Show();
@@ -119,10 +122,8 @@ class Mini_URole final : public engine::Behaviour, public ICardRoleTips, public 
   engine::Event<> CanShowSetRoleSuccess, CanShowSetRoleFail;
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   Mini_RoleManager* Roles();
   void ClickGroup(int index);

@@ -41,10 +41,13 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
 
   RolePeers& hooks = RolePeers::Get();
   const auto note = [this](std::string line) { peers.lines.push_back(std::move(line)); };
-  hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
-  hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
-  hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
-  hooks.showNewGetRedPoint = [note] { note("new"); };
+  // With a role screen of its own, the menu leaves the screen's entries to it.
+  if (screen.empty()) {
+    hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
+    hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
+    hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
+    hooks.showNewGetRedPoint = [note] { note("new"); };
+  }
   hooks.updateAlwFightingValue = [note](bool all) { note(fmt::format("recount {}", all)); };
   hooks.talentValue = [this](UserAttributeType type) {
     return type == UserAttributeType::Hp ? talentHp : type == UserAttributeType::Attack ? talentAttack : talentDefence;

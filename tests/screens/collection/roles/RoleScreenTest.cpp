@@ -215,7 +215,8 @@ TEST(RoleScreenView, TheItemInventoryShowsDetailsCountsAndSlotMarks) {
 
 TEST(RoleScreenView, TheCachesSignalsReachTheScreenTheGuideAndTheSmithy) {
   RoleScreen s("", kDesign);
-  s.Open();
+  // The screen has never been opened: its red points still follow the cache.
+  s.menu->Load();
   Heard::Take();
   RolePeers& peers = RolePeers::Get();
   const struct {
@@ -239,6 +240,7 @@ TEST(RoleScreenView, TheCachesSignalsReachTheScreenTheGuideAndTheSmithy) {
   }
 
   // Leaving the smithy redraws the screen and checks the up-stage red point again.
+  s.Open();
   ASSERT_TRUE(s.smithy->exit);
   s.menu->pages.clear();
   s.smithy->exit();
