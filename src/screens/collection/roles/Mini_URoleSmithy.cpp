@@ -6,35 +6,23 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "level/hud/SkillManager.h"
-#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
+#include "screens/collection/roles/Mini_URole.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RoleNeighbours.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
 
 namespace Kestrova {
 
 namespace {
 
+using roles::TagIcons;
+
 constexpr char kPage[] = "Smithy";
 
 std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
   Mini_Database* tables = Registered<Mini_Database>();
   return tables ? tables->GetItemSprite(name) : nullptr;
-}
-
-/// Each tag's key icon, found through the tag's name; null for a tag without a key.
-std::vector<std::shared_ptr<engine::Sprite>> TagIcons(const std::vector<int>& tagIndices) {
-  const auto& tagName = RolePeers::Get().getTagSchoolNameByIndex;
-  std::vector<std::shared_ptr<engine::Sprite>> icons;
-  for (const int index : tagIndices) {
-    const auto key = tagName ? SkillManager::TryGetKeyAsset(tagName(index)) : nullptr;
-    icons.push_back(key ? key->icon : nullptr);
-  }
-  return icons;
 }
 
 /// What every cell of the panel shows of an accessory at a stage.
@@ -167,7 +155,7 @@ void Mini_URoleSmithy::ShowAccessorys(std::vector<Mini_RoleManager::SAccessory_S
         const int next = record.accessory.stage + 1;
         nextUpStageStyle_->Show(CellData(record, next));
         nextUpStageStyle_->SetEvent_Self([name = record.accessory.name, next] {
-          if (auto* tips = FindNeighbour<IRoleAccessoryTips>("Mini_URole")) tips->ShowAccessoryDetailTip(name, next);
+          if (Mini_URole* screen = Registered<Mini_URole>()) screen->ShowAccessoryDetailTip(name, next);
         });
       }
       cell->CanShowMask.Invoke();

@@ -8,10 +8,10 @@
 #include "framework/ui/VideoPlayer.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/RoleHelpers.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_Guide.h"
 
 namespace Kestrova {
 
@@ -43,6 +43,18 @@ void Replace(const engine::Handle<engine::ui::Button>& button, std::function<voi
 }
 
 }  // namespace
+
+TagEntry TagEntries(const std::vector<int>& tagIndices) {
+  const ICardTagSchools* schools = FindTagSchools();
+  TagEntry entry;
+  for (const int tag : tagIndices) {
+    const bool isKnown = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolTargetName().size());
+    entry.first.push_back(isKnown ? schools->tagSchoolTargetName()[tag] : std::string());
+    const bool isCounted = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolCountList().size());
+    entry.second.push_back(isCounted ? schools->tagSchoolCountList()[tag] : 0);
+  }
+  return entry;
+}
 
 void Mini_URole_TipDetail_DamageStyle::Describe(engine::Type<Mini_URole_TipDetail_DamageStyle>& type) {
   type.Field("img_icon", &Mini_URole_TipDetail_DamageStyle::img_icon_)
@@ -149,13 +161,7 @@ Mini_URole_TipDetail::Data Mini_URole_TipDetail::OnlyData(const Mini_RoleManager
       .attributeType = record.attributeType,
       .attributeValue = record.attributeValue,
   };
-  const ICardTagSchools* schools = FindTagSchools();
-  for (const int tag : record.item.entryIndexs) {
-    const bool isKnown = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolTargetName().size());
-    data.entry.first.push_back(isKnown ? schools->tagSchoolTargetName()[tag] : std::string());
-    const bool isCounted = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolCountList().size());
-    data.entry.second.push_back(isCounted ? schools->tagSchoolCountList()[tag] : 0);
-  }
+  data.entry = TagEntries(record.item.entryIndexs);
   return data;
 }
 
