@@ -27,27 +27,11 @@ namespace {
 
 using Record = Mini_RoleManager::SAccessory;
 using EquipType = Mini_URole_TipDetail::EquipType;
+using roles::ItemSprite;
+using roles::Raise;
+using roles::ReplaceClick;
+using roles::SetText;
 using roles::TagIcons;
-
-void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->set_text(value);
-}
-
-void Raise(bool value, const engine::Event<>& show, const engine::Event<>& hide) {
-  if (value) {
-    show.Invoke();
-  } else {
-    hide.Invoke();
-  }
-}
-
-/// The button then runs only this action, besides what the scene wired to it.
-void Rewire(const engine::Handle<engine::ui::Button>& button, const engine::Object* owner,
-            std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add(owner, std::move(action));
-}
 
 void ShowOnly(const std::vector<engine::Handle<engine::SceneObject>>& objects, int index) {
   for (int i = 0; i < static_cast<int>(objects.size()); ++i)
@@ -56,18 +40,13 @@ void ShowOnly(const std::vector<engine::Handle<engine::SceneObject>>& objects, i
 
 Mini_Database* Tables() { return Registered<Mini_Database>(); }
 
-std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name) {
-  Mini_Database* tables = Tables();
-  return tables ? tables->GetItemSprite(name) : nullptr;
-}
-
 Mini_URoleItemStyle::Data CellData(const Record& record) {
   Mini_URoleItemStyle::Data data;
   data.name = record.accessory.name;
   data.level = record.level;
   data.stage = record.accessory.stage;
   data.slotId = static_cast<int>(record.slotId);
-  data.sprite = SpriteOf(record.accessory.name);
+  data.sprite = ItemSprite(record.accessory.name);
   data.entrySprite = TagIcons(record.item.entryIndexs);
   return data;
 }
@@ -188,12 +167,12 @@ void Mini_URole::OnEnable() {
       if (Mini_RoleManager* cache = self->Roles()) cache->CheckUpStage();
     });
   }
-  Rewire(role_.btn_role_, this, [this] {
+  ReplaceClick(role_.btn_role_, this, [this] {
     const Mini_RoleManager* cache = Roles();
     ShowRole_Panel(cache ? cache->GetGroupId() : 0);
     Mini_RoleManager::SetCheckPoint_Show("RoleDetail");
   });
-  Rewire(btn_equipment_, this, [this] {
+  ReplaceClick(btn_equipment_, this, [this] {
     Show();
     Mini_RoleManager::SetCheckPoint_Show("EquipmentDetail");
   });
@@ -208,7 +187,7 @@ void Mini_URole::Show() {
   if (!cache) return;
   for (SAccessory& entry : accessory) entry.slotId = cache->GetUSlot(engine::EnumName(entry.type));
   for (int i = 0; i < static_cast<int>(btn_group_.size()); ++i)
-    Rewire(btn_group_[i], this, [this, i] { ClickGroup(i); });
+    ReplaceClick(btn_group_[i], this, [this, i] { ClickGroup(i); });
   const int current = static_cast<int>(cache->GetGroupId()) - 1;
   if (current >= 0 && current < static_cast<int>(btn_group_.size()) && btn_group_[current])
     btn_group_[current]->onClick.Invoke();
@@ -243,7 +222,7 @@ void Mini_URole::ShowRole(std::uint32_t groupId) {
   const float values[] = {record.attack, record.defence, record.hp};
   for (int i = 0; i < static_cast<int>(txt_effectValue_.size()) && i < 3; ++i)
     SetText(txt_effectValue_[i], fmt::format("{}", values[i]));
-  Rewire(btn_icon_, this, [this, record] { OpenRoleDetail(record, true); });
+  ReplaceClick(btn_icon_, this, [this, record] { OpenRoleDetail(record, true); });
   ShowRoleGameObject(record.role.name);
 }
 
@@ -330,7 +309,7 @@ void Mini_URole::UpGradeAnswer(bool isDone, const Record& record, std::uint32_t 
 void Mini_URole::ShowUpGradeResult(const Record& record) {
   if (!tip_upgrade_) return;
   // The record is from before the upgrade: its 1-based level is the 0-based entry of the level reached.
-  tip_upgrade_->Show({.sprite = SpriteOf(record.accessory.name),
+  tip_upgrade_->Show({.sprite = ItemSprite(record.accessory.name),
                       .name = record.accessory.name,
                       .rarity = record.accessory.stage,
                       .styleData = Mini_URole_TipUpGrade::UnlockedLines(record.accessory.name, record.level),
@@ -392,7 +371,7 @@ void Mini_URole::ShowItem() {
     data.name = items[i].name;
     data.detail = tables ? tables->GetRoleItem(items[i].name).detail : std::string();
     data.count = items[i].count;
-    data.sprite = SpriteOf(items[i].name);
+    data.sprite = ItemSprite(items[i].name);
     // The mark of the first slot that the item upgrades; an item that no slot names shows the first mark.
     data.slotId = 1;
     for (int s = 0; s < static_cast<int>(accessory.size()); ++s) {
@@ -407,7 +386,7 @@ void Mini_URole::ShowItem() {
 
 void Mini_URole::Sort(std::uint32_t groupId) {
   auto mode = std::make_shared<int>(0);
-  Rewire(btn_sort_, this, [this, mode, groupId] {
+  ReplaceClick(btn_sort_, this, [this, mode, groupId] {
     *mode += 1;
     if (*mode >= static_cast<int>(go_sortEffect_.size())) *mode = 0;
     SetSortEffect(*mode);
@@ -516,14 +495,14 @@ void Mini_URole::ShowRole_Panel(std::uint32_t groupId, std::optional<std::string
     data.isEquip = data.isUnLock && entry.role.id == current.role.id;
     data.isNew = entry.isNew;
     data.name = entry.role.name;
-    data.sprite = SpriteOf(entry.role.name);
+    data.sprite = ItemSprite(entry.role.name);
     data.rarity = 0;
     data.entrySprite = TagIcons(entry.entryIndexs);
     tile->Show(data);
     tile->SetEvent_Self([this, i, list] { SelectRole(i, list); });
     tile->SetEvent_Change([this, groupId, entry] { ChangeRole(groupId, entry); });
   }
-  Rewire(btn_icon_, this, [this, shown] { OpenRoleDetail(shown, false); });
+  ReplaceClick(btn_icon_, this, [this, shown] { OpenRoleDetail(shown, false); });
 }
 
 void Mini_URole::SelectRole(int index, std::vector<Mini_RoleManager::SRole> list) {

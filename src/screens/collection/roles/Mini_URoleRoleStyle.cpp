@@ -5,26 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/hud/SkillStyle.h"
+#include "screens/collection/roles/RoleHelpers.h"
 
 namespace Kestrova {
-namespace {
-
-void Raise(bool value, const engine::Event<>& show, const engine::Event<>& hide) {
-  if (value) {
-    show.Invoke();
-  } else {
-    hide.Invoke();
-  }
-}
-
-void Replace(const engine::Handle<engine::ui::Button>& button, const engine::Object* owner,
-             std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add(owner, std::move(action));
-}
-
-}  // namespace
+using roles::Raise;
+using roles::ReplaceClick;
 
 void Mini_URoleRoleStyle::Describe(engine::Type<Mini_URoleRoleStyle>& type) {
   type.Field("img_icon", &Mini_URoleRoleStyle::img_icon_)
@@ -82,14 +67,14 @@ void Mini_URoleRoleStyle::SetActive(bool value) {
 }
 
 void Mini_URoleRoleStyle::SetEvent_Self(std::function<void()> action) {
-  Replace(btn_self_, this, [this, action = std::move(action)] {
+  ReplaceClick(btn_self_, this, [this, action = std::move(action)] {
     if (action) action();
     CanNotShowRedPoint_New.Invoke();
   });
 }
 
 void Mini_URoleRoleStyle::SetEvent_Change(std::function<void()> action) {
-  Replace(btn_change_, this, [action = std::move(action)] {
+  ReplaceClick(btn_change_, this, [action = std::move(action)] {
     if (action) action();
   });
 }

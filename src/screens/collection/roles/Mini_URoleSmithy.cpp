@@ -16,14 +16,11 @@ namespace Kestrova {
 
 namespace {
 
+using roles::ItemSprite;
+using roles::ReplaceClick;
 using roles::TagIcons;
 
 constexpr char kPage[] = "Smithy";
-
-std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = Registered<Mini_Database>();
-  return tables ? tables->GetItemSprite(name) : nullptr;
-}
 
 /// What every cell of the panel shows of an accessory at a stage.
 Mini_URoleItemStyle::Data CellData(const Mini_RoleManager::SAccessory_Smithy& record, int stage) {
@@ -33,12 +30,6 @@ Mini_URoleItemStyle::Data CellData(const Mini_RoleManager::SAccessory_Smithy& re
           .slotId = record.slotId,
           .sprite = ItemSprite(record.accessory.name),
           .entrySprite = TagIcons(record.entryIndexs)};
-}
-
-void ReplaceClick(const engine::Handle<engine::ui::Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add(std::move(action));
 }
 
 }  // namespace
@@ -69,8 +60,8 @@ void Mini_URoleSmithy::Describe(engine::Type<Mini_URoleSmithy>& type) {
 
 void Mini_URoleSmithy::OnEnable() {
   roleManager_ = Registered<Mini_RoleManager>();
-  ReplaceClick(btn_upStage_, [this] { UpStage(); });
-  ReplaceClick(btn_upStageFull_, [this] { UpStageFull(); });
+  ReplaceClick(btn_upStage_, this, [this] { UpStage(); });
+  ReplaceClick(btn_upStageFull_, this, [this] { UpStageFull(); });
   Show();
   Mini_RoleManager::SetCheckPoint_Show(kPage);
 }

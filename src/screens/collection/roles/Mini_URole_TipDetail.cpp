@@ -17,9 +17,9 @@ namespace Kestrova {
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->set_text(value);
-}
+using roles::ItemSprite;
+using roles::ReplaceClick;
+using roles::SetText;
 
 void ShowButton(const engine::Handle<engine::ui::Button>& button, bool active) {
   if (button) button->object().SetActive(active);
@@ -27,19 +27,6 @@ void ShowButton(const engine::Handle<engine::ui::Button>& button, bool active) {
 
 void ShowObject(const engine::Handle<engine::SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
-}
-
-std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = Registered<Mini_Database>();
-  return tables ? tables->GetItemSprite(name) : nullptr;
-}
-
-void Replace(const engine::Handle<engine::ui::Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add([action = std::move(action)] {
-    if (action) action();
-  });
 }
 
 }  // namespace
@@ -248,14 +235,16 @@ void Mini_URole_TipDetail::VideoPrepareComplete(Nerq::UI::VideoPlayer* player) {
   if (img_waitVideoIcon_) img_waitVideoIcon_->object().SetActive(false);
 }
 
-void Mini_URole_TipDetail::SetEvent_Upgrade(std::function<void()> action) { Replace(btn_upgrade_, std::move(action)); }
+void Mini_URole_TipDetail::SetEvent_Upgrade(std::function<void()> action) {
+  ReplaceClick(btn_upgrade_, this, std::move(action));
+}
 
 void Mini_URole_TipDetail::SetEvent_UpGradeFull(std::function<void()> action) {
-  Replace(btn_gradeFull_, std::move(action));
+  ReplaceClick(btn_gradeFull_, this, std::move(action));
 }
 
 void Mini_URole_TipDetail::SetEvent_Equip(std::function<void()> action) {
-  Replace(btn_equip_, [this, action = std::move(action)] {
+  ReplaceClick(btn_equip_, this, [this, action = std::move(action)] {
     RunAttackStep();
     if (action) action();
   });

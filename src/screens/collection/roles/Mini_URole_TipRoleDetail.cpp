@@ -17,9 +17,7 @@
 namespace Kestrova {
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->set_text(value);
-}
+using roles::SetText;
 
 void SetActiveIfAny(const engine::Handle<engine::SceneObject>& object, bool value) {
   if (object) object->SetActive(value);
