@@ -18,6 +18,7 @@
 #include "screens/services/Mini_CLoading.h"
 #include "screens/services/Mini_Coroutine.h"
 #include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_Guide.h"
 #include "screens/services/Mini_Guide_SuperWeapon.h"
 #include "screens/services/Mini_IconMoveEffectManager.h"
 #include "screens/services/Mini_UFlyUI.h"
@@ -45,7 +46,7 @@ void RegisterScreensServices(engine::Engine& engine) {
             MiniSoundEvent, MiniSoundPlayableTrackAsset, ButtonSound>();
   types.Add<MIniGPOrApkManager, MiniGameCanvasChaneSelect, UI::Utils::ResolutionAdapter>();
   types.Add<MiniDebugButton, MiniDebugOutInstance>();
-  types.Add<Mini_Guide_SuperWeapon, MiniAdsContorlManager, MiniProSrassBarFlatManager>();
+  types.Add<Mini_Guide, Mini_Guide_SuperWeapon, MiniAdsContorlManager, MiniProSrassBarFlatManager>();
 }
 
 }  // namespace Kestrova

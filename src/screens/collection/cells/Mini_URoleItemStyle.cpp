@@ -12,13 +12,11 @@
 #include "engine/ui/Text.h"
 #include "level/hud/SkillStyle.h"
 #include "presentation/activators/TimeActivator.h"
+#include "screens/services/Mini_Guide.h"
+#include "screens/services/Mini_UMain.h"
 
 namespace Kestrova {
 namespace {
-
-struct UnLockRoleGuide {
-  std::function<bool()> isRunning;
-};
 
 void SetActiveIfAny(const engine::Handle<engine::SceneObject>& object, bool value) {
   if (object) object->SetActive(value);
@@ -37,12 +35,15 @@ void Raise(bool value, const engine::Event<>& show, const engine::Event<>& hide)
 
 }  // namespace
 
+bool IsUnLockRoleGuideRunning() {
+  const Mini_Guide* guide = Registered<Mini_Guide>();
+  return guide && guide->GetGuide_UnLockRole();
+}
+
 void SetSlotAttribute(const std::vector<engine::Handle<engine::SceneObject>>& marks, int slotId) {
   for (const auto& mark : marks) SetActiveIfAny(mark, false);
   if (slotId >= 1 && slotId <= std::ssize(marks)) SetActiveIfAny(marks[slotId - 1], true);
 }
-
-std::function<bool()>& Mini_URoleItemStyle::unLockRoleGuide() { return engine::Global<UnLockRoleGuide>().isRunning; }
 
 void Mini_URoleItemStyle::Describe(engine::Type<Mini_URoleItemStyle>& type) {
   type.Field("btn_self", &Mini_URoleItemStyle::btn_self_)
@@ -132,8 +133,7 @@ void Mini_URoleItemStyle::ShowEquipmentState(bool value) {
 void Mini_URoleItemStyle::ShowMask(bool value) { Raise(value, CanShowMask, CanNotShowMask); }
 
 void Mini_URoleItemStyle::SetGuide_FirstUnLockRole(const std::string& name) {
-  const std::function<bool()>& isRunning = unLockRoleGuide();
-  if (!isRunning || !isRunning()) return UnFirstUnLockRole.Invoke();
+  if (!IsUnLockRoleGuideRunning()) return UnFirstUnLockRole.Invoke();
   if (std::ranges::find(firstUnLockRoleName_, name) != firstUnLockRoleName_.end()) FirstUnLockRole.Invoke();
 }
 

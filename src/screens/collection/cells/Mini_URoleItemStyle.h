@@ -24,6 +24,9 @@ class SkillKeyStyle;
 /// Switches every mark off, then on the one for a 1-based slot; a slot of 0 or less, or one without a mark, shows none.
 void SetSlotAttribute(const std::vector<engine::Handle<engine::SceneObject>>& marks, int slotId);
 
+/// Whether the menu's unlock-role tutorial runs; without a menu registry or its guide it does not.
+bool IsUnLockRoleGuideRunning();
+
 /// The accessory cell of the role screen: its slots and inventory, the reward list tip and the smithy. It shows what
 /// it is given through its widgets and bindable events, and keeps nothing else.
 class Mini_URoleItemStyle : public engine::Behaviour {
@@ -49,10 +52,6 @@ class Mini_URoleItemStyle : public engine::Behaviour {
     /// The tag icons, one per icon slot.
     std::vector<std::shared_ptr<engine::Sprite>> entrySprite;
   };
-
-  /// Whether the unlock-role tutorial is running. The collection's tutorial counters answer it once they exist; until
-  /// then it is not running.
-  static std::function<bool()>& unLockRoleGuide();
 
   static void Describe(engine::Type<Mini_URoleItemStyle>& type);
 

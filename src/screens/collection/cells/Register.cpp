@@ -8,6 +8,7 @@
 #include "level/hud/Register.h"
 #include "presentation/Register.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
+#include "screens/services/Register.h"
 
 namespace Kestrova {
 
@@ -17,6 +18,7 @@ void RegisterScreensCollectionCells(engine::Engine& engine) {
   engine.Install(Nerq::RegisterFrameworkUi);
   engine.Install(RegisterLevelHud);
   engine.Install(RegisterPresentation);
+  engine.Install(RegisterScreensServices);
   engine.types().Add<Mini_URoleItemStyle, Mini_URoleItemStyle_Item>();
 }
 

@@ -6,36 +6,21 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "level/hud/SkillManager.h"
-#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
+#include "screens/collection/roles/Mini_URole.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RoleNeighbours.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
 
 namespace Kestrova {
 
 namespace {
 
+using roles::ItemSprite;
+using roles::ReplaceClick;
+using roles::TagIcons;
+
 constexpr char kPage[] = "Smithy";
-
-std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = Registered<Mini_Database>();
-  return tables ? tables->GetItemSprite(name) : nullptr;
-}
-
-/// Each tag's key icon, found through the tag's name; null for a tag without a key.
-std::vector<std::shared_ptr<engine::Sprite>> TagIcons(const std::vector<int>& tagIndices) {
-  const auto& tagName = RolePeers::Get().getTagSchoolNameByIndex;
-  std::vector<std::shared_ptr<engine::Sprite>> icons;
-  for (const int index : tagIndices) {
-    const auto key = tagName ? SkillManager::TryGetKeyAsset(tagName(index)) : nullptr;
-    icons.push_back(key ? key->icon : nullptr);
-  }
-  return icons;
-}
 
 /// What every cell of the panel shows of an accessory at a stage.
 Mini_URoleItemStyle::Data CellData(const Mini_RoleManager::SAccessory_Smithy& record, int stage) {
@@ -45,12 +30,6 @@ Mini_URoleItemStyle::Data CellData(const Mini_RoleManager::SAccessory_Smithy& re
           .slotId = record.slotId,
           .sprite = ItemSprite(record.accessory.name),
           .entrySprite = TagIcons(record.entryIndexs)};
-}
-
-void ReplaceClick(const engine::Handle<engine::ui::Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add(std::move(action));
 }
 
 }  // namespace
@@ -81,8 +60,8 @@ void Mini_URoleSmithy::Describe(engine::Type<Mini_URoleSmithy>& type) {
 
 void Mini_URoleSmithy::OnEnable() {
   roleManager_ = Registered<Mini_RoleManager>();
-  ReplaceClick(btn_upStage_, [this] { UpStage(); });
-  ReplaceClick(btn_upStageFull_, [this] { UpStageFull(); });
+  ReplaceClick(btn_upStage_, this, [this] { UpStage(); });
+  ReplaceClick(btn_upStageFull_, this, [this] { UpStageFull(); });
   Show();
   Mini_RoleManager::SetCheckPoint_Show(kPage);
 }
@@ -167,7 +146,7 @@ void Mini_URoleSmithy::ShowAccessorys(std::vector<Mini_RoleManager::SAccessory_S
         const int next = record.accessory.stage + 1;
         nextUpStageStyle_->Show(CellData(record, next));
         nextUpStageStyle_->SetEvent_Self([name = record.accessory.name, next] {
-          if (auto* tips = FindNeighbour<IRoleAccessoryTips>("Mini_URole")) tips->ShowAccessoryDetailTip(name, next);
+          if (Mini_URole* screen = Registered<Mini_URole>()) screen->ShowAccessoryDetailTip(name, next);
         });
       }
       cell->CanShowMask.Invoke();

@@ -8,18 +8,18 @@
 #include "framework/ui/VideoPlayer.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/RoleHelpers.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_Guide.h"
 
 namespace Kestrova {
 
 namespace {
 
-void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
-  if (text) text->set_text(value);
-}
+using roles::ItemSprite;
+using roles::ReplaceClick;
+using roles::SetText;
 
 void ShowButton(const engine::Handle<engine::ui::Button>& button, bool active) {
   if (button) button->object().SetActive(active);
@@ -29,20 +29,19 @@ void ShowObject(const engine::Handle<engine::SceneObject>& object, bool active) 
   if (object) object->SetActive(active);
 }
 
-std::shared_ptr<engine::Sprite> ItemSprite(const std::string& name) {
-  Mini_Database* tables = Registered<Mini_Database>();
-  return tables ? tables->GetItemSprite(name) : nullptr;
-}
-
-void Replace(const engine::Handle<engine::ui::Button>& button, std::function<void()> action) {
-  if (!button) return;
-  button->onClick.RemoveAll();
-  button->onClick.Add([action = std::move(action)] {
-    if (action) action();
-  });
-}
-
 }  // namespace
+
+TagEntry TagEntries(const std::vector<int>& tagIndices) {
+  const ICardTagSchools* schools = FindTagSchools();
+  TagEntry entry;
+  for (const int tag : tagIndices) {
+    const bool isKnown = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolTargetName().size());
+    entry.first.push_back(isKnown ? schools->tagSchoolTargetName()[tag] : std::string());
+    const bool isCounted = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolCountList().size());
+    entry.second.push_back(isCounted ? schools->tagSchoolCountList()[tag] : 0);
+  }
+  return entry;
+}
 
 void Mini_URole_TipDetail_DamageStyle::Describe(engine::Type<Mini_URole_TipDetail_DamageStyle>& type) {
   type.Field("img_icon", &Mini_URole_TipDetail_DamageStyle::img_icon_)
@@ -149,13 +148,7 @@ Mini_URole_TipDetail::Data Mini_URole_TipDetail::OnlyData(const Mini_RoleManager
       .attributeType = record.attributeType,
       .attributeValue = record.attributeValue,
   };
-  const ICardTagSchools* schools = FindTagSchools();
-  for (const int tag : record.item.entryIndexs) {
-    const bool isKnown = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolTargetName().size());
-    data.entry.first.push_back(isKnown ? schools->tagSchoolTargetName()[tag] : std::string());
-    const bool isCounted = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolCountList().size());
-    data.entry.second.push_back(isCounted ? schools->tagSchoolCountList()[tag] : 0);
-  }
+  data.entry = TagEntries(record.item.entryIndexs);
   return data;
 }
 
@@ -242,14 +235,16 @@ void Mini_URole_TipDetail::VideoPrepareComplete(Nerq::UI::VideoPlayer* player) {
   if (img_waitVideoIcon_) img_waitVideoIcon_->object().SetActive(false);
 }
 
-void Mini_URole_TipDetail::SetEvent_Upgrade(std::function<void()> action) { Replace(btn_upgrade_, std::move(action)); }
+void Mini_URole_TipDetail::SetEvent_Upgrade(std::function<void()> action) {
+  ReplaceClick(btn_upgrade_, this, std::move(action));
+}
 
 void Mini_URole_TipDetail::SetEvent_UpGradeFull(std::function<void()> action) {
-  Replace(btn_gradeFull_, std::move(action));
+  ReplaceClick(btn_gradeFull_, this, std::move(action));
 }
 
 void Mini_URole_TipDetail::SetEvent_Equip(std::function<void()> action) {
-  Replace(btn_equip_, [this, action = std::move(action)] {
+  ReplaceClick(btn_equip_, this, [this, action = std::move(action)] {
     RunAttackStep();
     if (action) action();
   });

@@ -29,6 +29,13 @@ class VideoPlayer;
 
 namespace Kestrova {
 
+/// Tag names and, index for index, how many pieces of the loadout carry each.
+using TagEntry = std::pair<std::vector<std::string>, std::vector<int>>;
+
+/// The names and current counts of tags by their index, as the tag schools know them; a tag they do not know has an
+/// empty name and a count of 0.
+TagEntry TagEntries(const std::vector<int>& tagIndices);
+
 /// One effect line of the accessory tips. A line is unlocked when its text carries the "<style" markup with which
 /// the content tables mark what the current level or stage has reached.
 class Mini_URole_TipDetail_DamageStyle final : public engine::Behaviour {
@@ -69,7 +76,7 @@ class Mini_URole_TipDetail final : public engine::Behaviour {
     int level = 0, maxLevel = 0;
     std::shared_ptr<engine::Sprite> needItemSprite;
     /// The tag names and their current counts.
-    std::pair<std::vector<std::string>, std::vector<int>> entry;
+    TagEntry entry;
     int needItemCount = 0, hasItemCount = 0;
     int stage = 0;
     /// The `name` of the entry at `stage` names the content row.

@@ -15,7 +15,8 @@ struct RolePeers {
   static RolePeers& Get();
 
   /// The role screen's red points for an upgradeable slot and an up-stageable accessory (which it passes on to the
-  /// smithy), its first-unlock guide, and its new-item red point.
+  /// smithy), its first-unlock guide, and its new-item red point. The role screen fills these when its type is
+  /// registered; they reach it through the registry, also while it is closed.
   std::function<void(bool)> setGuideUpGrade, setGuideUpStage, setGuideUnLockRole;
   std::function<void()> showNewGetRedPoint;
 

@@ -10,6 +10,8 @@
 #include "presentation/activators/TimeActivator.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
 #include "screens/collection/cells/Register.h"
+#include "screens/services/Mini_Guide.h"
+#include "screens/services/Mini_UMain.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace Kestrova {
@@ -70,6 +72,9 @@ constexpr char kCells[] = R"(
 - name: Tip
   rect: {anchor: TopLeft, size: 10}
   children: [{name: Title, Text: {}}]
+- name: Menu
+  Mini_UMain: {mini_guide: Guide}
+  children: [{name: Guide, Mini_Guide: {}}]
 )";
 
 class Cells : public test::UiTest {
@@ -213,9 +218,11 @@ TEST_F(Cells, TheUnlockRoleTutorialPointsOnlyAtItsNamesWhileItRuns) {
       {false, false, "Ring", {"-guide"}}, {true, false, "Ring", {"-guide"}}, {true, true, "Ring", {"+guide"}},
       {true, true, "Boots", {"+guide"}},  {true, true, "Hat", {}},
   };
+  const engine::Handle<Mini_UMain> registry = Mini_UMain::Instance();
+  Mini_Guide& guide = At<Mini_Guide>("Menu/Guide");
   for (const auto& c : cases) {
-    Mini_URoleItemStyle::unLockRoleGuide() = nullptr;
-    if (c.hasGuide) Mini_URoleItemStyle::unLockRoleGuide() = [running = c.isRunning] { return running; };
+    Mini_UMain::Instance() = c.hasGuide ? registry : nullptr;
+    guide.SetGuide_UnLockRole(c.isRunning);
     cell->SetGuide_FirstUnLockRole(c.name);
     EXPECT_EQ(Heard(), c.heard) << c.name << (c.isRunning ? " while running" : "");
   }

@@ -10,6 +10,7 @@
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
 #include "tests/support/content/InlineContent.h"
+#include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
@@ -28,8 +29,10 @@ class PageSink final : public AnalyticsBase {
 
 }  // namespace
 
-RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics)
-    : device(RegisterScreensCollectionRoles) {
+RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics, const std::string& screen,
+                   engine::Engine::Registration standIns)
+    : device(RegisterScreensCollectionRoles, packer::RegisterImporters) {
+  if (standIns) device.Install(standIns);
   Current() = this;
   engine::Global<engine::Calendar>().set_clock([this] { return engine::DateTime::FromUnixSeconds(now); });
   engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
@@ -38,10 +41,13 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
 
   RolePeers& hooks = RolePeers::Get();
   const auto note = [this](std::string line) { peers.lines.push_back(std::move(line)); };
-  hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
-  hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
-  hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
-  hooks.showNewGetRedPoint = [note] { note("new"); };
+  // With a role screen of its own, the menu leaves the screen's entries to it.
+  if (screen.empty()) {
+    hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
+    hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
+    hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
+    hooks.showNewGetRedPoint = [note] { note("new"); };
+  }
   hooks.updateAlwFightingValue = [note](bool all) { note(fmt::format("recount {}", all)); };
   hooks.talentValue = [this](UserAttributeType type) {
     return type == UserAttributeType::Hp ? talentHp : type == UserAttributeType::Attack ? talentAttack : talentDefence;
@@ -49,14 +55,15 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
   Mini_EventManager::RegisterListener(&Note);
   device.types().Add<PageSink>();
 
-  menu_ = &test::EnterScene(fmt::format(R"(
+  menu_ =
+      &test::EnterScene(fmt::format(R"(
 - name: Menu
   Mini_UMain:
     mini_database: Tables
     mini_coroutine: Tasks
     mini_cLoading: Loading
     mini_guide: Guide
-    mini_roleManager: Roles
+    mini_roleManager: Roles{}
   children:
     - {{name: Lobby, LoginManager: {{_style: Level}}, children: [{{name: Level, active: false, Toggle: {{}}, LevelStyle: {{toggle: this}}}}]}}
     - {{name: Tables, Mini_Database: {{{}}}}}
@@ -65,8 +72,9 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
     - {{name: Guide, Mini_Guide: {{}}}}
     - {{name: Roles, Mini_RoleManager: {{}}}}
     - {{name: Analytics, active: {}, PageSink: {{}}, Analytics: {{}}}}
+{}
 )",
-                                        database, isAnalytics));
+                                    screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics, screen));
   roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
 }

@@ -6,10 +6,10 @@
 
 #include "engine/core/Calendar.h"
 #include "playerdata/IUserData.h"
-#include "screens/collection/roles/Mini_Guide.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/Mini_Guide.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
@@ -24,10 +24,11 @@ struct PeerLog {
 /// on a fresh store. The screens around the cache are stood in for by `RolePeers` entries that write to `peers`.
 class RoleMenu {
  public:
-  /// `tables` replaces some of the service's design tables; `database` fills the menu's design tables.
   /// `tables` replaces some of the service's design tables; `database` fills the menu's design tables. Without
-  /// `isAnalytics` the menu has no analytics service.
-  explicit RoleMenu(const std::string& tables = "", const std::string& database = "", bool isAnalytics = true);
+  /// `isAnalytics` the menu has no analytics service. `screen`, when given, adds objects to the menu, among them
+  /// the role screen on an object named Screen, with the types that `standIns` registers.
+  explicit RoleMenu(const std::string& tables = "", const std::string& database = "", bool isAnalytics = true,
+                    const std::string& screen = "", engine::Engine::Registration standIns = nullptr);
   /// Empties the peer entries first: the scene's last callbacks come after the log is gone.
   ~RoleMenu();
 
@@ -48,6 +49,7 @@ class RoleMenu {
 
   Mini_RoleManager& roles() const { return *roles_; }
   Mini_Guide& guide() const { return *guide_; }
+  engine::SceneObject& menu() const { return *menu_; }
 
   std::int64_t now = 1'930'305'600;
   test::TestEngine device;

@@ -3,8 +3,6 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/roles/Mini_URoleSmithy.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
-#include "screens/collection/roles/RoleNeighbours.h"
-#include "screens/services/Mini_UMain.h"
 #include "tests/screens/collection/roles/Notes.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
 #include "tests/support/content/InlineContent.h"
@@ -13,16 +11,6 @@ namespace Kestrova {
 namespace {
 
 using testing::ElementsAre;
-
-/// Stands in for the role screen's accessory tip.
-class RoleScreen final : public engine::Behaviour, public IRoleAccessoryTips {
- public:
-  static void Describe(engine::Type<RoleScreen>&) {}
-  void ShowAccessoryDetailTip(const std::string& name, int stage) override {
-    shown.push_back(name + " " + std::to_string(stage));
-  }
-  std::vector<std::string> shown;
-};
 
 constexpr char kCell[] = R"(
 Button: {}
@@ -66,15 +54,13 @@ children:
 class Smithy : public testing::Test {
  protected:
   Smithy() {
-    menu.device.types().Add<Notes, RoleScreen>();
+    menu.device.types().Add<Notes>();
     test::AddAsset("test/cell", kCell);
     menu.Grant(UserRewardType::Accessory, 0, "Cap");
     menu.Grant(UserRewardType::Accessory, 0, "Cap");
     menu.Grant(UserRewardType::Accessory, 0, "Stick");
     menu.Load();
     panel = &test::Spawn(kSmithy);
-    roleScreen = &panel->Add<RoleScreen>();
-    Mini_UMain::Instance()->ioc["Mini_URole"] = roleScreen;
     smithy = panel->Get<Mini_URoleSmithy>();
     menu.pages.clear();
     panel->SetActive(true);
@@ -99,7 +85,6 @@ class Smithy : public testing::Test {
   RoleMenu menu;
   engine::SceneObject* panel = nullptr;
   Mini_URoleSmithy* smithy = nullptr;
-  RoleScreen* roleScreen = nullptr;
 };
 
 using State = Mini_URoleSmithy::State;
@@ -155,11 +140,12 @@ TEST_F(Smithy, FillsTheFeedAndShowsTheMergeButtonOnlyWhileItIsFull) {
   EXPECT_THAT(smithy->accessoryIdArray(), ElementsAre(menu.AccessoryId("Cap", 1))) << "an empty slot does nothing";
 }
 
-TEST_F(Smithy, TheChosenAccessoryPreviewsItsNextStageAndLeadsBackToTheList) {
+// The next stage's preview opens the role screen's tip; the role screen's tests follow it there.
+TEST_F(Smithy, TheChosenAccessoryLeadsBackToTheList) {
   ClickCell("List", 2);
   EXPECT_EQ(panel->Find("Chosen/Name")->Get<engine::ui::Text>()->text(), "Cap");
   Click("Next");
-  EXPECT_THAT(roleScreen->shown, ElementsAre("Cap 1"));
+  EXPECT_EQ(smithy->state(), State::Stage2) << "without a role screen the preview does nothing";
   Click("Chosen");
   EXPECT_EQ(smithy->state(), State::Stage1);
   EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap", "Cap", "Stick"));
