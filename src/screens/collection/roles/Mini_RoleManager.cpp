@@ -7,7 +7,6 @@
 #include "engine/core/Type.h"
 #include "screens/collection/roles/RoleHelpers.h"
 #include "screens/collection/roles/RolePeers.h"
-#include "screens/services/Mini_CLoading.h"
 #include "screens/services/Mini_Coroutine.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"

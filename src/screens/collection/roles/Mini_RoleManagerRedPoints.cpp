@@ -1,4 +1,3 @@
-#include "level/services/IAnalytics.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
 #include "screens/collection/roles/RolePeers.h"
