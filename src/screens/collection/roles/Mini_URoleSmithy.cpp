@@ -256,9 +256,11 @@ void Mini_URoleSmithy::SetSlotActive(bool isTrue, int count) {
 
 void Mini_URoleSmithy::UpStage() {
   if (!roleManager_) return;
-  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_, [this] {
-    Show();
-    ShowUpStageResult();
+  // The answer may come after the panel is gone; the merge itself is the cache's to keep.
+  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_, [self = engine::Handle<Mini_URoleSmithy>(this)] {
+    if (!self) return;
+    self->Show();
+    self->ShowUpStageResult();
   });
 }
 

@@ -180,6 +180,17 @@ TEST_F(Smithy, AMergeReturnsToTheListAndShowsTheResult) {
   EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
 }
 
+TEST_F(Smithy, AMergeAnsweredAfterThePanelIsGoneStillReachesTheCache) {
+  const std::uint32_t chosen = menu.AccessoryId("Cap", 0);
+  ClickCell("List", 2);
+  ClickCell("List", 0);
+  ClickCell("List", 3);
+  Click("Merge");
+  panel->Destroy();
+  menu.Settle();
+  EXPECT_EQ(menu.roles().GetAccessoryData(chosen).stage, 1);
+}
+
 TEST_F(Smithy, MergeAllShowsItsTipAtOnceAndListsAgainWhenItIsLeft) {
   Click("MergeAll");
   EXPECT_TRUE(IsShown("Rewards"));
