@@ -267,7 +267,11 @@ void Mini_URoleSmithy::UpStage() {
 void Mini_URoleSmithy::ShowUpStageResult() {
   if (!tip_upgrade_ || !roleManager_) return;
   const std::string& name = accessory_.accessory.name;
-  const Mini_RoleManager::SAccessory record = roleManager_->GetURoleAccessoryData(name);
+  Mini_RoleManager::SAccessory record = roleManager_->GetURoleAccessoryData(name);
+  // Other accessories of the name may come first in the cache; the tip shows the stage of the one merged into.
+  if (const UserAccessory merged = roleManager_->GetAccessoryData(accessory_.accessory.id); merged.id != 0) {
+    record.accessory = merged;
+  }
   std::vector<Mini_URole_TipDetail_DamageStyle::Data> styleData;
   Mini_Database* tables = Registered<Mini_Database>();
   const Mini_Database::RoleItem row = tables ? tables->GetRoleItem(name) : Mini_Database::RoleItem();

@@ -65,11 +65,11 @@ children:
 
 class Smithy : public testing::Test {
  protected:
-  Smithy() {
+  /// The player owns the equipped cap and `moreCaps` caps besides.
+  explicit Smithy(int moreCaps = 2) {
     menu.device.types().Add<Notes, RoleScreen>();
     test::AddAsset("test/cell", kCell);
-    menu.Grant(UserRewardType::Accessory, 0, "Cap");
-    menu.Grant(UserRewardType::Accessory, 0, "Cap");
+    for (int i = 0; i < moreCaps; ++i) menu.Grant(UserRewardType::Accessory, 0, "Cap");
     menu.Grant(UserRewardType::Accessory, 0, "Stick");
     menu.Load();
     panel = &test::Spawn(kSmithy);
@@ -178,6 +178,25 @@ TEST_F(Smithy, AMergeReturnsToTheListAndShowsTheResult) {
   EXPECT_TRUE(IsShown("Result"));
   EXPECT_EQ(panel->Find("Result/Name")->Get<engine::ui::Text>()->text(), "Cap");
   EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
+}
+
+class SmithyWithFiveCaps : public Smithy {
+ protected:
+  SmithyWithFiveCaps() : Smithy(4) {}
+};
+
+TEST_F(SmithyWithFiveCaps, TheResultShowsTheMergedAccessoryAndNotAnotherOfItsName) {
+  // The second unequipped cap merges with the third and fourth; the first stays behind it in the cache.
+  ClickCell("List", 3);
+  ASSERT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap*", "Cap", "Cap", "Cap", "Stick*"));
+  ClickCell("List", 4);
+  ClickCell("List", 5);
+  Click("Merge");
+  menu.Settle();
+  ASSERT_EQ(menu.roles().GetURoleAccessoryData("Cap").accessory.stage, 0) << "the first cap of the cache is another";
+  ASSERT_TRUE(IsShown("Result"));
+  EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
+  EXPECT_FALSE(IsShown("Result/R0"));
 }
 
 TEST_F(Smithy, AMergeAnsweredAfterThePanelIsGoneStillReachesTheCache) {
