@@ -180,6 +180,21 @@ TEST_F(Smithy, AMergeReturnsToTheListAndShowsTheResult) {
   EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
 }
 
+TEST_F(Smithy, ARefusedMergeStillReturnsToTheListAndShowsTheUnchangedAccessory) {
+  const std::uint32_t chosen = menu.AccessoryId("Cap", 0);
+  ClickCell("List", 2);
+  ClickCell("List", 2);  // The chosen cap itself, which cannot feed its own merge.
+  ClickCell("List", 3);
+  Click("Merge");
+  menu.Settle();
+  EXPECT_EQ(smithy->state(), State::Stage1);
+  EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap", "Cap", "Stick")) << "nothing merged";
+  EXPECT_EQ(menu.roles().GetAccessoryData(chosen).stage, 0);
+  EXPECT_FALSE(menu.isLoading());
+  EXPECT_TRUE(IsShown("Result"));
+  EXPECT_TRUE(IsShown("Result/R0"));
+}
+
 class SmithyWithFiveCaps : public Smithy {
  protected:
   SmithyWithFiveCaps() : Smithy(4) {}
