@@ -235,16 +235,22 @@ void Mini_URoleSmithy::SetSlotActive(bool isTrue, int count) {
 
 void Mini_URoleSmithy::UpStage() {
   if (!roleManager_) return;
-  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_, [this] {
-    Show();
-    ShowUpStageResult();
+  // The answer may come after the panel is gone; the merge itself is the cache's to keep.
+  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_, [self = engine::Handle<Mini_URoleSmithy>(this)] {
+    if (!self) return;
+    self->Show();
+    self->ShowUpStageResult();
   });
 }
 
 void Mini_URoleSmithy::ShowUpStageResult() {
   if (!tip_upgrade_ || !roleManager_) return;
   const std::string& name = accessory_.accessory.name;
-  const Mini_RoleManager::SAccessory record = roleManager_->GetURoleAccessoryData(name);
+  Mini_RoleManager::SAccessory record = roleManager_->GetURoleAccessoryData(name);
+  // Other accessories of the name may come first in the cache; the tip shows the stage of the one merged into.
+  if (const UserAccessory merged = roleManager_->GetAccessoryData(accessory_.accessory.id); merged.id != 0) {
+    record.accessory = merged;
+  }
   std::vector<Mini_URole_TipDetail_DamageStyle::Data> styleData;
   Mini_Database* tables = Registered<Mini_Database>();
   const Mini_Database::RoleItem row = tables ? tables->GetRoleItem(name) : Mini_Database::RoleItem();

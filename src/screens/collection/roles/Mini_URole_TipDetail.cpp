@@ -298,12 +298,13 @@ void Mini_URole_TipDetail::SetActive(bool value) {
   if (object().activeSelf() != value) object().SetActive(value);
 }
 
-std::string Mini_URole_TipDetail::PageName() const { return txt_name_ ? txt_name_->text() : std::string(); }
-
-void Mini_URole_TipDetail::OnEnable() { Mini_RoleManager::SetCheckPoint_Show(PageName()); }
+void Mini_URole_TipDetail::OnEnable() {
+  page_ = txt_name_ ? txt_name_->text() : std::string();
+  Mini_RoleManager::SetCheckPoint_Show(page_);
+}
 
 void Mini_URole_TipDetail::OnDisable() {
-  Mini_RoleManager::SetCheckPoint_Hide(PageName());
+  Mini_RoleManager::SetCheckPoint_Hide(page_);
   if (video_icon_) video_icon_->prepareCompleted.Remove(this, &Mini_URole_TipDetail::VideoPrepareComplete);
 }
 

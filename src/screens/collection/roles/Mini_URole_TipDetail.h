@@ -148,7 +148,9 @@ class Mini_URole_TipDetail final : public engine::Behaviour {
   void VideoPrepareComplete(Nerq::UI::VideoPlayer* player);
   void ShowRow(const Data& data);
   void RunAttackStep();
-  std::string PageName() const;
+
+  /// The page begun when the tip opened; a refill while open does not rename it.
+  std::string page_;
 };
 
 /// Shows effect lines on a pool cloned from a template under the template's parent; the lines left over are hidden.

@@ -108,10 +108,11 @@ void Mini_URole_TipItemDetail::Show(const std::string& name, const std::string& 
   object().SetActive(true);
 }
 
-std::string Mini_URole_TipItemDetail::PageName() const { return txt_name_ ? txt_name_->text() : std::string(); }
+void Mini_URole_TipItemDetail::OnEnable() {
+  page_ = txt_name_ ? txt_name_->text() : std::string();
+  Mini_RoleManager::SetCheckPoint_Show(page_);
+}
 
-void Mini_URole_TipItemDetail::OnEnable() { Mini_RoleManager::SetCheckPoint_Show(PageName()); }
-
-void Mini_URole_TipItemDetail::OnDisable() { Mini_RoleManager::SetCheckPoint_Hide(PageName()); }
+void Mini_URole_TipItemDetail::OnDisable() { Mini_RoleManager::SetCheckPoint_Hide(page_); }
 
 }  // namespace Kestrova

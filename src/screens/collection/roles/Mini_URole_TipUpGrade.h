@@ -94,7 +94,9 @@ class Mini_URole_TipItemDetail final : public engine::Behaviour {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  std::string PageName() const;
+
+  /// The page begun when the tip opened.
+  std::string page_;
 };
 
 }  // namespace Kestrova

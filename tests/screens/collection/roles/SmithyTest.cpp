@@ -53,11 +53,11 @@ children:
 
 class Smithy : public testing::Test {
  protected:
-  Smithy() {
+  /// The player owns the equipped cap and `moreCaps` caps besides.
+  explicit Smithy(int moreCaps = 2) {
     menu.device.types().Add<Notes>();
     test::AddAsset("test/cell", kCell);
-    menu.Grant(UserRewardType::Accessory, 0, "Cap");
-    menu.Grant(UserRewardType::Accessory, 0, "Cap");
+    for (int i = 0; i < moreCaps; ++i) menu.Grant(UserRewardType::Accessory, 0, "Cap");
     menu.Grant(UserRewardType::Accessory, 0, "Stick");
     menu.Load();
     panel = &test::Spawn(kSmithy);
@@ -164,6 +164,51 @@ TEST_F(Smithy, AMergeReturnsToTheListAndShowsTheResult) {
   EXPECT_TRUE(IsShown("Result"));
   EXPECT_EQ(panel->Find("Result/Name")->Get<engine::ui::Text>()->text(), "Cap");
   EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
+}
+
+TEST_F(Smithy, ARefusedMergeStillReturnsToTheListAndShowsTheUnchangedAccessory) {
+  const std::uint32_t chosen = menu.AccessoryId("Cap", 0);
+  ClickCell("List", 2);
+  ClickCell("List", 2);  // The chosen cap itself, which cannot feed its own merge.
+  ClickCell("List", 3);
+  Click("Merge");
+  menu.Settle();
+  EXPECT_EQ(smithy->state(), State::Stage1);
+  EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap", "Cap", "Stick")) << "nothing merged";
+  EXPECT_EQ(menu.roles().GetAccessoryData(chosen).stage, 0);
+  EXPECT_FALSE(menu.isLoading());
+  EXPECT_TRUE(IsShown("Result"));
+  EXPECT_TRUE(IsShown("Result/R0"));
+}
+
+class SmithyWithFiveCaps : public Smithy {
+ protected:
+  SmithyWithFiveCaps() : Smithy(4) {}
+};
+
+TEST_F(SmithyWithFiveCaps, TheResultShowsTheMergedAccessoryAndNotAnotherOfItsName) {
+  // The second unequipped cap merges with the third and fourth; the first stays behind it in the cache.
+  ClickCell("List", 3);
+  ASSERT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap*", "Cap", "Cap", "Cap", "Stick*"));
+  ClickCell("List", 4);
+  ClickCell("List", 5);
+  Click("Merge");
+  menu.Settle();
+  ASSERT_EQ(menu.roles().GetURoleAccessoryData("Cap").accessory.stage, 0) << "the first cap of the cache is another";
+  ASSERT_TRUE(IsShown("Result"));
+  EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
+  EXPECT_FALSE(IsShown("Result/R0"));
+}
+
+TEST_F(Smithy, AMergeAnsweredAfterThePanelIsGoneStillReachesTheCache) {
+  const std::uint32_t chosen = menu.AccessoryId("Cap", 0);
+  ClickCell("List", 2);
+  ClickCell("List", 0);
+  ClickCell("List", 3);
+  Click("Merge");
+  panel->Destroy();
+  menu.Settle();
+  EXPECT_EQ(menu.roles().GetAccessoryData(chosen).stage, 1);
 }
 
 TEST_F(Smithy, MergeAllShowsItsTipAtOnceAndListsAgainWhenItIsLeft) {

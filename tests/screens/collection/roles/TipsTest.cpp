@@ -205,8 +205,11 @@ TEST_F(AccessoryTips, TheMainButtonRunsTheUnlockTutorialsAttackStepFirst) {
 TEST_F(AccessoryTips, BeginAndEndThePageOfTheirName) {
   menu.pages.clear();
   detail->Show(CapData(Type::Equip, 1));
+  Mini_URole_TipDetail::Data stranger = CapData(Type::Equip, 1);
+  stranger.name = "Stranger";
+  detail->Show(stranger);
   tips->Find("Detail")->SetActive(false);
-  EXPECT_THAT(menu.pages, ElementsAre("begin Cap", "end Cap"));
+  EXPECT_THAT(menu.pages, ElementsAre("begin Cap", "end Cap")) << "a refill while open ends the page it began";
 }
 
 TEST_F(AccessoryTips, TheResultShowsTheUnlockedLinesAndClosingRecounts) {

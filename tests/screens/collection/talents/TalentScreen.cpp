@@ -10,6 +10,7 @@
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
 #include "playerdata/stored/Saved.h"
+#include "screens/collection/tagschools/Register.h"
 #include "screens/collection/talents/Register.h"
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
@@ -22,6 +23,7 @@ namespace {
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterScreensCollectionTalents);
+  engine.Install(RegisterScreensCollectionTagSchools);
   engine.types().Add<Notes>();
 }
 
@@ -70,7 +72,7 @@ std::string Rows(const std::string& rows) {
 constexpr char kMenu[] = R"(
 - name: Menu
   Notes: {}
-  Mini_UMain: {mini_database: Tables, miniCarLevelLoginManager: Cards, miniTalentManager: Talents, mini_cLoading: Overlay}
+  Mini_UMain: {mini_database: Tables, miniCarLevelLoginManager: Cards, miniTalentManager: Talents, miniTagSchoolManager: Schools, mini_cLoading: Overlay}
   children:
     - {name: Tables, Mini_Database: {_gameObjectItem: [{name: Art, gameObject: Art}], _itemSprite: [{name: Coin, sprite: ui/icons/coin}]}}
     - {name: Art, active: false}
@@ -129,6 +131,7 @@ constexpr char kMenu[] = R"(
               children: [{name: Name, Text: {}}, {name: Picture}]
         - name: Fill
           children: [{name: P0, active: false}, {name: P1, active: false}, {name: P2, active: false}, {name: P3, active: false}]
+    - {name: Schools, MiniTagSchoolManager: {cardDatabase: Db, alwFightValueTextOne: Value}, children: [{name: Value, Text: {}}]}
     - {name: Open, position: [0, 10, 0]}
     - name: Detail
       MiniTalentCardDetial:
@@ -194,6 +197,7 @@ void TalentScreen::Open(const std::string& talentSettings, const std::string& ro
   talents = menu->Find("Talents")->Get<MiniTalentManager>();
   cards = menu->Find("Cards")->Get<MiniCarLevelLoginManager>();
   detail = menu->Find("Detail")->Get<MiniTalentCardDetial>();
+  schools = menu->Find("Schools")->Get<MiniTagSchoolManager>();
   // The lobby lists the levels after it has collected the last run, a few frames after the talents' answer.
   EXPECT_TRUE(game.StepUntil([this] { return !talents->levelCurrentData.levels.empty(); }, 30));
   Settle();

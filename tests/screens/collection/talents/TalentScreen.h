@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "playerdata/records/UserReward.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
+#include "screens/collection/tagschools/MiniTagSchoolManager.h"
 #include "screens/collection/talents/MiniTalentCardStyle.h"
 #include "screens/collection/talents/MiniTalentManager.h"
 #include "screens/services/CollectTaskData.h"
@@ -24,9 +25,9 @@ class Notes final : public engine::Behaviour {
   void Note(std::string note);
 };
 
-/// The talent screen of a menu beside the card screen, over the real player-data service on a fresh store, with its
-/// lobby logged in. The service has nine general talents T1 to T9, priced 10 to 90 gold, and one role talent
-/// listed second; the screen's rows match the general ones.
+/// The talent screen of a menu beside the card screen and the tag schools, over the real player-data service on a fresh
+/// store, with its lobby logged in. The service has nine general talents T1 to T9, priced 10 to 90 gold, and one role
+/// talent listed second; the screen's rows match the general ones.
 class TalentScreen : public testing::Test {
  protected:
   TalentScreen();
@@ -56,6 +57,7 @@ class TalentScreen : public testing::Test {
   MiniTalentManager* talents = nullptr;
   MiniCarLevelLoginManager* cards = nullptr;
   MiniTalentCardDetial* detail = nullptr;
+  MiniTagSchoolManager* schools = nullptr;
   std::vector<CollectTaskData> quests;
 
  private:

@@ -80,6 +80,19 @@ TEST_F(Talents, ThePurchaseTakesTheGoldShowsTheCardAndCountsTheQuest) {
   EXPECT_EQ(talents->talentAlwBattleValue, 3);
 }
 
+TEST_F(Talents, ABoughtTalentRaisesTheFightingValue) {
+  Grant(UserRewardType::Gold, 100);
+  Bought(1);
+  Unlock(false);
+  Open();
+  schools->FirstTagSchoolUpdate();
+  ASSERT_EQ(Text("Schools/Value"), "1") << "the first talent's battle value";
+
+  Buy();
+  EXPECT_EQ(schools->fightingValue, 3) << "the purchase asked for a recount";
+  EXPECT_EQ(Text("Schools/Value"), "3");
+}
+
 TEST_F(Talents, ARefusedOrImpossiblePurchaseChangesNothing) {
   Grant(UserRewardType::Gold, 5);
   Unlock(false);
