@@ -26,6 +26,7 @@
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 #include "screens/economy/travel/MiniUIGoldBoxManager.h"
 #include "screens/economy/travel/MiniUITravelManager.h"
+#include "screens/economy/travel/MiniUITravelStyle.h"
 #include "screens/economy/weapons/MiniUISupWeapChooseItem.h"
 #include "screens/economy/weapons/MiniUISupWeapManager.h"
 #include "screens/services/Register.h"
@@ -52,7 +53,7 @@ void RegisterScreensEconomy(engine::Engine& engine) {
   types.Add<MiniUISupWeapActiveWeapItem, MiniUISupWeapChooseItem, MiniUISupWeapManager>();
   types.Add<MiniStateRewardV1Style, MiniStateRewardV1SkillStyle, MiniStateRewardV1TipItemStyle,
             MiniStateRewardV1Manager>();
-  types.Add<MiniUITravelManager>();
+  types.Add<MiniUITravelManager, MiniUITravelStyle>();
   types.Add<MiniFundAndWarOrderStyle, MiniFundAndWarOrderRecParentStyle, MiniFundAndWarOrderLineParentStyle,
             MiniFundAndWarOrderManager>();
   types.Add<MiniStoreLoginManager, MiniStoreLoginStyle, MiniStoreLoginGetChaStyle, MiniStoreLoginUserItemStyle,

@@ -14,10 +14,10 @@
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RolePeers.h"
 #include "screens/economy/Links.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 
@@ -25,14 +25,6 @@ namespace Kestrova {
 namespace {
 
 engine::Preferences& Prefs() { return engine::Get<engine::Preferences>(); }
-
-template <class T>
-T* FromRegistry() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<T>() : nullptr;
-}
-
-Mini_Database* Tables() { return FromRegistry<Mini_Database>(); }
 
 void Raise(MiniStateRewardV1SkillStyle* cell, engine::Event<> MiniStateRewardV1SkillStyle::*event) {
   if (cell) (cell->*event).Invoke();
@@ -215,7 +207,7 @@ void MiniStateRewardV1Manager::ShowSavedRun(const LoginManager::Stage& stage, co
   if (isHintLevel && !Prefs().HasKey(kFirstSaveKey)) {
     fistSaveEnvetActiveUpdate = true;
     canStateRewardCheck = true;
-    if (Mini_RoleManager* roles = FromRegistry<Mini_RoleManager>()) roles->SetStateRewardV1Manager();
+    if (Mini_RoleManager* roles = Registered<Mini_RoleManager>()) roles->SetStateRewardV1Manager();
   } else {
     fistSaveEnvetActiveUpdate = false;
     canStateRewardCheck = true;
@@ -261,9 +253,12 @@ void MiniStateRewardV1Manager::FillCard(int index, const std::string& skillName,
 
 void MiniStateRewardV1Manager::FillRole(const std::string& skillName, const MiniSkillStyleData& data) {
   if (!charaStyle) return;
-  Fill(*charaStyle, skillName, data);
-  Mini_Database* tables = Tables();
+  if (const auto asset = SkillManager::TryGetAsset(skillName)) charaStyle->SetAsset(asset->value);
+  charaStyle->cardName = data.cardName;
+  Mini_Database* tables = Registered<Mini_Database>();
+  // The model is in place before the cell shows itself equipped.
   charaStyle->SetRolePrefab(tables ? tables->GetGameObject(data.cardName) : nullptr);
+  charaStyle->equitEvent.Invoke();
 }
 
 void MiniStateRewardV1Manager::FillFromCache(bool cardsAndRoleOnly) {
@@ -370,7 +365,7 @@ void MiniStateRewardV1Manager::NewContinue() {
     if (isEquipped(skillName)) ++savedEquipped;
   }
 
-  Mini_RoleManager* roles = FromRegistry<Mini_RoleManager>();
+  Mini_RoleManager* roles = Registered<Mini_RoleManager>();
   const std::vector<std::string> roleSkills = roles ? roles->GetRoleSkillNames() : std::vector<std::string>();
   const bool isSameRole = std::ranges::find(roleSkills, continueRoleName) != roleSkills.end();
 
@@ -424,7 +419,7 @@ void MiniStateRewardV1Manager::CheckExStyleFullInPlayButton() {
     isCardsReady = !cardManager || cardManager->downCarStyleDic.empty();
     if (!isCardsReady) ExStyleNoFullEvent.Invoke();
   }
-  Mini_RoleManager* roles = FromRegistry<Mini_RoleManager>();
+  Mini_RoleManager* roles = Registered<Mini_RoleManager>();
   if (roles && roles->GetCheckEmptySlot()) {
     WeaponNoFullEvent.Invoke();
     return;
@@ -440,7 +435,7 @@ void MiniStateRewardV1Manager::CheckExStyleFullInContinueButton() {
   } else if (cardManager && !cardManager->downCarStyleDic.empty()) {
     ExStyleNoFullEvent.Invoke();
   }
-  Mini_RoleManager* roles = FromRegistry<Mini_RoleManager>();
+  Mini_RoleManager* roles = Registered<Mini_RoleManager>();
   (roles && roles->GetCheckEmptySlot() ? WeaponNoFullEvent : WeaponFullEvent).Invoke();
 }
 
@@ -457,12 +452,12 @@ void MiniStateRewardV1Manager::CheckSetRedPointOpen() {
 engine::Task MiniStateRewardV1Manager::RedPointTutorial() {
   const auto talents = [] { return FindNeighbour<ITalentTeachState>("MiniTalentManager"); };
   const auto ready = [&] {
-    const MiniCarLevelLoginManager* cards = FromRegistry<MiniCarLevelLoginManager>();
+    const MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
     const ITalentTeachState* teach = talents();
     return cards && cards->GetCardCanCheck() && teach && teach->GetCanCheckTalentTeach();
   };
   while (!ready()) co_await engine::NextFrame();
-  const bool isCardsBusy = FromRegistry<MiniCarLevelLoginManager>()->GetHasAnyTag();
+  const bool isCardsBusy = Registered<MiniCarLevelLoginManager>()->GetHasAnyTag();
   if (!isCardsBusy && !talents()->GetHasAnyTag()) firstRepointStateEvent.Invoke();
 }
 
@@ -473,9 +468,12 @@ void MiniStateRewardV1Manager::AnalyticsStateReward(bool active) {
 }
 
 void MiniStateRewardV1Manager::AnalyticsStateContinue(bool active) {
-  if (active == stateContinueOpen || !IAnalyticsEx::Find()) return;
-  (active ? BeginPage : EndPage)("StateContinue");
-  stateContinueOpen = active;
+  if (active == stateContinueOpen) return;
+  if (IAnalyticsEx::Find()) {
+    (active ? BeginPage : EndPage)("StateContinue");
+    stateContinueOpen = active;
+  }
+  // The page compares the loadouts whether or not anyone is told that it opened.
   if (active) NewContinue();
 }
 
@@ -493,7 +491,7 @@ void MiniStateRewardV1Manager::FirstEventStartUpdate() {
 }
 
 std::shared_ptr<engine::Sprite> MiniStateRewardV1Manager::GetDataSprite(const std::string& name) const {
-  Mini_Database* tables = Tables();
+  Mini_Database* tables = Registered<Mini_Database>();
   return tables ? tables->GetItemSprite(name) : nullptr;
 }
 
@@ -521,7 +519,7 @@ void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards& granted) {
   HideLoading();
   PageAction("CollectStateReward");
   if (!Prefs().HasKey(kFirstRewardKey)) {
-    if (MiniCarLevelLoginManager* cards = FromRegistry<MiniCarLevelLoginManager>()) cards->SetDirectActionUpLevel(true);
+    if (MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>()) cards->SetDirectActionUpLevel(true);
     Prefs().SetInt(kFirstRewardKey, 0);
   }
 }
@@ -531,8 +529,7 @@ void MiniStateRewardV1Manager::ShowCollectRewardItem(const std::vector<Mini_UnLo
 }
 
 IStoreMirrors* MiniStateRewardV1Manager::StoreMirrors() const {
-  if (auto* store = dynamic_cast<IStoreMirrors*>(storeManager.get())) return store;
-  return FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+  return dynamic_cast<IStoreMirrors*>(storeManager.get());
 }
 
 }  // namespace Kestrova

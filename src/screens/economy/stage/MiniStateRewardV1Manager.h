@@ -54,11 +54,11 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
 
   bool GetStateRewardCanCheck() const { return canStateRewardCheck; }
   const engine::OrderedMap<std::string, MiniSkillStyleData>& GetSkillStyleData() const { return skillStyleDataDic; }
-  const std::string& GetContinueRoleName() const { return continueRoleName; }
+  const std::string& GetContinueRoleSkillName() const { return continueRoleName; }
   std::shared_ptr<engine::Sprite> GetDataSprite(const std::string& name) const;
   void ShowLoading();
   void HideLoading();
-  /// The shop of the scene's reference, else the registry's; null without one.
+  /// The shop of the scene's reference; null leaves the registry's to the reward chain.
   IStoreMirrors* StoreMirrors() const;
 
   engine::Handle<MiniStateRewardV1Style> rewardStyle;

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 
@@ -35,8 +35,7 @@ void MiniStateRewardV1Style::SetData(const UserStageReward& value, MiniStateRewa
     if (cell) cell->Destroy();
   }
   childPrefabList.clear();
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* tables = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* tables = Registered<Mini_Database>();
   for (const UserRewardData& item : value.values) {
     if (item.count <= 0) continue;
     const engine::SceneObject* cellTemplate = tables ? tables->GetGameObject(item.name) : nullptr;

@@ -5,10 +5,10 @@
 #include "engine/scene/Scenes.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
+#include "screens/services/MenuCalls.h"
 
 namespace Kestrova {
 

@@ -19,8 +19,7 @@ void MiniFundAndWarOrderStyle::SetData(int count, const std::string& templateNam
   // An item shows one template; a second fill replaces it.
   if (shown_) shown_->Destroy();
   shown_ = nullptr;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* tables = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* tables = Registered<Mini_Database>();
   const engine::SceneObject* itemTemplate = tables ? tables->GetGameObject(templateName) : nullptr;
   if (!itemTemplate) return;
   engine::SceneObject& item = itemTemplate->Clone(prefabParent.get());

@@ -4,15 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
-#include "level/services/IAnalytics.h"
 #include "playerdata/IAdvertisementData.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/economy/Links.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
@@ -137,8 +136,7 @@ void MiniUITravelManager::ShowItems(std::vector<engine::Handle<engine::SceneObje
     if (cell) cell->Destroy();
   }
   cells.clear();
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* tables = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* tables = Registered<Mini_Database>();
   for (const UserRewardData& reward : rewards) {
     const engine::SceneObject* cellTemplate = tables ? tables->GetGameObject(reward.name) : nullptr;
     if (!cellTemplate) {
@@ -193,7 +191,7 @@ void MiniUITravelManager::OnCollected(const UserRewards& granted) {
   checkStart = true;
   noReward.Invoke();
   _ChangeTip();
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->PageAction("CollectTip");
+  PageAction("CollectTip");
   RaiseQuest(UserQuest::Type::Tip, 1);
 }
 
@@ -250,15 +248,7 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
   RaiseQuest(UserQuest::Type::EnergiesToUse, engerTravelValue_);
 }
 
-void MiniUITravelManager::Analytics(bool active) {
-  IAnalyticsEx* analytics = IAnalyticsEx::Find();
-  if (!analytics) return;
-  if (active) {
-    analytics->BeginPage("Tip");
-  } else {
-    analytics->EndPage("Tip");
-  }
-}
+void MiniUITravelManager::Analytics(bool active) { (active ? BeginPage : EndPage)("Tip"); }
 
 void MiniUITravelManager::UpdateBuyAbsFreeCard(bool hasCard) {
   hasAbsFreeCard_ = hasCard;

@@ -301,7 +301,7 @@ TEST_F(StagePanel, ASavedRunIsToppedUpWithTheCardsEquippedSinceOnlyWhenAllAreSti
     EXPECT_THAT(CardCells(), testing::ElementsAreArray(c.shown)) << c.equipped.size() << " equipped";
   }
   EXPECT_EQ(At("Stage/Save").Get<engine::ui::Text>()->text(), "3");
-  EXPECT_EQ(panel->GetContinueRoleName(), "Slash1");
+  EXPECT_EQ(panel->GetContinueRoleSkillName(), "Slash1");
   EXPECT_TRUE(At("Stage/Cells/Ro/On").activeSelf());
   EXPECT_FALSE(At("Stage/Cells/W0/On").activeSelf());
 }
@@ -324,6 +324,18 @@ TEST_F(StagePanel, TheContinuePageComparesTheSavedLoadoutWithTheCurrentOne) {
   EXPECT_TRUE(At("Stage/Cells/Ro/On").activeSelf());
   panel->AnalyticsStateContinue(true);
   EXPECT_TRUE(Noter::Take().empty()) << "an open page is not opened again";
+}
+
+TEST_F(StagePanel, TheContinuePageComparesTheLoadoutsAlsoWithoutPageAnalytics) {
+  Reach(2, {"Fire1", "Frost1", "Slash1"});
+  Equip({"Storm1"});
+  Select(3, "3");
+  EXPECT_THAT(CardCells(), ElementsAre("Fire1", "Frost1", "-", "-", "-", "-"));
+  Noter::Take();
+  panel->AnalyticsStateContinue(true);
+  EXPECT_THAT(Noter::Take(), ElementsAre("different"));
+  EXPECT_THAT(CardCells(), ElementsAre("Storm1", "-", "-", "-", "-", "-"));
+  EXPECT_FALSE(panel->stateContinueOpen) << "no page was sent";
 }
 
 TEST_F(StagePanel, TheSavedRunsRedPointStaysOffOnceSeen) {

@@ -178,6 +178,21 @@ TEST_F(PassAt25, BuyingATierUnlocksItsColumnAndOneCollectTakesEveryReachedRow) {
   EXPECT_FALSE(At("Track/Veil").activeSelf());
 }
 
+TEST_F(PassAt25, EachBoughtTierRaisesItsOwnEvent) {
+  Build();
+  Events();
+  const struct {
+    int level;
+    const char* event;
+  } cases[] = {{0, "track tier 0 owned"}, {1, "track tier 1 owned"}};
+  for (const auto& c : cases) {
+    track->UpdateAfterBuyPass(c.level, true);
+    EXPECT_THAT(Events(), testing::Contains(c.event)) << c.level;
+    EXPECT_TRUE(track->goldWarOrderLevelList[c.level + 1]);
+  }
+  EXPECT_THAT(Rows()[0], "1 reached open/left open/left") << "the bought column is shown open";
+}
+
 class PassAt15 : public Tracks {
  protected:
   PassAt15() : Tracks(15, 10, 20, 30) {}

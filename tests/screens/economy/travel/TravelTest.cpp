@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Calendar.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/travel/MiniUITravelManager.h"
+#include "screens/economy/travel/MiniUITravelStyle.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -46,6 +49,9 @@ constexpr char kTravel[] = R"(
     - {name: AdsLeft, Text: {}}
     - {name: Accrued}
     - {name: Preview}
+    - name: Cell
+      MiniUITravelStyle: {icon: Icon, countText: Count}
+      children: [{name: Icon, Image: {}}, {name: Count, Text: {}}]
 )";
 
 /// The travel of the shared tables: 5 coins each 10 minutes and a cap each hour (three at most), up to 10 hours; a
@@ -211,6 +217,20 @@ TEST_F(Travel, TheAdFreeCardBoughtInThePaidItemsIsShown) {
   MiniPurchaseManager::instance()->BuyPurchaseToHaveLevel(PurchaseType::AdvertisingFreeCard, 0);
   Settle(6);
   EXPECT_THAT(Events(), testing::Contains("ad-free"));
+}
+
+TEST_F(Travel, ARewardCellHidesItsCountWhenThereIsNone) {
+  MiniUITravelStyle& cell = *At("Travel/Cell").Get<MiniUITravelStyle>();
+  const auto coin = Registered<Mini_Database>()->GetItemSprite("Coins");
+  ASSERT_TRUE(coin);
+  cell.SetData(coin, 12);
+  EXPECT_EQ(At("Travel/Cell/Icon").Get<engine::ui::Image>()->sprite(), coin);
+  EXPECT_EQ(At("Travel/Cell/Count").Get<engine::ui::Text>()->text(), "12");
+  EXPECT_TRUE(At("Travel/Cell/Count").activeSelf());
+  cell.SetData(coin, 0);
+  EXPECT_FALSE(At("Travel/Cell/Count").activeSelf());
+  cell.SetData(coin, 3);
+  EXPECT_TRUE(At("Travel/Cell/Count").activeSelf());
 }
 
 }  // namespace
