@@ -6,14 +6,6 @@
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-namespace {
-
-Mini_CLoading* Overlay() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_CLoading>() : nullptr;
-}
-
-}  // namespace
 
 engine::Task WaitForUserData() {
   while (!IUserData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
@@ -30,11 +22,11 @@ engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)>
 }
 
 void ShowLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Show();
+  if (Mini_CLoading* overlay = Registered<Mini_CLoading>()) overlay->Show();
 }
 
 void HideLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Hide();
+  if (Mini_CLoading* overlay = Registered<Mini_CLoading>()) overlay->Hide();
 }
 
 void BeginPage(const std::string& name) {

@@ -23,23 +23,22 @@ class Mini_UMain final : public engine::Behaviour {
   };
 
   static void Describe(engine::Type<Mini_UMain>& type);
-  /// The registry of the last menu scene created. It stays set, and goes absent, when that scene is gone.
+  /// The registry of the last menu scene created. Nothing clears it; once that scene is gone it answers null until
+  /// the next menu scene sets it.
   static engine::Handle<Mini_UMain>& Instance();
 
   /// The registered instance of T, or null when the scene left its reference empty. A type without an entry makes
   /// the whole registration run again first; one outside the sixteen still finds nothing.
   template <class T>
   T* Get() {
-    const std::string& key = KeyOf<T>();
-    if (!ioc.contains(key)) OnInit();
-    const auto found = ioc.find(key);
-    return found == ioc.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+    return dynamic_cast<T*>(Find(KeyOf<T>()));
   }
 
   /// The same by the name of the type registered, for a caller that knows the screen only through an interface.
   engine::Behaviour* Find(std::string_view typeName) {
-    if (!ioc.contains(std::string(typeName))) OnInit();
-    const auto found = ioc.find(std::string(typeName));
+    const std::string key(typeName);
+    if (!ioc.contains(key)) OnInit();
+    const auto found = ioc.find(key);
     return found == ioc.end() ? nullptr : found->second.get();
   }
 

@@ -104,10 +104,9 @@ TEST_F(DebugPanel, StoresTheTimeTheAppWasLeft) {
     void (*leave)(engine::Scenes&);
     bool stores;
   } cases[] = {
-      {[](engine::Scenes& s) { s.NotifyPause(true); }, true},
-      {[](engine::Scenes& s) { s.NotifyPause(false); }, false},
-      {[](engine::Scenes& s) { s.NotifyFocus(false); }, true},
-      {[](engine::Scenes& s) { s.NotifyFocus(true); }, false},
+      {[](engine::Scenes& s) { s.NotifyPause(true); }, true},  {[](engine::Scenes& s) { s.NotifyPause(false); }, false},
+      {[](engine::Scenes& s) { s.NotifyFocus(false); }, true}, {[](engine::Scenes& s) { s.NotifyFocus(true); }, false},
+      {[](engine::Scenes& s) { s.NotifyQuit(); }, true},
   };
   for (const auto& c : cases) {
     preferences.DeleteKey("Mini_OffLineTime");

@@ -73,6 +73,26 @@ TEST_F(Fly, OneByOneTheRunEndsAtTheFirstLanding) {
   }
 }
 
+TEST_F(Fly, AnIconGrowsAsItSpreadsAndWaitsAtItsSpreadBeforeItFlies) {
+  Show();
+  const engine::SceneObject& first = icons().child(0);
+  engine.Step();
+  const float scale = first.transform().localScale().x;
+  EXPECT_GT(scale, 0);
+  EXPECT_LT(scale, 1);
+
+  // The spread takes 0.1 s and the pause after it as long again.
+  engine.StepSeconds(0.12f);
+  const glm::vec3 spread = first.transform().position();
+  const float length = glm::distance(spread, glm::vec3(-50, -100, 0));
+  EXPECT_GE(length, 10 - 1e-3f);
+  EXPECT_LE(length, 20 + 1e-3f);
+  EXPECT_EQ(spread.z, 0) << "the spread turns in the screen's plane";
+  EXPECT_EQ(first.transform().localScale(), glm::vec3(1));
+  engine.Step();
+  EXPECT_EQ(first.transform().position(), spread) << "it holds still through the pause";
+}
+
 TEST_F(Fly, TogetherTheLastLandingEndsTheRun) {
   row().flyTogether = true;
   Show();
