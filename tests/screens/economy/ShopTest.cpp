@@ -85,6 +85,21 @@ TEST_F(ShopScreen, TheRoleCacheAsksTheLatestShop) {
   EXPECT_FALSE(peers.canStoreCheck);
 }
 
+TEST_F(ShopScreen, AShopWithoutPanelsStillReportsItsStateAndDiamonds) {
+  Open();
+  Grant(UserRewardType::Diamond, 70);
+  // Design records that name none of the service's pools.
+  shop->storeDic.clear();
+  LogIn();
+  EXPECT_TRUE(shop->currentStoreStyleList.empty());
+  const RolePeers& peers = RolePeers::Get();
+  ASSERT_TRUE(peers.canStoreCheck);
+  EXPECT_TRUE(peers.canStoreCheck()) << "the role cache's first-time chain must not wait for ever";
+  EXPECT_EQ(shop->diamondNum(), 70);
+  EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "70");
+  EXPECT_FALSE(IsLoading());
+}
+
 TEST_F(ShopScreen, KeyCountsShowOnBothButtons) {
   Open();
   LogIn();
