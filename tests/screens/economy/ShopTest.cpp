@@ -35,6 +35,11 @@ TEST_F(ShopScreen, StartMakesAPanelPerDesignedPoolWithItsPricesAndKeys) {
   EXPECT_EQ(TextOf(silver.object(), "TenDraws"), "5");
   EXPECT_EQ(silver.object().Find("Display")->childCount(), 1) << "the pool's display is placed in its panel";
   EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 0);
+  // One key picture for up to ten keys, none without keys.
+  EXPECT_TRUE(silver.object().Find("OneKey")->activeSelf());
+  EXPECT_FALSE(silver.object().Find("TenKey")->activeSelf());
+  EXPECT_FALSE(Panel("Bronze")->object().Find("OneKey")->activeSelf());
+  EXPECT_FALSE(Panel("Bronze")->object().Find("TenKey")->activeSelf());
   EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "300");
   EXPECT_EQ(shop->diamondNum(), 300);
   EXPECT_FALSE(IsLoading());
@@ -85,6 +90,21 @@ TEST_F(ShopScreen, TheRoleCacheAsksTheLatestShop) {
   EXPECT_FALSE(peers.canStoreCheck);
 }
 
+TEST_F(ShopScreen, AShopWithoutPanelsStillReportsItsStateAndDiamonds) {
+  Open();
+  Grant(UserRewardType::Diamond, 70);
+  // Design records that name none of the service's pools.
+  shop->storeDic.clear();
+  LogIn();
+  EXPECT_TRUE(shop->currentStoreStyleList.empty());
+  const RolePeers& peers = RolePeers::Get();
+  ASSERT_TRUE(peers.canStoreCheck);
+  EXPECT_TRUE(peers.canStoreCheck()) << "the role cache's first-time chain must not wait for ever";
+  EXPECT_EQ(shop->diamondNum(), 70);
+  EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "70");
+  EXPECT_FALSE(IsLoading());
+}
+
 TEST_F(ShopScreen, KeyCountsShowOnBothButtons) {
   Open();
   LogIn();
@@ -120,6 +140,8 @@ TEST_F(ShopScreen, MultiDrawPaysWithKeysThenDiamondsAndRefusesWhenShort) {
   Grant(UserRewardType::Diamond, 1000);
   LogIn();
   MiniStoreLoginStyle& panel = *Panel("Silver");
+  EXPECT_FALSE(panel.object().Find("OneKey")->activeSelf()) << "above ten keys only the multi-draw key shows";
+  EXPECT_TRUE(panel.object().Find("TenKey")->activeSelf());
   LoginManager::instance()->set_gold(0);
   TakeQuests();
 

@@ -5,17 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
-#include "level/services/IAnalytics.h"
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/RolePeers.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/services/CollectTaskData.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -173,15 +172,17 @@ void MiniStoreLoginManager::ApplyStore(const IUserData::Purchases& answer) {
       unFirstActiveEvent.Invoke();
       hasDoneFirstStore = true;
     }
-    canStoreCheck = true;
 
     const int keys = KeysOf(answer, pool.id);
     if (record->second.prefab && panel.prefabParent) record->second.prefab->Clone(panel.prefabParent.get());
     panel.SetData(pool.id, useAds, record->second, pool, keys, this);
     StartTask(QueryKeys(pool.id, &panel, false));
     currentStoreStyleList.emplace_back(&panel);
-    UpdataDimandText(answer.diamond);
   }
+  // The state has arrived even when no pool has a panel: the role cache's first-time chain waits on it, and the
+  // diamond balance is the player's whatever pools there are.
+  canStoreCheck = true;
+  UpdataDimandText(answer.diamond);
   SetLoading(false);
 }
 
@@ -257,8 +258,7 @@ void MiniStoreLoginManager::FirstStoreUpdateEvent() {
 void MiniStoreLoginManager::GetCha(int n, std::uint32_t poolID, int price, bool isKeys, bool isFree,
                                    MiniStoreLoginStyle* panel) {
   if (!panel) return;
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find())
-    analytics->PageAction(fmt::format("StoreCha{} {}", panel->storePoolName, n));
+  PageAction(fmt::format("StoreCha{} {}", panel->storePoolName, n));
   SetLoading(true);
   gechaStyle = panel;
   const engine::Handle<MiniStoreLoginStyle> drawn(panel);
@@ -383,12 +383,10 @@ void MiniStoreLoginManager::FindTargetNameActionEvent(const std::string& poolNam
 void MiniStoreLoginManager::AnalyticsStore(bool isActive) {
   if (StoreLoginOpen == isActive) return;
   StoreLoginOpen = isActive;
-  if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) {
-    if (isActive) {
-      analytics->BeginPage(kAnalyticsPage);
-    } else {
-      analytics->EndPage(kAnalyticsPage);
-    }
+  if (isActive) {
+    BeginPage(kAnalyticsPage);
+  } else {
+    EndPage(kAnalyticsPage);
   }
 }
 

@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
-#include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/shop/MiniStoreLoginManager.h"
+#include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -16,8 +16,7 @@ namespace Kestrova {
 namespace {
 
 engine::SceneObject* DisplayNamed(const std::string& name) {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   return database ? database->GetGameObject(name) : nullptr;
 }
 
@@ -116,14 +115,13 @@ void MiniStoreLoginManager::CreateRechargeDiamdStylePrefab() {
 }
 
 engine::Task MiniStoreLoginManager::RechargeTask() {
-  while (!IPurchaseData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
   std::vector<IPurchaseData::Input> inputs;
   for (std::size_t i = 0; i < rechargeDiamdPrefabTargetNameList.size(); ++i)
     inputs.push_back({.type = PurchaseType::Diamond, .level = static_cast<int>(i)});
-  engine::Task query = IPurchaseData::instance()->Query(
-      *LoginManager::userID(), std::move(inputs),
-      [this](const std::vector<IPurchaseData::Output>& outputs) { ApplyRecharge(outputs); });
-  co_await std::move(query);
+  return CallPurchaseData([this, inputs = std::move(inputs)](IUserData&, IPurchaseData& ledger, std::uint32_t userID) {
+    return ledger.Query(userID, inputs,
+                        [this](const std::vector<IPurchaseData::Output>& outputs) { ApplyRecharge(outputs); });
+  });
 }
 
 void MiniStoreLoginManager::ApplyRecharge(const std::vector<IPurchaseData::Output>& outputs) {

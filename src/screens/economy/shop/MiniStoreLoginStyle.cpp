@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "playerdata/IAdvertisementData.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/shop/MiniStoreLoginManager.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
-#include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 namespace {
@@ -127,16 +127,15 @@ void MiniStoreLoginStyle::GetChaInTenButton() {
 void MiniStoreLoginStyle::GetChaInAbsButton() { StartTask(AdvertTask()); }
 
 engine::Task MiniStoreLoginStyle::AdvertTask() {
-  while (!IAdvertisementData::instance() || !LoginManager::userID()) co_await engine::NextFrame();
-  engine::Task watch = IAdvertisementData::instance()->Broadcast(*LoginManager::userID(), AdvertisementType::Tip, "",
-                                                                 [this](bool isWatched) {
-                                                                   if (isWatched) {
-                                                                     GetChaCar(absGetChaCount, true);
-                                                                   } else {
-                                                                     seeAdsFallEvent.Invoke();
-                                                                   }
-                                                                 });
-  co_await std::move(watch);
+  return CallAdvertisementData([this](IAdvertisementData& adverts, std::uint32_t userID) {
+    return adverts.Broadcast(userID, AdvertisementType::Tip, "", [this](bool isWatched) {
+      if (isWatched) {
+        GetChaCar(absGetChaCount, true);
+      } else {
+        seeAdsFallEvent.Invoke();
+      }
+    });
+  });
 }
 
 void MiniStoreLoginStyle::GetChaCar(int n, bool isFree) {

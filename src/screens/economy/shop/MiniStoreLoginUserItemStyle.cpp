@@ -33,15 +33,13 @@ void MiniStoreLoginUserItemStyle::SetData(const MiniCarLevelLoginData& record, b
     if (entry.styleIndex == styleIndex) entry.styleEvent.Invoke();
   }
 
-  Mini_UMain* registry = Mini_UMain::Instance().get();
   std::string displayName = record.targetName;
   if (useSuffix) {
-    if (MiniStoreLoginManager* shop = registry ? registry->Get<MiniStoreLoginManager>() : nullptr)
-      displayName += shop->bigPrefabSuffix;
+    if (MiniStoreLoginManager* shop = Registered<MiniStoreLoginManager>()) displayName += shop->bigPrefabSuffix;
   }
   if (childPrefab) childPrefab->Destroy();
   childPrefab = {};
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   if (engine::SceneObject* display = database ? database->GetGameObject(displayName) : nullptr)
     childPrefab = &display->Clone(prefabParent ? prefabParent.get() : &object());
 
