@@ -17,6 +17,7 @@
 namespace Kestrova {
 namespace {
 
+using roles::ReplaceClick;
 using roles::SetText;
 
 void SetActiveIfAny(const engine::Handle<engine::SceneObject>& object, bool value) {
@@ -30,11 +31,7 @@ void Mini_URole_SkillLevelStyle::Describe(engine::Type<Mini_URole_SkillLevelStyl
 }
 
 void Mini_URole_SkillLevelStyle::SetEvent_Self(std::function<void()> action) {
-  if (!btn_self_) return;
-  btn_self_->onClick.RemoveAll();
-  btn_self_->onClick.Add(this, [action = std::move(action)] {
-    if (action) action();
-  });
+  ReplaceClick(btn_self_, this, std::move(action));
 }
 
 void Mini_URole_SkillLevelDetailStyle::Describe(engine::Type<Mini_URole_SkillLevelDetailStyle>& type) {

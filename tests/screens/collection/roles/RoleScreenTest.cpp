@@ -179,6 +179,35 @@ TEST(RoleScreenView, UpgradingFullyAnswersOnceForAllTheLevelsBought) {
   EXPECT_EQ(s.TextOf("Screen/AccessoryTip/Has"), "1");
 }
 
+TEST(RoleScreenView, ARefusedEquipLeavesTheScreenAsItWas) {
+  // A sash is a belt, and the test player has no belt slot: the service refuses to equip it anywhere.
+  RoleScreen s(
+      "_accessoryStyles: [{name: Hat, attributeType: Hp}, {name: Weapon, attributeType: Attack},"
+      "                   {name: Belt, attributeType: Defence}],"
+      "_accessories: [{name: Cap, styleName: Hat, attributeValue: 1},"
+      "               {name: Cannon, styleName: Weapon, skillName: Cannon1, spawnerLayerMask: 2, attributeValue: 5},"
+      "               {name: Laser, styleName: Weapon, skillName: Laser1, spawnerLayerMask: 4, attributeValue: 4},"
+      "               {name: Mine, styleName: Weapon, skillName: Boom}, {name: Stick, styleName: Weapon},"
+      "               {name: Sash, styleName: Belt}]",
+      kDesign);
+  s.menu->Grant(UserRewardType::Accessory, 1, "Sash");
+  s.Open();
+  ASSERT_EQ(s.Inventory().size(), 1u);
+  const Texts inventory = s.Inventory();
+  const std::string head = s.Cell("Screen/Slots/Head");
+  Heard::Take();
+
+  s.At("Screen/Inventory").child(1).Get<Mini_URoleItemStyle>()->SetEventInvoke_Self();
+  s.Click("Screen/AccessoryTip/Main");
+  s.menu->Settle();
+  EXPECT_THAT(test::TakeErrors("装载装备失败"), testing::SizeIs(1));
+  EXPECT_THAT(test::TakeErrors("装备失败"), testing::SizeIs(1)) << "the cache's own word";
+  EXPECT_EQ(s.Inventory(), inventory);
+  EXPECT_EQ(s.Cell("Screen/Slots/Head"), head);
+  EXPECT_THAT(Heard::Take(), Not(Contains(testing::EndsWith("accessories")))) << "nothing is drawn again";
+  EXPECT_FALSE(s.menu->isLoading());
+}
+
 TEST(RoleScreenView, EachGroupOpensInTheSecondSortModeAndPressesCycle) {
   RoleScreen s("", kDesign);
   s.menu->Grant(UserRewardType::Accessory, 1, "Laser");
