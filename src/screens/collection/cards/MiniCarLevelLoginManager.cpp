@@ -36,6 +36,15 @@ std::optional<int> PositionIn(const UserCard& card, std::uint32_t groupID) {
   return std::nullopt;
 }
 
+/// Tiles are recycled, so each fill says whether its card is new: a seen card must not keep the tag of the last one.
+void ShowNewTag(MiniCarLevelLoginStyle& tile, bool isNew) {
+  if (isNew) {
+    tile.newTagOpen.Invoke();
+  } else {
+    tile.newTagClose.Invoke();
+  }
+}
+
 }  // namespace
 
 void MiniCarLevelLoginManager::CardEvent::Describe(engine::Type<CardEvent>& type) {
@@ -211,7 +220,7 @@ void MiniCarLevelLoginManager::ApplyCards(const IUserData::Cards& answer) {
         FillTile(position, *record);
         position.SetExActiveObj(true);
         position.SetEquiteType(true);
-        if (isNew) position.newTagOpen.Invoke();
+        ShowNewTag(position, isNew);
         isPlaced = true;
       }
     }
@@ -222,7 +231,7 @@ void MiniCarLevelLoginManager::ApplyCards(const IUserData::Cards& answer) {
     FillTile(*tile, *record);
     tile->SetExActiveObj(false);
     tile->SetEquiteType(false);
-    if (isNew) tile->newTagOpen.Invoke();
+    ShowNewTag(*tile, isNew);
     downCarStyleDic[card.name] = tile;
   }
 
@@ -417,11 +426,7 @@ engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLogi
   position.SetExActiveObj(true);
   FindDicCard(record, &position, !isReplace, isReplace);
   position.cardEquitInUpEvent.Invoke();
-  if (isNew) {
-    position.newTagOpen.Invoke();
-  } else {
-    position.newTagClose.Invoke();
-  }
+  ShowNewTag(position, isNew);
 
   downCarStyleDic.erase(record.targetName);
   if (tile) PoolTile(tile.get());
@@ -479,11 +484,7 @@ engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLo
   tile->SetExActiveObj(false);
   tile->SetEquiteType(false);
   if (tile->heierComponent) tile->heierComponent->onActive.Invoke(true);
-  if (isNew) {
-    tile->newTagOpen.Invoke();
-  } else {
-    tile->newTagClose.Invoke();
-  }
+  ShowNewTag(*tile, isNew);
 
   downCarStyleDic[record.targetName] = tile;
   hasDisEquitCard = true;
@@ -587,6 +588,7 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
           FillTile(position, record);
           position.SetExActiveObj(true);
           position.SetEquiteType(true);
+          ShowNewTag(position, isNew);
           isPlaced = true;
           if (const auto* held = downCarStyleDic.Find(card.name)) {
             MiniCarLevelLoginStyle* tile = held->get();
@@ -600,7 +602,7 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
           FillTile(*tile, record);
           tile->SetExActiveObj(false);
           tile->SetEquiteType(false);
-          if (isNew) tile->newTagOpen.Invoke();
+          ShowNewTag(*tile, isNew);
           downCarStyleDic[card.name] = tile;
         }
       }
