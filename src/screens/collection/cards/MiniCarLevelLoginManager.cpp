@@ -673,7 +673,7 @@ void MiniCarLevelLoginManager::ApplyGrantedCard(const UserCard& card) {
       FillTile(*tile, *record);
       tile->SetExActiveObj(false);
       tile->SetEquiteType(false);
-      if (!isKnown) tile->newTagOpen.Invoke();
+      ShowNewTag(*tile, !IsSeen(card.name));
       if (!downCarStyleDic.contains(card.name)) downCarStyleDic[card.name] = tile;
       hasDisEquiteCardEvent.Invoke();
     }
