@@ -41,6 +41,11 @@ void VideoPlayer::OnUpdate() {
     return;
   }
   if (!isPlaying_) return;
+  // The clip may be taken away while it plays; the film then simply ends.
+  if (!clip) {
+    isPlaying_ = false;
+    return;
+  }
   time_ += engine::Time::delta();
   if (time_ >= clip->duration()) {
     if (!isLooping) {

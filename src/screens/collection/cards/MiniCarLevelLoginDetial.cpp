@@ -32,11 +32,6 @@ void ShowOnly(const std::vector<engine::Handle<engine::SceneObject>>& objects, i
     if (objects[i]) objects[i]->SetActive(i == index);
 }
 
-Mini_Database* Tables() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_Database>() : nullptr;
-}
-
 /// The row from the pool, else a clone of the template under the template's parent; shown either way.
 template <class T>
 T* TakeRow(std::vector<engine::Handle<T>>& pool, const engine::Handle<T>& rowTemplate) {
@@ -72,7 +67,7 @@ void MiniCarLevelDetialPropertyStyle::Describe(engine::Type<MiniCarLevelDetialPr
 void MiniCarLevelDetialPropertyStyle::SetPropertyData(const MiniCarLevelLoginData::CardDetialPropertyData& row,
                                                       MiniCarLevelLoginDetial* panel) {
   if (propertyIcon) {
-    Mini_Database* tables = Tables();
+    Mini_Database* tables = Registered<Mini_Database>();
     propertyIcon->set_sprite(tables ? tables->GetItemSprite(row.propertySpriteName) : nullptr);
   }
   SetText(title, row.titleValue);
@@ -282,7 +277,7 @@ void MiniCarLevelLoginDetial::ShowVideo(MiniCarLevelLoginData& record) {
     unPrepareSprite->object().SetActive(true);
     unPrepareSprite->set_sprite(record.GetViedoSprite());
   }
-  const Mini_Database* tables = Tables();
+  const Mini_Database* tables = Registered<Mini_Database>();
   const Mini_Database::VideoResult video =
       tables ? tables->GetItemVideo(record.itemSpriteTargetName) : Mini_Database::VideoResult();
   if (video.clip) {
@@ -343,11 +338,12 @@ engine::Task MiniCarLevelLoginDetial::LevelUpTask(engine::Handle<MiniCarLevelLog
   if (!tile) co_return;
   bool isAccepted = false;
   ShowLoading();
-  engine::Task upgrade = IUserData::instance()->UpgradeCard(
-      *LoginManager::userID(), tile->miniCarLevelLoginData.cardData.id, [&isAccepted](bool accepted) {
-        HideLoading();
-        isAccepted = accepted;
-      });
+  engine::Task upgrade = CallUserData([&](IUserData& service, std::uint32_t user) {
+    return service.UpgradeCard(user, tile->miniCarLevelLoginData.cardData.id, [&isAccepted](bool accepted) {
+      HideLoading();
+      isAccepted = accepted;
+    });
+  });
   co_await std::move(upgrade);
   if (isAccepted && tile) ApplyLevelUp(*tile);
 }
@@ -430,8 +426,7 @@ void MIniLittleItemToShowDetialStyle::FindCard() {
     if (ICardStore* store = FindNeighbour<ICardStore>("MiniStoreLoginManager")) targetDetial = store->detial();
   // A panel set in the scene still needs the card's record.
   if (!cardData.targetName.empty()) return;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  MiniCarLevelLoginManager* cards = registry ? registry->Get<MiniCarLevelLoginManager>() : nullptr;
+  MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
   const MiniCarLevelLoginData* record = cards ? cards->GetDicData().Find(targetName) : nullptr;
   if (!record) {
     engine::LogError("Can not find CardData  {}", targetName);

@@ -36,6 +36,15 @@ std::optional<int> PositionIn(const UserCard& card, std::uint32_t groupID) {
   return std::nullopt;
 }
 
+/// Tiles are recycled, so each fill says whether its card is new: a seen card must not keep the tag of the last one.
+void ShowNewTag(MiniCarLevelLoginStyle& tile, bool isNew) {
+  if (isNew) {
+    tile.newTagOpen.Invoke();
+  } else {
+    tile.newTagClose.Invoke();
+  }
+}
+
 }  // namespace
 
 void MiniCarLevelLoginManager::CardEvent::Describe(engine::Type<CardEvent>& type) {
@@ -144,12 +153,10 @@ void MiniCarLevelLoginManager::QueryCards(std::span<const UserRewardData>) { Que
 void MiniCarLevelLoginManager::QuerCards() { StartTask(QueryCardsTask()); }
 
 engine::Task MiniCarLevelLoginManager::QueryCardsTask() {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
-  hasAnyActiveTag = false;
-  engine::Task query = IUserData::instance()->QueryCards(
-      *LoginManager::userID(), [this](const IUserData::Cards& answer) { ApplyCards(answer); });
-  co_await std::move(query);
+  return CallUserData([this](IUserData& service, std::uint32_t user) {
+    hasAnyActiveTag = false;
+    return service.QueryCards(user, [this](const IUserData::Cards& answer) { ApplyCards(answer); });
+  });
 }
 
 void MiniCarLevelLoginManager::ApplyCards(const IUserData::Cards& answer) {
@@ -213,7 +220,7 @@ void MiniCarLevelLoginManager::ApplyCards(const IUserData::Cards& answer) {
         FillTile(position, *record);
         position.SetExActiveObj(true);
         position.SetEquiteType(true);
-        if (isNew) position.newTagOpen.Invoke();
+        ShowNewTag(position, isNew);
         isPlaced = true;
       }
     }
@@ -224,7 +231,7 @@ void MiniCarLevelLoginManager::ApplyCards(const IUserData::Cards& answer) {
     FillTile(*tile, *record);
     tile->SetExActiveObj(false);
     tile->SetEquiteType(false);
-    if (isNew) tile->newTagOpen.Invoke();
+    ShowNewTag(*tile, isNew);
     downCarStyleDic[card.name] = tile;
   }
 
@@ -378,8 +385,7 @@ void MiniCarLevelLoginManager::ManagerEquiteCard(MiniCarLevelLoginStyle* tile, b
 }
 
 engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLoginStyle> tile, bool isReplace) {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
+  co_await WaitForUserData();
   if (!tile) co_return;
   int target = -1;
   for (int i = 0; i < static_cast<int>(exStyle.size()); ++i) {
@@ -397,11 +403,12 @@ engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLogi
   const MiniCarLevelLoginData record = tile->GetUserCardData();
   bool isAccepted = false;
   ShowLoading();
-  engine::Task set = IUserData::instance()->SetCard(*LoginManager::userID(), record.cardData.id, currentGroup.id,
-                                                    target, [&isAccepted](bool accepted) {
-                                                      HideLoading();
-                                                      isAccepted = accepted;
-                                                    });
+  engine::Task set = CallUserData([&](IUserData& service, std::uint32_t user) {
+    return service.SetCard(user, record.cardData.id, currentGroup.id, target, [&isAccepted](bool accepted) {
+      HideLoading();
+      isAccepted = accepted;
+    });
+  });
   co_await std::move(set);
   if (!isAccepted) {
     engine::LogError("MiniEquitCardFall");
@@ -419,11 +426,7 @@ engine::Task MiniCarLevelLoginManager::EquipTask(engine::Handle<MiniCarLevelLogi
   position.SetExActiveObj(true);
   FindDicCard(record, &position, !isReplace, isReplace);
   position.cardEquitInUpEvent.Invoke();
-  if (isNew) {
-    position.newTagOpen.Invoke();
-  } else {
-    position.newTagClose.Invoke();
-  }
+  ShowNewTag(position, isNew);
 
   downCarStyleDic.erase(record.targetName);
   if (tile) PoolTile(tile.get());
@@ -438,8 +441,7 @@ void MiniCarLevelLoginManager::ManagerDisEquiteCard(MiniCarLevelLoginStyle* tile
 }
 
 engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLoginStyle> position, bool isReplace) {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
+  co_await WaitForUserData();
   if (!position || !position->GetEquitType()) co_return;
   const MiniCarLevelLoginData record = position->GetUserCardData();
   const UserCard& card = record.cardData;
@@ -458,11 +460,12 @@ engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLo
 
   bool isAccepted = false;
   ShowLoading();
-  engine::Task set = IUserData::instance()->SetCard(*LoginManager::userID(), card.id, currentGroup.id, -1,
-                                                    [&isAccepted](bool accepted) {
-                                                      HideLoading();
-                                                      isAccepted = accepted;
-                                                    });
+  engine::Task set = CallUserData([&](IUserData& service, std::uint32_t user) {
+    return service.SetCard(user, card.id, currentGroup.id, -1, [&isAccepted](bool accepted) {
+      HideLoading();
+      isAccepted = accepted;
+    });
+  });
   co_await std::move(set);
   if (!isAccepted || !isFound) {
     engine::LogError("MiniDisEquitCardFall");
@@ -481,11 +484,7 @@ engine::Task MiniCarLevelLoginManager::UnequipTask(engine::Handle<MiniCarLevelLo
   tile->SetExActiveObj(false);
   tile->SetEquiteType(false);
   if (tile->heierComponent) tile->heierComponent->onActive.Invoke(true);
-  if (isNew) {
-    tile->newTagOpen.Invoke();
-  } else {
-    tile->newTagClose.Invoke();
-  }
+  ShowNewTag(*tile, isNew);
 
   downCarStyleDic[record.targetName] = tile;
   hasDisEquitCard = true;
@@ -544,10 +543,10 @@ void MiniCarLevelLoginManager::SetGroupIndex(int index) {
 }
 
 engine::Task MiniCarLevelLoginManager::GroupTask(std::string groupName) {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
-  engine::Task query = IUserData::instance()->QueryCards(
-      *LoginManager::userID(), [this, groupName](const IUserData::Cards& answer) { ApplyGroup(answer, groupName); });
+  engine::Task query = CallUserData([this, groupName](IUserData& service, std::uint32_t user) {
+    return service.QueryCards(user,
+                              [this, groupName](const IUserData::Cards& answer) { ApplyGroup(answer, groupName); });
+  });
   co_await std::move(query);
   SetGroupActiveUI(currentCarGroupIndex);
 }
@@ -589,6 +588,7 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
           FillTile(position, record);
           position.SetExActiveObj(true);
           position.SetEquiteType(true);
+          ShowNewTag(position, isNew);
           isPlaced = true;
           if (const auto* held = downCarStyleDic.Find(card.name)) {
             MiniCarLevelLoginStyle* tile = held->get();
@@ -602,7 +602,7 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
           FillTile(*tile, record);
           tile->SetExActiveObj(false);
           tile->SetEquiteType(false);
-          if (isNew) tile->newTagOpen.Invoke();
+          ShowNewTag(*tile, isNew);
           downCarStyleDic[card.name] = tile;
         }
       }
@@ -619,13 +619,11 @@ void MiniCarLevelLoginManager::ApplyGroup(const IUserData::Cards& answer, const 
 void MiniCarLevelLoginManager::SetCardGroup() { StartTask(StoreGroupTask()); }
 
 engine::Task MiniCarLevelLoginManager::StoreGroupTask() {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
-  engine::Task store = IUserData::instance()->SetCardGroup(
-      *LoginManager::userID(), static_cast<std::uint32_t>(currentCarGroupId), [this](bool accepted) {
-        if (accepted && loadingObj) loadingObj->SetActive(false);
-      });
-  co_await std::move(store);
+  return CallUserData([this](IUserData& service, std::uint32_t user) {
+    return service.SetCardGroup(user, static_cast<std::uint32_t>(currentCarGroupId), [this](bool accepted) {
+      if (accepted && loadingObj) loadingObj->SetActive(false);
+    });
+  });
 }
 
 void MiniCarLevelLoginManager::SetGroupActiveUI(int index) {
@@ -642,11 +640,9 @@ void MiniCarLevelLoginManager::GetCardEvent(std::uint32_t cardID) {
 }
 
 engine::Task MiniCarLevelLoginManager::GrantedCardTask(std::uint32_t cardID) {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
-  engine::Task query = IUserData::instance()->QueryCard(*LoginManager::userID(), cardID,
-                                                        [this](const UserCard& card) { ApplyGrantedCard(card); });
-  co_await std::move(query);
+  return CallUserData([this, cardID](IUserData& service, std::uint32_t user) {
+    return service.QueryCard(user, cardID, [this](const UserCard& card) { ApplyGrantedCard(card); });
+  });
 }
 
 void MiniCarLevelLoginManager::ApplyGrantedCard(const UserCard& card) {
@@ -677,7 +673,7 @@ void MiniCarLevelLoginManager::ApplyGrantedCard(const UserCard& card) {
       FillTile(*tile, *record);
       tile->SetExActiveObj(false);
       tile->SetEquiteType(false);
-      if (!isKnown) tile->newTagOpen.Invoke();
+      ShowNewTag(*tile, !IsSeen(card.name));
       if (!downCarStyleDic.contains(card.name)) downCarStyleDic[card.name] = tile;
       hasDisEquiteCardEvent.Invoke();
     }
@@ -706,11 +702,10 @@ void MiniCarLevelLoginManager::FindDicCard(MiniCarLevelLoginData record, MiniCar
 engine::Task MiniCarLevelLoginManager::RecordTask(MiniCarLevelLoginData record,
                                                   engine::Handle<MiniCarLevelLoginStyle> tile, bool updateTag,
                                                   bool checkFinishUpdateExStyleData) {
-  engine::Task waiting = WaitForUserData();
-  co_await std::move(waiting);
   std::optional<UserCard> answered;
-  engine::Task query = IUserData::instance()->QueryCard(*LoginManager::userID(), record.cardData.id,
-                                                        [&answered](const UserCard& card) { answered = card; });
+  engine::Task query = CallUserData([&](IUserData& service, std::uint32_t user) {
+    return service.QueryCard(user, record.cardData.id, [&answered](const UserCard& card) { answered = card; });
+  });
   co_await std::move(query);
   if (!answered || answered->name != record.cardData.name) co_return;
   record.SetCardData(*answered);

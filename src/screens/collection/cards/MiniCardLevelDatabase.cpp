@@ -10,8 +10,7 @@ namespace {
 
 const std::shared_ptr<engine::Sprite>& LookUpOnce(std::shared_ptr<engine::Sprite>& kept, const std::string& name) {
   if (kept) return kept;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  if (Mini_Database* tables = registry ? registry->Get<Mini_Database>() : nullptr) kept = tables->GetItemSprite(name);
+  if (Mini_Database* tables = Registered<Mini_Database>()) kept = tables->GetItemSprite(name);
   return kept;
 }
 
@@ -119,6 +118,7 @@ void MiniCardLevelDatabase::Describe(engine::Type<MiniCardLevelDatabase>& type) 
       .Field("_warOrderShowDatabase", &MiniCardLevelDatabase::_warOrderShowDatabase)
       .Field("_warOrderShowDatabasePath", &MiniCardLevelDatabase::_warOrderShowDatabasePath)
       .Field("_storePrivilegeCardDatabase", &MiniCardLevelDatabase::_storePrivilegeCardDatabase)
+      .Field("storePrivilegeCardDatabasePath", &MiniCardLevelDatabase::storePrivilegeCardDatabasePath_)
       .Field("_battleValueDatabase", &MiniCardLevelDatabase::_battleValueDatabase)
       .Field("_battleValuePath", &MiniCardLevelDatabase::_battleValuePath)
       .Field("_tagSchoolDatabase", &MiniCardLevelDatabase::_tagSchoolDatabase)

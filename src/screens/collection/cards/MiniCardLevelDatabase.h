@@ -2,8 +2,8 @@
 
 #include <string>
 #include <vector>
-#include "engine/core/OrderedMap.h"
 
+#include "engine/core/OrderedMap.h"
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IPurchaseData.h"
 #include "screens/collection/cards/MiniCarLevelLoginData.h"
@@ -116,7 +116,7 @@ class MiniCardLevelDatabase final : public engine::Behaviour {
 
   /// The card records of the card table, in table order, keyed by `targetName`. Each holds its own copies of its
   /// level rows; its sprites are empty and its card is all zero. A level index outside the level table is reported
-  /// and skipped, and of two rows with one key the first is kept.
+  /// and leaves that level empty, and of two rows with one key the first is kept.
   engine::OrderedMap<std::string, MiniCarLevelLoginData> BuildCardRecords() const;
 
   std::vector<MiniCarLevelLoginDataDatabase> _cardDataDatase;

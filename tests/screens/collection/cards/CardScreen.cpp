@@ -79,8 +79,8 @@ MiniCarLevelLoginStyle:
   disEquitEvent: this.Note(equip hidden)
   lockEvent: this.Note(lock)
   unLockEvent: this.Note(unlock)
-  newTagOpen: this.Note(new)
-  newTagClose: this.Note(seen)
+  newTagOpen: [this.Note(new), New.SetActive(true)]
+  newTagClose: [this.Note(seen), New.SetActive(false)]
   cardTeachEventArray: [this.Note(teach 0), this.Note(teach 1)]
   cardTeachUpLevelEvent: this.Note(teach level-up)
   cardReplaceShowEvent: this.Note(replace shown)
@@ -91,6 +91,7 @@ children:
   - {name: Level, Text: {}}
   - {name: Count, Text: {}}
   - {name: Red, active: false}
+  - {name: New, active: false}
   - {name: F0}
   - {name: F1}
   - {name: F2}

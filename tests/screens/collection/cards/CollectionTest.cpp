@@ -179,6 +179,27 @@ TEST_F(CardCollection, SeeingTheLastNewCardClearsTheMarker) {
   EXPECT_THAT(Probe::Take(), IsEmpty()) << "a card seen already raises nothing";
 }
 
+TEST_F(CardCollection, ARecycledTileShowsTheNewTagOfItsOwnCard) {
+  Grant(UserRewardType::Card, 1, "Storm");
+  Open();
+  cards->ManagerDisEquiteCard(&Position(1), false);
+  Settle();
+  TileOf("Frost")->CloseNewTag();
+  const auto isTagged = [&](const char* card) { return TileOf(card)->object().Find("New")->activeSelf(); };
+  ASSERT_TRUE(isTagged("Storm"));
+  ASSERT_FALSE(isTagged("Frost"));
+
+  // The re-query hands Storm's old tile to Frost, which comes first in the answer.
+  cards->QuerCards();
+  Settle();
+  EXPECT_FALSE(isTagged("Frost")) << "Frost has been seen";
+  EXPECT_TRUE(isTagged("Storm"));
+
+  cards->SetGroupIndex(1);
+  Settle();
+  EXPECT_FALSE(Position(1).object().Find("New")->activeSelf()) << "the other group's Frost has been seen too";
+}
+
 TEST_F(CardCollection, SortingPutsHigherFramesThenHigherLevelsFirst) {
   Grant(UserRewardType::Card, 1, "Storm");
   Open();
@@ -226,6 +247,25 @@ TEST(CardTables, RecordsCopyTheUsedLevelRows) {
   records.Find("Two")->everyLevelData[0].currentLevel = 99;
   EXPECT_EQ(records.Find("Shared")->everyLevelData[0].currentLevel, 3) << "each record holds its own copies";
   EXPECT_EQ(records.Find("Two")->GetItemSprite(), nullptr) << "no content tables know the name";
+}
+
+TEST(CardTables, DesignErrorsAreReportedAndKeepTheLevelsInPlace) {
+  test::TestEngine engine;
+  MiniCardLevelDatabase db;
+  db._cardEvelDataDatase = {{.currentLevel = 1}, {.currentLevel = 2}};
+  db._cardDataDatase = {
+      {.targetName = "Gap", .showName = "First", .indexs = {0, 7, 1}, .indexCount = 3},
+      {.targetName = "Gap", .showName = "Second", .indexs = {1}, .indexCount = 1},
+      {.targetName = "Short", .indexs = {1}, .indexCount = 2},
+  };
+  const auto records = db.BuildCardRecords();
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::HasSubstr("level 1 of Gap"), testing::HasSubstr("Gap is in"),
+                                              testing::HasSubstr("Short uses more")));
+  const MiniCarLevelLoginData& gap = *records.Find("Gap");
+  EXPECT_EQ(gap.showName, "First") << "the first row of a key is kept";
+  ASSERT_EQ(gap.everyLevelData.size(), 3u);
+  EXPECT_EQ(gap.everyLevelData[2].currentLevel, 2) << "a missing level row does not move the later levels";
+  EXPECT_EQ(records.Find("Short")->everyLevelData.size(), 1u);
 }
 
 }  // namespace

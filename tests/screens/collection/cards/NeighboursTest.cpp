@@ -115,7 +115,16 @@ TEST_F(CardNeighbours, TheRoleCacheHearsWhenTheFirstAnswerHasArrived) {
   Open();
   ASSERT_TRUE(peers.canStateRewardCheck);
   EXPECT_TRUE(peers.canStateRewardCheck()) << "the first answer has arrived";
-  EXPECT_TRUE(peers.firstActiveCardUpdateEvent);
+  ASSERT_TRUE(peers.firstActiveCardUpdateEvent);
+  cards->firstActiveCardUpdate = true;
+  Probe::Take();
+  peers.firstActiveCardUpdateEvent();
+  EXPECT_THAT(Probe::Take(), ElementsAre("first active")) << "the chain reaches the card screen's own events";
+
+  cards->object().Destroy();
+  game.Step();
+  EXPECT_FALSE(peers.canStateRewardCheck) << "a screen that has gone answers nothing";
+  EXPECT_FALSE(peers.firstActiveCardUpdateEvent);
 }
 
 }  // namespace

@@ -294,6 +294,9 @@ TEST_F(CardDetail, TheFilmPlaysOnceReadyAndThePlaceholderWaitsForIt) {
   game.Step();
   EXPECT_TRUE(player.isPlaying());
   EXPECT_FALSE(placeholder.object().activeSelf());
+  player.clip = nullptr;
+  game.Step();
+  EXPECT_FALSE(player.isPlaying()) << "a film taken away while it plays ends";
 
   // A card without a film never gets ready, so its placeholder stays.
   record.itemSpriteTargetName = "none";
