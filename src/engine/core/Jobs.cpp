@@ -134,4 +134,8 @@ bool WorkerTask::isDone() const { return state_->end.wait_for(std::chrono::secon
 
 void WorkerTask::Join() const { state_->end.get(); }
 
+FrameBudget::FrameBudget(std::chrono::duration<float> share, bool isTimed) : share_(share), isTimed_(isTimed) {}
+
+bool FrameBudget::isSpent() const { return isTimed_ && Clock::now() - start_ > share_; }
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,25 @@ class WorkerTask {
  private:
   struct State;
   std::unique_ptr<State> state_;
+};
+
+/// A frame's share of real time for work that it spreads over frames, such as copying files or making copies. With one
+/// worker it never runs out, so that the frame on which such work ends does not hang on the machine's speed or load,
+/// and runs repeat.
+class FrameBudget {
+ public:
+  explicit FrameBudget(std::chrono::duration<float> share) : FrameBudget(share, WorkerCount() > 1) {}
+  /// `isTimed` holds the share to the clock whatever the number of workers.
+  FrameBudget(std::chrono::duration<float> share, bool isTimed);
+
+  bool isSpent() const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point start_ = Clock::now();
+  std::chrono::duration<float> share_;
+  bool isTimed_;
 };
 
 }  // namespace engine

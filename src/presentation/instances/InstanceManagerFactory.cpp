@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Jobs.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/ecs/World.h"
@@ -53,9 +54,9 @@ void InstanceManager::Factory::CloneMissing(InstancesToCreate& request) {
 }
 
 void InstanceManager::Factory::Update() {
-  const auto deadline = std::chrono::steady_clock::now() + kFrameBudget;
+  const engine::FrameBudget budget(kFrameBudget);
   while (Submit(kEntitiesPerSubmit)) {
-    if (std::chrono::steady_clock::now() > deadline) return;
+    if (budget.isSpent()) return;
   }
   ReturnDue();
 }

@@ -36,7 +36,7 @@ class InstanceManager::Factory {
   /// Serves the requests of earlier frames, and then destroys all that the manager made.
   void DestroyCopiesOf(const InstanceManager& manager);
 
-  /// Once a frame: serves requests while the time budget lasts, then pools the copies whose delay is over.
+  /// Once a frame: serves requests while the frame's budget lasts, then pools the copies whose delay is over.
   void Update();
 
   int activeCount() const { return activeCount_; }

@@ -30,11 +30,9 @@ bool UnpackedStore::AdmitsFolder(std::string_view folder) const {
 AssetIterator::AssetIterator(std::shared_ptr<UnpackedStore> store, Nerq::AssetBundle assetBundle, Layout layout)
     : store_(std::move(store)), assetBundle_(std::move(assetBundle)), layout_(layout), entries_(archive().entries()) {}
 
-bool AssetIterator::MoveNext(std::chrono::duration<float> budget) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
+bool AssetIterator::MoveNext(const engine::FrameBudget& budget) {
   while (index_ < count()) {
-    if (Load(entries_[index_++]) && Clock::now() - start > budget) return true;
+    if (Load(entries_[index_++]) && budget.isSpent()) return true;
   }
   return false;
 }

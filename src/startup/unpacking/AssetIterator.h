@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Jobs.h"
 #include "engine/core/Time.h"
 #include "startup/assets/AssetManager.h"
 
@@ -43,8 +44,13 @@ class AssetIterator {
   AssetIterator& operator=(const AssetIterator&) = delete;
   ~AssetIterator() { assetBundle_->Unload(); }
 
-  /// True when the time ran out before the names did. Throws if the archive cannot be read or the store written.
-  bool MoveNext(std::chrono::duration<float> budget = kBudget);
+  /// Copies until the budget is spent, and answers true when it was spent before the names ran out. Throws if the
+  /// archive cannot be read or the store written.
+  bool MoveNext(const engine::FrameBudget& budget);
+  /// For a frame's share of time, which with one worker has no end, so that runs repeat.
+  bool MoveNext() { return MoveNext(engine::FrameBudget(kBudget)); }
+  /// Against the clock, whatever the number of workers.
+  bool MoveNext(std::chrono::duration<float> budget) { return MoveNext(engine::FrameBudget(budget, true)); }
   void WaitForCompletion();
 
   int index() const { return index_; }

@@ -44,5 +44,17 @@ TEST(Jobs, AWorkerTaskRunsBesideItsOwnerUnlessThereIsOneWorker) {
   EXPECT_TRUE(task.isDone());
 }
 
+TEST(Jobs, AFrameBudgetRunsOutByTheClockUnlessThereIsOneWorker) {
+  using std::chrono::hours;
+  const auto spent = [](auto share) { return FrameBudget(share).isSpent(); };
+  // With one worker, work spread over frames ends on the same frame however slow the machine is.
+  EXPECT_FALSE(spent(hours(-1)));
+  EXPECT_TRUE(FrameBudget(hours(-1), true).isSpent());
+
+  const WorkerPool workers(2);
+  EXPECT_TRUE(spent(hours(-1)));
+  EXPECT_FALSE(spent(hours(1)));
+}
+
 }  // namespace
 }  // namespace engine
