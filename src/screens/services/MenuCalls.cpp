@@ -1,7 +1,9 @@
 #include "screens/services/MenuCalls.h"
 
 #include "level/services/IAnalytics.h"
+#include "screens/services/CollectTaskData.h"
 #include "screens/services/Mini_CLoading.h"
+#include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -28,6 +30,8 @@ void ShowLoading() {
 void HideLoading() {
   if (Mini_CLoading* overlay = Registered<Mini_CLoading>()) overlay->Hide();
 }
+
+void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
 
 void BeginPage(const std::string& name) {
   if (IAnalyticsEx* analytics = IAnalyticsEx::Find()) analytics->BeginPage(name);

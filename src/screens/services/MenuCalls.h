@@ -6,6 +6,7 @@
 
 #include "engine/core/Task.h"
 #include "playerdata/IUserData.h"
+#include "playerdata/records/UserQuest.h"
 
 namespace Kestrova {
 
@@ -22,6 +23,9 @@ engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)>
 /// and hide it in the command's callback, whatever the answer. Nothing happens in a menu without one.
 void ShowLoading();
 void HideLoading();
+
+/// Task progress for the task panels that are listening: one record on the event bus.
+void CountQuest(UserQuest::Type type, int count = 1);
 
 /// Analytics pages and actions, sent only when the installed analytics hear more than the battle.
 void BeginPage(const std::string& name);

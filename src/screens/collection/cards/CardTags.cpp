@@ -4,13 +4,9 @@
 #include "level/hud/SkillManager.h"
 #include "level/hud/SkillStyle.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/services/CollectTaskData.h"
-#include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-
-void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
 
 int LobbyGold() {
   const LoginManager* lobby = LoginManager::instance().get();

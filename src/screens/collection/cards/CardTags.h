@@ -15,9 +15,6 @@ namespace Kestrova {
 
 class SkillKeyStyle;
 
-/// Quest progress for the task panel.
-void CountQuest(UserQuest::Type type, int count = 1);
-
 /// The lobby's gold, 0 without a lobby.
 int LobbyGold();
 

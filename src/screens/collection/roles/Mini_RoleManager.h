@@ -278,7 +278,6 @@ class Mini_RoleManager final : public engine::Behaviour {
                       const std::vector<std::uint32_t>& sourceAccessoryIds);
   void SetAccessorySuccess(std::uint32_t accessoryId, std::uint32_t groupId, std::uint32_t slotId);
   void SetRoleSuccess(std::uint32_t roleId, std::uint32_t groupId);
-  static void RaiseQuest(UserQuest::Type type, int count);
   static void RecountFightingValue();
 
   SAccessory MakeAccessory(const UserAccessory& accessory, const UserAccessorySlot& slot) const;

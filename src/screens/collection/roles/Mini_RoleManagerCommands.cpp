@@ -4,16 +4,10 @@
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
 #include "screens/collection/roles/RolePeers.h"
-#include "screens/services/CollectTaskData.h"
-#include "screens/services/Mini_EventManager.h"
 
 namespace Kestrova {
 
 using roles::Contains;
-
-void Mini_RoleManager::RaiseQuest(UserQuest::Type type, int count) {
-  Mini_EventManager::TriggerEvent(CollectTaskData{type, count});
-}
 
 void Mini_RoleManager::RecountFightingValue() {
   if (const auto& recount = RolePeers::Get().updateAlwFightingValue) recount(false);
@@ -37,9 +31,9 @@ void Mini_RoleManager::UpGrade(std::uint32_t accessorySlotId, std::uint32_t acce
           lowest = i == 0 ? level : std::min(lowest, level);
           highest = i == 0 ? level : std::max(highest, level);
         }
-        RaiseQuest(UserQuest::Type::AccessorySlotToUpgrade, 1);
-        RaiseQuest(UserQuest::Type::AchievementAccessorySlot, lowest);
-        RaiseQuest(UserQuest::Type::AchievementAccessorySlots, highest);
+        CountQuest(UserQuest::Type::AccessorySlotToUpgrade, 1);
+        CountQuest(UserQuest::Type::AchievementAccessorySlot, lowest);
+        CountQuest(UserQuest::Type::AchievementAccessorySlots, highest);
       } else if (!isDone) {
         engine::LogError("升级失败");
       }
@@ -128,7 +122,7 @@ void Mini_RoleManager::UpStage(std::uint32_t accessoryId, std::vector<std::uint3
                                   self->CheckUpStage();
                                   if (complete) complete();
                                   SetCheckPoint_Change("Upstage" + self->GetAccessoryData(accessoryId).name);
-                                  RaiseQuest(UserQuest::Type::AccessoryToUprank, 1);
+                                  CountQuest(UserQuest::Type::AccessoryToUprank, 1);
                                   RecountFightingValue();
                                   HideLoading();
                                 });

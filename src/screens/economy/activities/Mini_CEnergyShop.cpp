@@ -1,8 +1,6 @@
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 
 #include "engine/core/Type.h"
-#include "screens/services/CollectTaskData.h"
-#include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -87,7 +85,7 @@ void Mini_CEnergyShop::OnBought(BuyType type) {
       lobby->set_selectedEnergy(lobby->selectedEnergy());
     }
   }
-  Mini_EventManager::TriggerEvent(CollectTaskData{UserQuest::Type::EnergiesToBuy, 1});
+  CountQuest(UserQuest::Type::EnergiesToBuy, 1);
 }
 
 }  // namespace Kestrova

@@ -6,10 +6,8 @@
 #include "screens/economy/Links.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
-#include "screens/services/CollectTaskData.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
-#include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -422,10 +420,10 @@ void MiniStoreSecondCorrect::OnBought(const std::vector<UserReward>& rewards) {
   if (costType == UserCurrencyType::Diamond) {
     if (IStoreMirrors* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager"))
       store->UpdataDimandText(store->diamondNum() - costCountValue);
-    Mini_EventManager::TriggerEvent(CollectTaskData{UserQuest::Type::DiamondsToUse, costCountValue});
+    CountQuest(UserQuest::Type::DiamondsToUse, costCountValue);
   } else {
     if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() - costCountValue);
-    Mini_EventManager::TriggerEvent(CollectTaskData{UserQuest::Type::GoldsToUse, costCountValue});
+    CountQuest(UserQuest::Type::GoldsToUse, costCountValue);
   }
   if (loging) loging->SetActive(false);
   collectFinishEvent.Invoke();

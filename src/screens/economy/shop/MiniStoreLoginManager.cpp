@@ -13,9 +13,7 @@
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
-#include "screens/services/CollectTaskData.h"
 #include "screens/services/MenuCalls.h"
-#include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -23,8 +21,6 @@ namespace {
 
 // The page is reported under this name, although it is the shop's.
 constexpr char kAnalyticsPage[] = "StateReward";
-
-void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
 
 engine::Handle<MiniStoreLoginManager>& PeerShop() { return engine::Global<engine::Handle<MiniStoreLoginManager>>(); }
 

@@ -10,10 +10,8 @@
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
-#include "screens/services/CollectTaskData.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
-#include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -24,8 +22,6 @@ std::int64_t NowTicks() { return engine::Global<engine::Calendar>().UtcNow().tic
 
 /// Whole seconds of the UTC clock, kept in 32 bits; only differences of them are used.
 std::uint32_t Seconds(std::int64_t ticks) { return static_cast<std::uint32_t>(ticks / engine::kTicksPerSecond); }
-
-void RaiseQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
 
 }  // namespace
 
@@ -192,7 +188,7 @@ void MiniUITravelManager::OnCollected(const UserRewards& granted) {
   noReward.Invoke();
   _ChangeTip();
   PageAction("CollectTip");
-  RaiseQuest(UserQuest::Type::Tip, 1);
+  CountQuest(UserQuest::Type::Tip, 1);
 }
 
 void MiniUITravelManager::EngentQualyTravel() {
@@ -235,7 +231,7 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
     --useAbsTravelTimes_;
     if (AbsTravelTimesText) AbsTravelTimesText->set_text(std::to_string(useAbsTravelTimes_));
     (useAbsTravelTimes_ != 0 ? UserAbsTravelTimeNoOver : UserAbsTravelTimeIsOver).Invoke();
-    RaiseQuest(UserQuest::Type::Tip, 1);
+    CountQuest(UserQuest::Type::Tip, 1);
     return;
   }
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_energy(lobby->energy() - engerTravelValue_);
@@ -244,8 +240,8 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
     if (EngerTravelTimesText) EngerTravelTimesText->set_text(std::to_string(useEngerTravelTimes_));
     (useEngerTravelTimes_ != 0 ? UseEngerTravelTimeNoOver : UseEngerTravelTimeIsOver).Invoke();
   }
-  RaiseQuest(UserQuest::Type::Tip, 1);
-  RaiseQuest(UserQuest::Type::EnergiesToUse, engerTravelValue_);
+  CountQuest(UserQuest::Type::Tip, 1);
+  CountQuest(UserQuest::Type::EnergiesToUse, engerTravelValue_);
 }
 
 void MiniUITravelManager::Analytics(bool active) { (active ? BeginPage : EndPage)("Tip"); }
