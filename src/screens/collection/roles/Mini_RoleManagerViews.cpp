@@ -329,7 +329,7 @@ std::array<std::string, 3> Mini_RoleManager::GetAccessorySkillNames(std::string_
   return names;
 }
 
-std::vector<std::shared_ptr<engine::Sprite>> Mini_RoleManager::GetAccessoryEntrySprite(std::string_view name) const {
+std::vector<std::shared_ptr<engine::Sprite>> Mini_RoleManager::GetAccessoryEntrySprite(const std::string& name) {
   return roles::TagIcons(RoleItemOf(Database(), name).entryIndexs);
 }
 
