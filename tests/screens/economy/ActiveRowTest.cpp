@@ -14,6 +14,7 @@ namespace {
 
 using CollectType = Mini_ActiveStyle::CollectType;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class ActiveRow : public testing::Test {
  protected:
@@ -140,6 +141,14 @@ TEST_F(PopupRow, FillsItsHoverListFromTheFirstSubRow) {
     if (entry.activeSelf()) shown.push_back(entry.Find("Label")->Get<engine::ui::Text>()->text());
   EXPECT_THAT(shown, ElementsAre("8")) << "the clones are reused, and those beyond the list hidden";
   EXPECT_EQ(box->object().Find("Hover")->childCount(), 4);
+
+  box->pool_.front()->object().Destroy();
+  engine.Step();
+  box->Show_Popup({{.count = 6}, {.count = 7}});
+  shown.clear();
+  for (const engine::SceneObject& entry : box->object().Find("Hover")->children())
+    if (entry.activeSelf()) shown.push_back(entry.Find("Label")->Get<engine::ui::Text>()->text());
+  EXPECT_THAT(shown, UnorderedElementsAre("6", "7")) << "a sub-row the scene destroyed is made again";
 }
 
 TEST_F(PopupRow, ReportsAnExitOnlyAfterAnEnter) {

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
+#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 
@@ -25,7 +26,7 @@ namespace Kestrova {
 /// questions are answered from it, a command that the service accepts repeats its change here, and a grant queries
 /// only the granted records. Every service task runs on the registry's task host, so it outlives a closed screen.
 /// The service's own values win at the next start.
-class Mini_RoleManager final : public engine::Behaviour {
+class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites {
  public:
   struct SGroupData {
     std::uint32_t groupId = 0;
@@ -221,7 +222,8 @@ class Mini_RoleManager final : public engine::Behaviour {
   /// The skills of the equipped super weapons for a saved run, by slot kind; an entry is empty when not found.
   std::array<std::string, 3> GetAccessorySkillNames(std::string_view skillName) const;
   /// The icons of the tags of a design role or accessory; null for a tag without one.
-  std::vector<std::shared_ptr<engine::Sprite>> GetAccessoryEntrySprite(std::string_view name) const;
+  /// The card screens' small item cells ask it too.
+  std::vector<std::shared_ptr<engine::Sprite>> GetAccessoryEntrySprite(const std::string& name) override;
   /// Whether a slot is still empty in the selected group.
   bool GetCheckEmptySlot() const;
 

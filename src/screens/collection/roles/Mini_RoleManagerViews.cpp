@@ -44,10 +44,6 @@ std::vector<std::string> SkillDetailsOf(const Mini_Database* database, const std
   return details;
 }
 
-std::shared_ptr<engine::Sprite> SpriteOf(Mini_Database* database, std::string_view name) {
-  return database ? database->GetItemSprite(name) : nullptr;
-}
-
 }  // namespace
 
 float Mini_RoleManager::GetTalentValue(UserAttributeType type) {
@@ -284,12 +280,12 @@ std::optional<std::vector<Mini_RoleManager::SSlotData>> Mini_RoleManager::GetSlo
 }
 
 std::vector<Mini_RoleManager::STagSchool> Mini_RoleManager::GetTagSchool_Accessory(int tagSchoolId) const {
-  Mini_Database* database = Database();
+  const Mini_Database* database = Database();
   std::vector<STagSchool> records;
   for (const SAccessory& equipped : GetURoleAccessoryData(groupId_)) {
     const auto times = std::ranges::count(equipped.item.entryIndexs, tagSchoolId);
     for (std::ptrdiff_t i = 0; i < times; ++i) {
-      records.push_back({SpriteOf(database, equipped.accessory.name), equipped.accessory.stage,
+      records.push_back({roles::ItemSprite(equipped.accessory.name), equipped.accessory.stage,
                          RoleItemOf(database, equipped.accessory.name).entryIndexs});
     }
   }
@@ -297,11 +293,11 @@ std::vector<Mini_RoleManager::STagSchool> Mini_RoleManager::GetTagSchool_Accesso
 }
 
 Mini_RoleManager::STagSchool Mini_RoleManager::GetTagSchool_Role(int tagSchoolId) const {
-  Mini_Database* database = Database();
+  const Mini_Database* database = Database();
   const UserRole role = GetRoleData(roleId_);
   const Mini_Database::RoleItem item = RoleItemOf(database, role.name);
   if (!Contains(item.entryIndexs, tagSchoolId)) return {.stage = -1};
-  return {SpriteOf(database, role.name), 0, item.entryIndexs};
+  return {roles::ItemSprite(role.name), 0, item.entryIndexs};
 }
 
 std::vector<std::string> Mini_RoleManager::GetRoleSkillNames() const { return GetURoleData(groupId_).role.skillNames; }
@@ -333,14 +329,8 @@ std::array<std::string, 3> Mini_RoleManager::GetAccessorySkillNames(std::string_
   return names;
 }
 
-std::vector<std::shared_ptr<engine::Sprite>> Mini_RoleManager::GetAccessoryEntrySprite(std::string_view name) const {
-  const auto& tagName = RolePeers::Get().getTagSchoolNameByIndex;
-  std::vector<std::shared_ptr<engine::Sprite>> icons;
-  for (const int index : RoleItemOf(Database(), name).entryIndexs) {
-    const auto key = tagName ? SkillManager::TryGetKeyAsset(tagName(index)) : nullptr;
-    icons.push_back(key ? key->icon : nullptr);
-  }
-  return icons;
+std::vector<std::shared_ptr<engine::Sprite>> Mini_RoleManager::GetAccessoryEntrySprite(const std::string& name) {
+  return roles::TagIcons(RoleItemOf(Database(), name).entryIndexs);
 }
 
 bool Mini_RoleManager::GetCheckEmptySlot() const {

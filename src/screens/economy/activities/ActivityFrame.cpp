@@ -9,20 +9,6 @@ void Mini_VActivity::SetEvent_OnShow(std::function<void()> callback) {
   OnShow_.Add(this, std::move(callback));
 }
 
-Mini_ActiveStyle& Mini_VActivity::PooledRow(std::vector<engine::Handle<Mini_ActiveStyle>>& pool, std::size_t index,
-                                            const Mini_ActiveStyle& style, engine::SceneObject* group) {
-  // A row the scene destroyed is made again in its place.
-  if (index < pool.size() && !pool[index]) pool[index] = &engine::Clone(style, group);
-  if (index == pool.size()) pool.emplace_back(&engine::Clone(style, group));
-  return *pool.at(index);
-}
-
-void Mini_VActivity::HideRows(const std::vector<engine::Handle<Mini_ActiveStyle>>& pool) {
-  for (const auto& row : pool) {
-    if (row) row->object().SetActive(false);
-  }
-}
-
 Mini_ActiveStyle::CollectType QuestState(const UserQuest& quest) {
   using CollectType = Mini_ActiveStyle::CollectType;
   if (quest.flag.Has(UserQuest::Flag::Collected)) return CollectType::collected;

@@ -23,12 +23,6 @@ class Mini_VActivity : public engine::Behaviour {
 
  protected:
   void OnEnable() override { OnShow_.Invoke(); }
-
-  /// Row `index` of the pool, cloned from `style` under `group` when the pool is shorter.
-  static Mini_ActiveStyle& PooledRow(std::vector<engine::Handle<Mini_ActiveStyle>>& pool, std::size_t index,
-                                     const Mini_ActiveStyle& style, engine::SceneObject* group);
-  /// Deactivates every row made so far.
-  static void HideRows(const std::vector<engine::Handle<Mini_ActiveStyle>>& pool);
 };
 
 /// The row state of a quest: collected, else unfinished, else ready.

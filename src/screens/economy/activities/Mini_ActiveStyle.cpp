@@ -13,6 +13,20 @@ std::string BarText(float value) { return fmt::format("{}", value); }
 
 }  // namespace
 
+Mini_ActiveStyle& PooledRow(std::vector<engine::Handle<Mini_ActiveStyle>>& pool, std::size_t index,
+                            const Mini_ActiveStyle& style, engine::SceneObject* group) {
+  // A row the scene destroyed is made again in its place.
+  if (index < pool.size() && !pool[index]) pool[index] = &engine::Clone(style, group);
+  if (index == pool.size()) pool.emplace_back(&engine::Clone(style, group));
+  return *pool.at(index);
+}
+
+void HideRows(const std::vector<engine::Handle<Mini_ActiveStyle>>& pool) {
+  for (const auto& row : pool) {
+    if (row) row->object().SetActive(false);
+  }
+}
+
 void Mini_ActiveStyle::Collect::Describe(engine::Type<Collect>& type) {
   type.Field("type", &Collect::type).Field("action", &Collect::action);
 }
@@ -73,15 +87,10 @@ void Mini_ActiveStyle_Popup::Describe(engine::Type<Mini_ActiveStyle_Popup>& type
 }
 
 void Mini_ActiveStyle_Popup::Show_Popup(const std::vector<PopupData>& entries) {
-  for (const auto& row : pool_) {
-    if (row) row->object().SetActive(false);
-  }
+  HideRows(pool_);
+  if (!popupStyle_) return;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (i == pool_.size()) {
-      if (!popupStyle_) return;
-      pool_.emplace_back(&engine::Clone(*popupStyle_, popupGroup_.get()));
-    }
-    Mini_ActiveStyle& row = *pool_[i];
+    Mini_ActiveStyle& row = PooledRow(pool_, i, *popupStyle_, popupGroup_.get());
     row.Show({.icon = entries[i].sprite,
               .count = entries[i].count,
               .rarity = entries[i].rarity,

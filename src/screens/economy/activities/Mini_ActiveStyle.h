@@ -66,6 +66,12 @@ class Mini_ActiveStyle : public engine::Behaviour {
   static void Bind(engine::ui::Button* button, std::function<void()> callback);
 };
 
+/// Row `index` of a pool of rows, cloned from `style` under `group` when the pool is shorter or the row is gone.
+Mini_ActiveStyle& PooledRow(std::vector<engine::Handle<Mini_ActiveStyle>>& pool, std::size_t index,
+                            const Mini_ActiveStyle& style, engine::SceneObject* group);
+/// Deactivates every row of a pool.
+void HideRows(const std::vector<engine::Handle<Mini_ActiveStyle>>& pool);
+
 /// A row with a hover list below it, as the treasure boxes have; it reports where it is when a pointer comes over it.
 class Mini_ActiveStyle_Popup final : public Mini_ActiveStyle, public engine::ui::HoverHandler {
  public:

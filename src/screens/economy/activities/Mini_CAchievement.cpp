@@ -62,8 +62,7 @@ void Mini_CAchievement::OnUserID(std::uint32_t id) {
 void Mini_CAchievement::Show() {
   std::vector<UserQuest>* quests = model_ ? model_->GetUserQuestData() : nullptr;
   if (!quests || !view_) return;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  Mini_Database* database = registry ? registry->Get<Mini_Database>() : nullptr;
+  Mini_Database* database = Registered<Mini_Database>();
   std::vector<Mini_VAchievement::Data> rows;
   for (const UserQuest& quest : *quests) {
     const UserRewardData* first = quest.rewards.empty() ? nullptr : &quest.rewards.front();
@@ -101,9 +100,7 @@ void Mini_CAchievement::OnQuestCollected(std::uint32_t questID, const engine::Ha
   if (quest != quests.end()) quest->flag.Set(UserQuest::Flag::Collected);
   Show();
   moveIconEffectData_.source = row;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  if (auto* effects = registry ? registry->Get<Mini_IconMoveEffectManager>() : nullptr)
-    effects->Show(moveIconEffectData_);
+  if (auto* effects = Registered<Mini_IconMoveEffectManager>()) effects->Show(moveIconEffectData_);
 }
 
 void Mini_CAchievement::CollectTask(CollectTaskData data) {

@@ -115,9 +115,7 @@ void Mini_CDailyActive::OnQuestCollected(std::uint32_t questID, const engine::Ha
   }
   Show();
   moveIconEffectData_.source = row;
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  if (auto* effects = registry ? registry->Get<Mini_IconMoveEffectManager>() : nullptr)
-    effects->Show(moveIconEffectData_);
+  if (auto* effects = Registered<Mini_IconMoveEffectManager>()) effects->Show(moveIconEffectData_);
 }
 
 void Mini_CDailyActive::Goto(UserQuest::Type type) {

@@ -242,5 +242,19 @@ TEST(RoleViews, ASavedRunTakesTheSkillsOfTheEquippedSuperWeapons) {
   EXPECT_THAT(roles.GetAccessorySkillNames("Cannon1"), ElementsAre("", "Orb1", "Ray1"));
 }
 
+TEST(RoleViews, TheCardScreensFindTheTagIconsOfADesignItemOnTheCache) {
+  RoleMenu menu("", "_roleItmes: [{name: Cannon, entryIndexs: [5, 2]}]");
+  test::Spawn("{SkillManager: {_keys: [{name: Frost, icon: ui/icons/coin}]}}");
+  RolePeers::Get().getTagSchoolNameByIndex = [](int index) { return index == 5 ? "Frost" : "Rust"; };
+  menu.Load();
+
+  ICardRoleSprites* roles = FindNeighbour<ICardRoleSprites>("Mini_RoleManager");
+  ASSERT_EQ(roles, &menu.roles());
+  const std::vector<std::shared_ptr<engine::Sprite>> icons = roles->GetAccessoryEntrySprite("Cannon");
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_NE(icons[0], nullptr) << "Frost's key";
+  EXPECT_EQ(icons[1], nullptr) << "a tag without a key";
+  EXPECT_THAT(roles->GetAccessoryEntrySprite("Nothing"), IsEmpty());
+}
 }  // namespace
 }  // namespace Kestrova
