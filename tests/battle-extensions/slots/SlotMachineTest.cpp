@@ -1,6 +1,7 @@
 #include "battle-extensions/systems/SlotSystem.h"
 #include "combat/components/Skill.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "level/components/LevelSkillDefinition.h"
 #include "tests/battle-extensions/slots/SlotMachine.h"
 
@@ -234,6 +235,7 @@ TEST_F(Slots, AFinalFormFliesIntoItsSlotOverTheSkillItReplaces) {
   const auto rack = LevelManager::instance()->GetActiveSkill(1, 0);
   ASSERT_EQ(rack.size(), 3u);
   engine::Handle<engine::SceneObject> slot = &rack[2]->object();
+  slot->GetInChildren<ui::Text>()->set_text("");
   machine->FinalSkillActiveStageName("keep");
   arena.Step();
 
@@ -244,6 +246,7 @@ TEST_F(Slots, AFinalFormFliesIntoItsSlotOverTheSkillItReplaces) {
   EXPECT_TRUE(old->activeSelf());
   EXPECT_EQ(old->parent(), slot->parent());
   EXPECT_EQ(old->siblingIndex() + 1, slot->siblingIndex());
+  EXPECT_EQ(old->GetInChildren<ui::Text>()->text(), "Shot II") << "the copy shows the skill being replaced";
   const auto flying = At("Flight").GetAllInChildren<MiniUISlotsStyle>();
   ASSERT_EQ(flying.size(), 1u);
 
