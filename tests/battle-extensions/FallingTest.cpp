@@ -1,4 +1,5 @@
 #include "battle-extensions/components/Falling.h"
+#include "battle-extensions/components/Flight.h"
 #include "character/components/Antigravity.h"
 #include "combat/components/BulletLayerMask.h"
 #include "tests/battle-extensions/Field.h"
@@ -67,6 +68,45 @@ TEST_F(Dives, AFallingCharacterAnnouncesItsDiveThenFallsFasterUntilItLands) {
   EXPECT_EQ(gravityFactor(hero), 1);
   EXPECT_TRUE(StepUntil([&] { return gravityFactor(hero) == 2; }, 4)) << "after 0.2 s";
   ASSERT_TRUE(StepUntil([&] { return body(hero).isGrounded; }, 200));
+  Step();
+  EXPECT_EQ(gravityFactor(hero), 1);
+  EXPECT_EQ(dive().state, State::None);
+}
+
+TEST_F(Dives, WhileAFlightRunsOnlyItsDescentCountsAsFalling) {
+  using Status = Mini_AntigravityComponent::Status;
+  hero = SpawnCharacter({0, 0, 0}, "GroundMaxSpeed: 1",
+                        "PhysicsGravityFactorAuthoring: {}, EffectTargetAuthoring: 10, BulletLayerMask: 3, "
+                        "Mini_AntigravityComponent: {isAutoFly: true, isAutoFlyIntervalTime: 0.5, "
+                        "playAnimationEndTime: 0.5, hoverTime: 2, jumpVectical: 6, layerMask: 2, bulletLayerMask: 1}, "
+                        "children: [{name: Skill, Mini_Skill_FallingAccelerationIComponent: "
+                        "{startMessageName: Dive, time: 0.2, speed: 2, layerMask: 4}}]");
+  skill = world.Get<const ecs::LinkedEntity>(hero).at(1).entity;
+  Control(hero);
+  const auto flight = [&]() -> Mini_AntigravityComponent& { return get<Mini_AntigravityComponent>(hero); };
+
+  // Too slow a rise to hover: the character drops back under gravity while its flight is still rising.
+  ASSERT_TRUE(StepUntil([&] { return flight().status == Status::Up && body(hero).relativeVelocity.y < -2; }, 200));
+  bool dived = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        dived |= dive().state != State::None;
+        return flight().status == Status::Grounded;
+      },
+      300));
+  EXPECT_FALSE(dived);
+  EXPECT_TRUE(TakeMessages(hero).empty());
+
+  flight().jumpVectical = 12;
+  ASSERT_TRUE(StepUntil([&] { return flight().status == Status::Down; }, 300));
+  EXPECT_FALSE(body(hero).isGrounded);
+  ASSERT_TRUE(StepUntil([&] { return dive().state == State::Down; }, 5));
+  EXPECT_THAT(TakeMessages(hero), testing::ElementsAre(Heard{"Dive"}));
+  EXPECT_EQ(gravityFactor(hero), 1);
+  Step(9);
+  EXPECT_EQ(gravityFactor(hero), 1);
+  EXPECT_TRUE(StepUntil([&] { return gravityFactor(hero) == 2; }, 4)) << "after 0.2 s";
+  ASSERT_TRUE(StepUntil([&] { return body(hero).isGrounded; }, 100));
   Step();
   EXPECT_EQ(gravityFactor(hero), 1);
   EXPECT_EQ(dive().state, State::None);

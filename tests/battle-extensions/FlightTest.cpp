@@ -91,6 +91,26 @@ TEST_F(Flights, AManualFlightWaitsForTheCharactersOwnJump) {
   EXPECT_EQ(flight().status, Status::Up);
 }
 
+TEST_F(Flights, TakesEffectByTheCharactersLayersOrElseByItsOwnMasks) {
+  struct Case {
+    int layers, layerMask, bulletLayerMask, superBulletLayerMask;
+    bool on;
+  };
+  for (const Case& c : {Case{3, 2, 1, 0, true}, Case{1, 2, 1, 0, false}, Case{10, 2, 1, 8, true},
+                        Case{4, 2, 1, 0, false}, Case{4, 3, 1, 0, true}}) {
+    const ecs::Entity character = SpawnCharacter(
+        {0, 0, 0}, "GroundMaxSpeed: 1",
+        fmt::format("PhysicsGravityFactorAuthoring: {{}}, BulletLayerMask: {}, Mini_AntigravityComponent: "
+                    "{{layerMask: {}, bulletLayerMask: {}, superBulletLayerMask: {}, takeEffectMessageName: On}}",
+                    c.layers, c.layerMask, c.bulletLayerMask, c.superBulletLayerMask));
+    Step(3);
+    const bool on = get<Mini_AntigravityComponent>(character).status != Status::None;
+    EXPECT_EQ(on, c.on) << c.layers << " " << c.layerMask << " " << c.bulletLayerMask << " " << c.superBulletLayerMask;
+    EXPECT_EQ(TakeMessages(character).size(), c.on ? 1u : 0u);
+    world.Destroy(character);
+  }
+}
+
 TEST_F(Flights, SwitchingTheLayersOffWhileHoveringRestoresGravityAtOnce) {
   Hero("isAutoFly: true, playAnimationEndTime: 0.5, hoverTime: 5, jumpVectical: 12");
   FlightTimeAt(Status::Hover);

@@ -77,6 +77,18 @@ TEST_F(Placements, AnEnemyLockTakesTheLastAnchorOfItsTagOnce) {
   EXPECT_THAT(position(lock), Near({1, 1, 1}));
 }
 
+TEST_F(Placements, AnEnemyLockWaitsWhileTheLastAnchorOfItsTagHasNoPlace) {
+  At({5, 0, 0}, "Mini_LockEnemyStaticAuthoring: 1");
+  const ecs::Entity placeless = world.Create(Mini_LockEnemyStaticComponent{1});
+  const ecs::Entity lock = At({0, 4, 9}, "Mini_LockEnemyAuthoring: {_tagIndex: 1, _lockPos: [1, 0, 0]}");
+  Step(3);
+  EXPECT_THAT(position(lock), Near({0, 4, 9}));
+  EXPECT_EQ(get<Mini_LockEnemyComponent>(lock).timer, 0);
+  world.Destroy(placeless);
+  Step();
+  EXPECT_THAT(position(lock), Near({5, 4, 9}));
+}
+
 TEST_F(Placements, AnEnemyLockWithReachTakesItsAxesFromTheHerosBody) {
   position(hero) = {3, 0, 4};
   Step();

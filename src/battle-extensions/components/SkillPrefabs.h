@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 
 #include "engine/core/FixedList.h"
 #include "engine/core/FixedString.h"
@@ -8,13 +9,27 @@
 #include "engine/ecs/Component.h"
 #include "engine/ecs/TemplateRef.h"
 
+namespace engine::ecs {
+class Commands;
+}
+
 namespace Kestrova {
+
+class PrefabLoader;
+struct SpawnerEntity;
 
 /// Stands in for a template that matches one of the hero's skills, and is replaced by it after a while.
 struct Mini_CreateSkillPrefabsComponent {
   enum class State : std::int32_t { None, Start, Loding, Over };
 
   static void Describe(engine::Type<Mini_CreateSkillPrefabsComponent>& type);
+
+  /// Asks for a template and, once it is loaded, records its spawn at a point, with a spawner's marker when one is
+  /// given. Answers whether it was loaded.
+  static bool CreatePrfab(ecs::TemplateRef entity, PrefabLoader& loader, const ecs::Commands& commands,
+                          glm::vec3 position, const SpawnerEntity* marker);
+  /// Asks for a template; answers whether it is loaded.
+  static bool LoadPrefab(ecs::TemplateRef entity, PrefabLoader& loader);
 
   /// The candidates, of which one that the hero holds is drawn.
   engine::FixedList<engine::FixedString128, 31> skillName;

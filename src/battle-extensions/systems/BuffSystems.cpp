@@ -24,10 +24,10 @@ struct GainFlags {
   bool message = false;
 };
 
-/// The holder of a list of buffs, as one job run sees it.
-class Holder {
+/// The changes that buffs make to their holder, as one job run sees it.
+class Gain {
  public:
-  Holder(ecs::World& world, ecs::Entity entity, engine::Random& random)
+  Gain(ecs::World& world, ecs::Entity entity, engine::Random& random)
       : world_(world), entity_(entity), random_(random) {}
 
   /// Makes one change of a buff in one direction.
@@ -124,7 +124,7 @@ bool QueueBerserks(ecs::Buffer<Mini_BuffComponent>& buffs) {
 void Apply(ecs::World& world, ecs::Entity entity, ecs::Buffer<Mini_BuffComponent>& buffs, double now,
            engine::Random& random) {
   const bool isSingleBerserk = QueueBerserks(buffs);
-  const Holder holder(world, entity, random);
+  const Gain gain(world, entity, random);
   bool heals = false, posts = false;
 
   // Ended buffs are dropped as the pass goes, which keeps the order of the others.
@@ -153,7 +153,7 @@ void Apply(ecs::World& world, ecs::Entity entity, ecs::Buffer<Mini_BuffComponent
         }
       }
       if (due) {
-        const GainFlags flags = holder.Update(buff, *due, isSingleBerserk);
+        const GainFlags flags = gain.Update(buff, *due, isSingleBerserk);
         heals |= flags.healing;
         posts |= flags.message;
       }

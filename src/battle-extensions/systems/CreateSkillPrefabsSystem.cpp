@@ -39,11 +39,12 @@ engine::FixedString128 Choose(const Mini_CreateSkillPrefabsComponent& standIn, c
   return standIn.skillName[heldCandidates[drawn * count >> 32]];
 }
 
-/// Records the spawn of a loaded template at a point, with the stand-in's spawner marker. Answers whether it was
-/// loaded.
-bool CreatePrefab(ecs::TemplateRef reference, PrefabLoader& loader, const ecs::Commands& commands, glm::vec3 position,
-                  const SpawnerEntity* marker) {
-  const ecs::Entity root = loader.TryGetOrLoadPrefabRoot(reference);
+}  // namespace
+
+bool Mini_CreateSkillPrefabsComponent::CreatePrfab(ecs::TemplateRef entity, PrefabLoader& loader,
+                                                   const ecs::Commands& commands, glm::vec3 position,
+                                                   const SpawnerEntity* marker) {
+  const ecs::Entity root = loader.TryGetOrLoadPrefabRoot(entity);
   if (!root) return false;
   const ecs::Entity spawned = commands.Instantiate(root);
   const ecs::Commands setUp = commands.WithKey(1);
@@ -52,7 +53,9 @@ bool CreatePrefab(ecs::TemplateRef reference, PrefabLoader& loader, const ecs::C
   return true;
 }
 
-}  // namespace
+bool Mini_CreateSkillPrefabsComponent::LoadPrefab(ecs::TemplateRef entity, PrefabLoader& loader) {
+  return static_cast<bool>(loader.TryGetOrLoadPrefabRoot(entity));
+}
 
 Mini_CreateSkillPrefabsSystem::Mini_CreateSkillPrefabsSystem() { Require<ThirdPersonPlayer>(); }
 
@@ -85,10 +88,13 @@ void Mini_CreateSkillPrefabsSystem::OnUpdate(ecs::Context& context) {
         case State::Start:
           standIn.time -= deltaTime;
           if (standIn.time <= 0) standIn.isStart = State::Loding;
-          if (standIn.skillIndex <= 0 && loader.TryGetOrLoadPrefabRoot(standIn.entity)) standIn.skillIndex = 1;
+          if (standIn.skillIndex <= 0 && Mini_CreateSkillPrefabsComponent::LoadPrefab(standIn.entity, loader)) {
+            standIn.skillIndex = 1;
+          }
           break;
         case State::Loding:
-          if (CreatePrefab(standIn.entity, loader, commands, transform.position, marker)) {
+          if (Mini_CreateSkillPrefabsComponent::CreatePrfab(standIn.entity, loader, commands, transform.position,
+                                                            marker)) {
             standIn.isStart = State::Over;
             commands.WithKey(std::numeric_limits<int>::max()).Destroy(entity);
           }

@@ -30,21 +30,22 @@ void Mini_LockEnemySystem::OnUpdate(ecs::Context& context) {
   if (!heroTransform) return;
   listed_.clear();
   anchors_.ForEach([&](ecs::Entity entity, const Mini_LockEnemyStaticComponent& anchor) {
-    if (const auto* transform = world.Find<const ecs::LocalTransform>(entity)) {
-      listed_.push_back({anchor.tagIndex, transform->position});
-    }
+    const auto* transform = world.Find<const ecs::LocalTransform>(entity);
+    listed_.push_back({anchor.tagIndex, transform ? std::optional(transform->position) : std::nullopt});
   });
   const float dt = context.deltaTime;
 
   locks_.ForEach([&](Mini_LockEnemyComponent& lock, ecs::LocalTransform& transform) {
     const auto anchor = std::ranges::find(listed_.rbegin(), listed_.rend(), lock.tagIndex, &Anchor::tagIndex);
-    if (anchor == listed_.rend()) return;
+    // The last anchor of the tag holds, even when it has no place to give.
+    if (anchor == listed_.rend() || !anchor->position) return;
     lock.timer += dt;
     if (lock.timer > dt) return;
+    const glm::vec3 anchored = *anchor->position;
     if (lock.maxDistance <= 0) {
-      transform.position = TakeAxes(lock.lockPos, anchor->position, transform.position);
+      transform.position = TakeAxes(lock.lockPos, anchored, transform.position);
     } else if (const auto point = NearestPointOf(hero, heroTransform->position, lock.maxDistance, lock.layerMask)) {
-      transform.position = TakeAxes(lock.lockPos, *point, anchor->position);
+      transform.position = TakeAxes(lock.lockPos, *point, anchored);
     }
   });
 }

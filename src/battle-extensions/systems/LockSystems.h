@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle-extensions/components/Locks.h"
@@ -17,7 +18,7 @@ class Mini_LockEnemySystem final : public ecs::System {
  private:
   struct Anchor {
     int tagIndex;
-    glm::vec3 position;
+    std::optional<glm::vec3> position;
   };
 
   ecs::Query<Mini_LockEnemyComponent, ecs::LocalTransform> locks_;
