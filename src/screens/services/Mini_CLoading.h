@@ -17,4 +17,9 @@ class Mini_CLoading final : public engine::Behaviour {
   engine::Handle<engine::SceneObject> loading_;
 };
 
+/// The registry's overlay around a changing command, if the menu has one; hide it in the command's callback,
+/// whatever the answer.
+void ShowLoading();
+void HideLoading();
+
 }  // namespace Kestrova

@@ -64,4 +64,14 @@ void Mini_CLoading::Hide() {
   if (loading_) loading_->SetActive(false);
 }
 
+void ShowLoading() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  if (Mini_CLoading* overlay = registry ? registry->Get<Mini_CLoading>() : nullptr) overlay->Show();
+}
+
+void HideLoading() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  if (Mini_CLoading* overlay = registry ? registry->Get<Mini_CLoading>() : nullptr) overlay->Hide();
+}
+
 }  // namespace Kestrova

@@ -26,23 +26,6 @@ void PageAction(const std::string& name) {
 
 void CountQuest(UserQuest::Type type, int count) { Mini_EventManager::TriggerEvent(CollectTaskData{type, count}); }
 
-namespace {
-
-Mini_CLoading* Overlay() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_CLoading>() : nullptr;
-}
-
-}  // namespace
-
-void ShowLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Show();
-}
-
-void HideLoading() {
-  if (Mini_CLoading* overlay = Overlay()) overlay->Hide();
-}
-
 int LobbyGold() {
   const LoginManager* lobby = LoginManager::instance().get();
   return lobby ? lobby->gold() : 0;

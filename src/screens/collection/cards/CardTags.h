@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playerdata/records/UserQuest.h"
+#include "screens/services/Mini_CLoading.h"
 
 namespace engine {
 class SceneObject;
@@ -20,11 +21,6 @@ void EndPage(const std::string& name);
 void PageAction(const std::string& name);
 /// Quest progress for the task panel.
 void CountQuest(UserQuest::Type type, int count = 1);
-
-/// The menu's loading overlay around a command that changes the player's data; hide it in the command's callback,
-/// whatever the answer.
-void ShowLoading();
-void HideLoading();
 
 /// The lobby's gold, 0 without a lobby.
 int LobbyGold();

@@ -37,23 +37,6 @@ engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)>
   co_await start(*IUserData::instance(), *LoginManager::userID());
 }
 
-namespace {
-
-Mini_CLoading* Loading() {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  return registry ? registry->Get<Mini_CLoading>() : nullptr;
-}
-
-}  // namespace
-
-void ShowLoading() {
-  if (Mini_CLoading* loading = Loading()) loading->Show();
-}
-
-void HideLoading() {
-  if (Mini_CLoading* loading = Loading()) loading->Hide();
-}
-
 Mini_ActiveStyle::CollectType QuestState(const UserQuest& quest) {
   using CollectType = Mini_ActiveStyle::CollectType;
   if (quest.flag.Has(UserQuest::Flag::Collected)) return CollectType::collected;

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
 #include "screens/economy/activities/Mini_ActiveStyle.h"
+#include "screens/services/Mini_CLoading.h"
 
 namespace Kestrova {
 
@@ -35,10 +36,6 @@ engine::Task WaitForUserID(std::function<void(std::uint32_t)> onUserID);
 
 /// Waits each frame for the player-data service and the player, then runs the one operation that `start` begins.
 engine::Task CallUserData(std::function<engine::Task(IUserData&, std::uint32_t)> start);
-
-/// The registry's loading overlay, if the menu has one.
-void ShowLoading();
-void HideLoading();
 
 /// The row state of a quest: collected, else unfinished, else ready.
 Mini_ActiveStyle::CollectType QuestState(const UserQuest& quest);
