@@ -71,7 +71,9 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBack) {
   EXPECT_EQ(TextAt("P0/Face/Name"), "Quill Fan");
   EXPECT_TRUE(Find("NoSpareCards")) << "every card is in the loadout";
 
+  EXPECT_TRUE(Find("P1/New"));
   Open("P1");
+  EXPECT_FALSE(Find("P1/New")) << "an opened card has been seen";
   EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Wing Blades");
   EXPECT_EQ(TextAt("Skill/Detail"), "Two blades circle you.");
   EXPECT_FALSE(Find("Equip"));
