@@ -60,7 +60,7 @@ struct Menus : testing::Test, test::Game {
   }
 };
 
-TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBack) {
+TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
   EnterLobby();
   const std::vector<std::string> deck = Deck();
   ASSERT_EQ(deck, (std::vector<std::string>{"Spread", "Blades", "Grenade"})) << "the shipped defaults";
@@ -89,6 +89,16 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBack) {
   EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
   EXPECT_EQ(TextAt("P1/Face/Name"), "Wing Blades");
   EXPECT_TRUE(Find("NoSpareCards"));
+
+  // Each deck keeps a loadout of its own.
+  TapAndSettle("Deck2");
+  EXPECT_TRUE(Find("Deck2/On"));
+  Open("P2");
+  TapAndSettle("Remove");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "-"}));
+  TapAndSettle("Deck1");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
+  EXPECT_EQ(TextAt("P2/Face/Name"), "Egg Bomb");
 
   Open("LevelsTab");
   ExpectAtTheLevels();
