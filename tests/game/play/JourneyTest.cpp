@@ -72,6 +72,10 @@ class Journey : public testing::Test {
     Bot(game).Play(30, [&] { return skills() != firstSkills; });
     ASSERT_NE(skills(), firstSkills);
 
+    // Standing still, her cards would clear the level: at 1 HP with no revival left the first touch ends it.
+    Kestrova::EffectTarget& target = game.world().Get<Kestrova::EffectTarget>(game.hero());
+    target.hp = 1;
+    target.times = 0;
     ASSERT_EQ(Bot(game, 1, Bot::Style::StandStill).Play().end, End::Lost);
     game.Tap("Restart");
     game.StepSeconds(1);
