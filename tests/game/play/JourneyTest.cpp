@@ -58,6 +58,7 @@ class Journey : public testing::Test {
     game.AwaitScene("Login");
     EXPECT_GT(loot, 0);
     EXPECT_GT(lobby().gold(), loot);
+    game.TakeRewards();
   }
 
   void StartTheNextLevel() {

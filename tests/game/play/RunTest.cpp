@@ -19,6 +19,7 @@ struct Runs : testing::Test, test::Game {
     ClearStage("play1");
     ClearStage("play2");
     Quit();
+    TakeRewards();
     StepSeconds(2);
     Tap("Play");
     AwaitScene("Level2");
@@ -79,6 +80,7 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   ASSERT_NE(savedSkills, firstSkills);
   Tap("PauseButton");
   Quit();
+  TakeRewards();
 
   StepSeconds(2);
   Tap("Continue");
