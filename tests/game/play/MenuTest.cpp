@@ -141,5 +141,31 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   ExpectAtTheLevels();
 }
 
+TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
+  EnterLobby();
+  const int gold = lobby().gold();
+  Open("SignInButton");
+  EXPECT_EQ(TextAt("Days/Content/Day/Name"), "Day 1");
+  EXPECT_EQ(TextAt("Days/Content/Day/Reward/Label"), "200");
+  EXPECT_TRUE(Find("Days/Content/Day/Collect"));
+  EXPECT_TRUE(Find("Days/Content/LastDay")) << "the seventh day has a row of its own";
+  TapAndSettle("Days/Content/Day/Collect");
+  EXPECT_TRUE(Find("Days/Content/Day/Done"));
+  EXPECT_FALSE(Find("Days/Content/Day/Collect"));
+
+  // The gift flies to the purse as the popup closes, and only then does the lobby show it.
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "200");
+  Tap("Popups/Rewards/Window/Body/OK");
+  Await("the coins to land", [&] { return lobby().gold() == gold + 200; });
+  EXPECT_EQ(TextAt("Purse/Gold/Label"), std::to_string(gold + 200));
+  const auto week = Ask<IUserData::SignIn>(&IUserData::QuerySignIn);
+  ASSERT_FALSE(week.actives.empty());
+  EXPECT_TRUE(week.actives.front().flag.Has(UserActive::Flag::Collected));
+
+  Tap("SignInPanel/Window/Close");
+  Step(2);
+  ExpectAtTheLevels();
+}
+
 }  // namespace
 }  // namespace Kestrova
