@@ -114,6 +114,21 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   EXPECT_TRUE(day.quests.front().flag.Has(UserQuest::Flag::Collected));
   EXPECT_EQ(day.exp, 20);
   EXPECT_TRUE(Find("DayList/Content/Row/Done"));
+
+  // The points open the first box below the list, and only that one.
+  EXPECT_EQ(TextAt("DayChests/Points/Label"), "20");
+  EXPECT_EQ(TextAt("DayChests/Row/Chest/Needs/Label"), "20");
+  EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Ready"));
+  const int gold = lobby().gold();
+  TapAndSettle("DayChests/Row/Chest/Open");
+  EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Opened"));
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "100");
+  Tap("Popups/Rewards/Window/Body/OK");
+  Await("the coins to land", [&] { return lobby().gold() == gold + 100; });
+  const auto boxes = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
+  ASSERT_FALSE(boxes.actives.empty());
+  EXPECT_TRUE(boxes.actives.front().flag.Has(UserActive::Flag::Collected));
+  EXPECT_FALSE(boxes.actives[1].flag.Has(UserActive::Flag::Collected));
   Open("ThisWeek");
   EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Long march");
   Tap("TasksPanel/Window/Close");
