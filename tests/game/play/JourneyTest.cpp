@@ -58,6 +58,7 @@ class Journey : public testing::Test {
     game.AwaitScene("Login");
     EXPECT_GT(loot, 0);
     EXPECT_GT(lobby().gold(), loot);
+    game.TakeRewards();
   }
 
   void StartTheNextLevel() {
@@ -72,6 +73,10 @@ class Journey : public testing::Test {
     Bot(game).Play(30, [&] { return skills() != firstSkills; });
     ASSERT_NE(skills(), firstSkills);
 
+    // Standing still, her cards would clear the level: at 1 HP with no revival left the first touch ends it.
+    Kestrova::EffectTarget& target = game.world().Get<Kestrova::EffectTarget>(game.hero());
+    target.hp = 1;
+    target.times = 0;
     ASSERT_EQ(Bot(game, 1, Bot::Style::StandStill).Play().end, End::Lost);
     game.Tap("Restart");
     game.StepSeconds(1);

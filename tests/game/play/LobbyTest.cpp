@@ -35,6 +35,7 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   ClearStage("play2");
   Tap("Quit");
   AwaitScene("Login");
+  TakeRewards();
   StepSeconds(2);
   EXPECT_TRUE(Find("New"));
   EXPECT_TRUE(Find("Shut/Rewards/Reward"));
@@ -54,12 +55,14 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   Await("the second stage", [&] { return IsAt("play2"); });
   Step(5);
   Leave();
+  TakeRewards();
   Tap("Continue");
   AwaitScene("Level2");
   ClearStage("play2");
   ClearStage("play3");
   Tap("Quit");
   AwaitScene("Login");
+  TakeRewards();
   StepSeconds(2);
   Tap("Play");
   AwaitScene("Level3");

@@ -19,6 +19,7 @@ struct Runs : testing::Test, test::Game {
     ClearStage("play1");
     ClearStage("play2");
     Quit();
+    TakeRewards();
     StepSeconds(2);
     Tap("Play");
     AwaitScene("Level2");
@@ -48,7 +49,11 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextLevel) {
   StepSeconds(3);
   ASSERT_FALSE(ecs::Query<SpawnerEntity>().IsEmpty());
   const int fullHp = world().Get<const EffectTargetData>(hero()).hpMax;
-  world().Get<EffectTarget>(hero()).hp = 1;
+  // Her cards keep a still hero alive for long, and she may rise once: at 1 HP with no revival left the first
+  // touch ends the run.
+  EffectTarget& target = world().Get<EffectTarget>(hero());
+  target.hp = 1;
+  target.times = 0;
   ASSERT_EQ(test::Bot(*this, 1, test::Bot::Style::StandStill).Play().end, test::Outcome::End::Lost);
   Quit();
 
@@ -75,6 +80,7 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   ASSERT_NE(savedSkills, firstSkills);
   Tap("PauseButton");
   Quit();
+  TakeRewards();
 
   StepSeconds(2);
   Tap("Continue");

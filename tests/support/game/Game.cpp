@@ -105,6 +105,8 @@ void Game::AwaitScene(std::string_view name) {
   if (name == kLobby) Step(5);
 }
 
+void Game::TakeRewards() { Tap("LoginRewards/Window/Body/OK"); }
+
 bool Game::IsIn(std::string_view scene) const {
   const auto& assets = GameAssetManager::instance();
   return assets && assets->sceneName() == ArchiveOf(scene);

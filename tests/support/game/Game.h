@@ -41,6 +41,8 @@ class Game {
   void Await(std::string_view what, const std::function<bool()>& condition);
   /// Until the loading screen has gone and, in a level, the hero is there.
   void AwaitScene(std::string_view name);
+  /// In the lobby after a run that won something: closes the popup of those rewards, which covers the lobby.
+  void TakeRewards();
 
   /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
   engine::SceneObject* Find(std::string_view path) const;

@@ -1,0 +1,186 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The menus of the lobby, used with a finger on the shipped content.
+struct Menus : testing::Test, test::Game {
+  static LoginManager& lobby() { return *LoginManager::instance(); }
+
+  /// The one answer of an operation of the player-data service.
+  template <class Answer, class... Parameter>
+  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
+    std::optional<Answer> answer;
+    IUserData& service = *IUserData::instance();
+    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
+    Await("an answer", [&] { return answer.has_value(); });
+    return *answer;
+  }
+
+  /// The cards that the player's data has in the chosen deck, by position; "-" for an empty one.
+  std::vector<std::string> Deck() {
+    const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
+    std::vector<std::string> deck(cards.capacity, "-");
+    for (const UserCard& card : cards.cards) {
+      for (const UserCard::Group& place : card.groups.value_or(std::vector<UserCard::Group>())) {
+        if (place.groupID == cards.selectedGroupID && place.position >= 0 && place.position < cards.capacity)
+          deck[place.position] = card.name;
+      }
+    }
+    return deck;
+  }
+
+  std::string TextAt(std::string_view path) const {
+    engine::SceneObject* found = Find(path);
+    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+  }
+
+  /// Taps what opens a page or a panel, and waits until its window has popped up.
+  void Open(std::string_view path) {
+    Tap(path);
+    StepSeconds(0.5f);
+  }
+
+  /// Taps, then lets the answer of the player data arrive and the loading veil go.
+  void TapAndSettle(std::string_view path) {
+    Tap(path);
+    Step(2);
+    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  }
+
+  void ExpectAtTheLevels() {
+    EXPECT_TRUE(Find("Play"));
+    EXPECT_TRUE(Find("TasksButton"));
+    EXPECT_FALSE(Find("Loadout"));
+  }
+};
+
+TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
+  EnterLobby();
+  const std::vector<std::string> deck = Deck();
+  ASSERT_EQ(deck, (std::vector<std::string>{"Spread", "Blades", "Grenade"})) << "the shipped defaults";
+
+  Open("CardsTab");
+  EXPECT_FALSE(Find("Play")) << "the levels give way to the page";
+  EXPECT_TRUE(Find("P3/Lock")) << "positions past the capacity are locked";
+  EXPECT_EQ(TextAt("P0/Face/Name"), "Quill Fan");
+  EXPECT_TRUE(Find("NoSpareCards")) << "every card is in the loadout";
+
+  EXPECT_TRUE(Find("P1/New"));
+  Open("P1");
+  EXPECT_FALSE(Find("P1/New")) << "an opened card has been seen";
+  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Wing Blades");
+  EXPECT_EQ(TextAt("Skill/Detail"), "Two blades circle you.");
+  EXPECT_FALSE(Find("Equip"));
+  TapAndSettle("Remove");
+  EXPECT_FALSE(Find("CardDetail"));
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "-", "Grenade"}));
+  EXPECT_FALSE(Find("NoSpareCards"));
+
+  Open("Tiles/Content/Tile");
+  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Wing Blades");
+  EXPECT_TRUE(Find("Hints/Copies")) << "one copy is not enough for the next level";
+  TapAndSettle("Equip");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
+  EXPECT_EQ(TextAt("P1/Face/Name"), "Wing Blades");
+  EXPECT_TRUE(Find("NoSpareCards"));
+
+  // Each deck keeps a loadout of its own.
+  TapAndSettle("Deck2");
+  EXPECT_TRUE(Find("Deck2/On"));
+  Open("P2");
+  TapAndSettle("Remove");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "-"}));
+  TapAndSettle("Deck1");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
+  EXPECT_EQ(TextAt("P2/Face/Name"), "Egg Bomb");
+
+  Open("LevelsTab");
+  ExpectAtTheLevels();
+}
+
+TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
+  EnterLobby();
+  Open("TasksButton");
+  EXPECT_EQ(TextAt("DayList/Content/Row/Name"), "Drop in");
+  TapAndSettle("DayList/Content/Row/Collect");
+  const auto day = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
+  ASSERT_FALSE(day.quests.empty());
+  EXPECT_TRUE(day.quests.front().flag.Has(UserQuest::Flag::Collected));
+  EXPECT_EQ(day.exp, 20);
+  EXPECT_TRUE(Find("DayList/Content/Row/Done"));
+
+  // The points open the first box below the list, and only that one.
+  EXPECT_EQ(TextAt("DayChests/Points/Label"), "20");
+  EXPECT_EQ(TextAt("DayChests/Row/Chest/Needs/Label"), "20");
+  EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Ready"));
+  const int gold = lobby().gold();
+  TapAndSettle("DayChests/Row/Chest/Open");
+  EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Opened"));
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "100");
+  Tap("Popups/Rewards/Window/Body/OK");
+  Await("the coins to land", [&] { return lobby().gold() == gold + 100; });
+  const auto boxes = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
+  ASSERT_FALSE(boxes.actives.empty());
+  EXPECT_TRUE(boxes.actives.front().flag.Has(UserActive::Flag::Collected));
+  EXPECT_FALSE(boxes.actives[1].flag.Has(UserActive::Flag::Collected));
+  Open("ThisWeek");
+  EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Long march");
+  Tap("TasksPanel/Window/Close");
+  Step(2);
+  ExpectAtTheLevels();
+
+  Open("TrophiesButton");
+  EXPECT_EQ(TextAt("TrophyList/Content/Row/Name"), "Pathfinder");
+  EXPECT_EQ(TextAt("TrophyList/Content/Row/Reward/Label"), "50");
+  Tap("TrophiesPanel/Window/Close");
+  Step(2);
+
+  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Diamond", UserRewardType::Diamond, 30}});
+  const int energy = lobby().energy();
+  Open("EnergyButton");
+  EXPECT_EQ(TextAt("Offers/Diamond/Buy/Price"), "30");
+  EXPECT_EQ(TextAt("Offers/Diamond/Left/Count"), "100");
+  TapAndSettle("Offers/Diamond/Buy");
+  EXPECT_EQ(lobby().energy(), energy + 15);
+  EXPECT_EQ(TextAt("Purse/Energy/Label"), std::to_string(energy + 15));
+  TapAndSettle("Offers/Diamond/Buy");
+  EXPECT_EQ(lobby().energy(), energy + 15) << "the diamonds are spent";
+  Tap("EnergyPanel/Window/Close");
+  Step(2);
+  ExpectAtTheLevels();
+}
+
+TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
+  EnterLobby();
+  const int gold = lobby().gold();
+  Open("SignInButton");
+  EXPECT_EQ(TextAt("Days/Content/Day/Name"), "Day 1");
+  EXPECT_EQ(TextAt("Days/Content/Day/Reward/Label"), "200");
+  EXPECT_TRUE(Find("Days/Content/Day/Collect"));
+  EXPECT_TRUE(Find("Days/Content/LastDay")) << "the seventh day has a row of its own";
+  TapAndSettle("Days/Content/Day/Collect");
+  EXPECT_TRUE(Find("Days/Content/Day/Done"));
+  EXPECT_FALSE(Find("Days/Content/Day/Collect"));
+
+  // The gift flies to the purse as the popup closes, and only then does the lobby show it.
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "200");
+  Tap("Popups/Rewards/Window/Body/OK");
+  Await("the coins to land", [&] { return lobby().gold() == gold + 200; });
+  EXPECT_EQ(TextAt("Purse/Gold/Label"), std::to_string(gold + 200));
+  const auto week = Ask<IUserData::SignIn>(&IUserData::QuerySignIn);
+  ASSERT_FALSE(week.actives.empty());
+  EXPECT_TRUE(week.actives.front().flag.Has(UserActive::Flag::Collected));
+
+  Tap("SignInPanel/Window/Close");
+  Step(2);
+  ExpectAtTheLevels();
+}
+
+}  // namespace
+}  // namespace Kestrova
