@@ -20,8 +20,9 @@ using engine::Graphics;
 
 engine::Window OpenUnseen(glm::ivec2 size) {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
-#ifdef __SANITIZE_THREAD__
-  // The sanitizer cannot see how Mesa orders its own threads, and would report races among them.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  // Mesa's rasterizer threads are kept out of the sanitizers' way: the thread sanitizer cannot see how Mesa orders
+  // them and would report races among them, and the leak check at exit, which stops every thread, can crash on them.
   setenv("LP_NUM_THREADS", "0", true);
 #endif
   return engine::Window("Test", size);
