@@ -78,4 +78,13 @@ T* Registered() {
   return registry ? registry->Get<T>() : nullptr;
 }
 
+/// The current menu's screen behind an interface that it implements, found under the type name the interface gives
+/// in `kScreen`, so that neither screen needs the other's headers. Null when there is no menu, the screen is not
+/// registered or has gone, or it lacks the interface: the caller then does nothing.
+template <class Interface>
+Interface* FindNeighbour() {
+  Mini_UMain* registry = Mini_UMain::Instance().get();
+  return registry ? dynamic_cast<Interface*>(registry->Find(Interface::kScreen)) : nullptr;
+}
+
 }  // namespace Kestrova

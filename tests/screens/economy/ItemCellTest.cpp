@@ -1,7 +1,7 @@
 #include "engine/core/Type.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/Text.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/Register.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/Mini_Database.h"

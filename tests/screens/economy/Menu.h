@@ -6,7 +6,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/CollectTaskData.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/ui/Finger.h"

@@ -4,11 +4,12 @@
 #include "playerdata/stored/Saved.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
-#include "screens/collection/roles/RolePeers.h"
-#include "screens/economy/Links.h"
+#include "screens/collection/roles/RoleNeighbours.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/ShopScreen.h"
 #include "tests/support/content/InlineContent.h"
@@ -46,10 +47,10 @@ TEST_F(ShopScreen, StartMakesAPanelPerDesignedPoolWithItsPricesAndKeys) {
   EXPECT_THAT(ShopNotes::Take(), IsSupersetOf({"red on", "red off", "shop red on", "no advert"}));
 
   // The role cache's first-time chain may go on; a player still in the guide has no shop tutorial due.
-  const RolePeers& peers = RolePeers::Get();
-  ASSERT_TRUE(peers.canStoreCheck && peers.firstStoreUpdateEvent);
-  EXPECT_TRUE(peers.canStoreCheck());
-  peers.firstStoreUpdateEvent();
+  IRoleStore* store = FindNeighbour<IRoleStore>();
+  ASSERT_EQ(store, shop);
+  EXPECT_TRUE(store->GetStoreCanCheck());
+  store->FirstStoreUpdateEvent();
   EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
 }
 
@@ -58,10 +59,9 @@ TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
   saved::UnlockedLevel().set_value(1);
   Grant(UserRewardType::PurchasePoolKey, 2, "Silver");
   LogIn();
-  const RolePeers& peers = RolePeers::Get();
   EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("known shop")));
-  peers.firstStoreUpdateEvent();
-  peers.firstStoreUpdateEvent();
+  FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
+  FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
   EXPECT_THAT(ShopNotes::Take(), ElementsAre("first visit"));
 
   // The draw clears the first-time bit, and the next shop knows it.
@@ -71,23 +71,20 @@ TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
   Open();
   LogIn();
   EXPECT_THAT(ShopNotes::Take(), testing::Contains("known shop"));
-  peers.firstStoreUpdateEvent();
+  FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
   EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
 }
 
-TEST_F(ShopScreen, TheRoleCacheAsksTheLatestShop) {
+TEST_F(ShopScreen, TheRoleCacheAsksTheMenusOwnShop) {
   Open();
   LogIn();
-  engine::SceneObject& next = test::Spawn("{name: NextShop, MiniStoreLoginManager: {}}");
-  const RolePeers& peers = RolePeers::Get();
-  EXPECT_FALSE(peers.canStoreCheck()) << "the new shop has had no answer";
+  test::Spawn("{name: OtherShop, MiniStoreLoginManager: {}}");
+  IRoleStore* store = FindNeighbour<IRoleStore>();
+  ASSERT_EQ(store, shop) << "a shop that the registry does not name is not asked";
+  EXPECT_TRUE(store->GetStoreCanCheck());
   menu->Find("Shop")->Destroy();
   game.Step();
-  ASSERT_TRUE(peers.canStoreCheck);
-  EXPECT_FALSE(peers.canStoreCheck());
-  next.Destroy();
-  game.Step();
-  EXPECT_FALSE(peers.canStoreCheck);
+  EXPECT_EQ(FindNeighbour<IRoleStore>(), nullptr) << "a shop that has gone answers nothing";
 }
 
 TEST_F(ShopScreen, AShopWithoutPanelsStillReportsItsStateAndDiamonds) {
@@ -97,9 +94,9 @@ TEST_F(ShopScreen, AShopWithoutPanelsStillReportsItsStateAndDiamonds) {
   shop->storeDic.clear();
   LogIn();
   EXPECT_TRUE(shop->currentStoreStyleList.empty());
-  const RolePeers& peers = RolePeers::Get();
-  ASSERT_TRUE(peers.canStoreCheck);
-  EXPECT_TRUE(peers.canStoreCheck()) << "the role cache's first-time chain must not wait for ever";
+  IRoleStore* store = FindNeighbour<IRoleStore>();
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(store->GetStoreCanCheck()) << "the role cache's first-time chain must not wait for ever";
   EXPECT_EQ(shop->diamondNum(), 70);
   EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "70");
   EXPECT_FALSE(IsLoading());
@@ -301,10 +298,10 @@ TEST_F(ShopScreen, APanelWithoutItsShopDrawsNothing) {
 TEST_F(ShopScreen, OtherScreensUpdateTheMirrorsThroughTheRegistry) {
   Open();
   LogIn();
-  auto* mirrors = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+  auto* mirrors = FindNeighbour<IStoreMirrors>();
   ASSERT_NE(mirrors, nullptr);
-  EXPECT_NE(FindNeighbour<IStoreActionPopup>("MiniStoreLoginManager"), nullptr);
-  EXPECT_NE(FindNeighbour<ICardStore>("MiniStoreLoginManager"), nullptr);
+  EXPECT_NE(FindNeighbour<IStoreActionPopup>(), nullptr);
+  EXPECT_NE(FindNeighbour<ICardStore>(), nullptr);
   mirrors->UpdataDimandText(42);
   EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "42");
   EXPECT_EQ(mirrors->diamondNum(), 42);

@@ -1,28 +1,31 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Behaviour.h"
-#include "screens/services/Mini_UMain.h"
 
 namespace Kestrova {
 
 class MiniCarLevelLoginDetial;
 
 // What the card screens ask of the screens around them. Each of those screens implements its interface, and the card
-// screens find it through the registry under that screen's type name, so that neither needs the other's headers.
+// screens find it with `FindNeighbour`.
 
-/// The tag schools and the fighting value (registered as "MiniTagSchoolManager").
+/// The tag schools and the fighting value.
 class ICardTagSchools {
  public:
+  static constexpr std::string_view kScreen = "MiniTagSchoolManager";
+
   /// Every tag name, in tag-index order.
   virtual const std::vector<std::string>& tagSchoolTargetName() const = 0;
   /// Per tag index, the number of equipped pieces that carry the tag.
   virtual const std::vector<int>& tagSchoolCountList() const = 0;
+  /// The tag's name, or none for an index outside the tags.
+  virtual std::optional<std::string> GetTagSchoolNameByIndex(int index) const = 0;
   /// The first opening's update; later calls do nothing.
   virtual void FirstTagSchoolUpdate() = 0;
   /// Recounts the tags and the fighting value; true shows the new value at once.
@@ -42,9 +45,11 @@ class ICardTagSchoolCell {
   ~ICardTagSchoolCell() = default;
 };
 
-/// The talents (registered as "MiniTalentManager").
+/// The talents.
 class ICardTalents {
  public:
+  static constexpr std::string_view kScreen = "MiniTalentManager";
+
   /// The talent screen's red point.
   virtual bool GetTalentRepoint() const = 0;
   /// Re-tests what the lobby's gold affords, the cards' red points included.
@@ -54,9 +59,11 @@ class ICardTalents {
   ~ICardTalents() = default;
 };
 
-/// The shop (registered as "MiniStoreLoginManager"), whose small reward items open the card detail.
+/// The shop, whose small reward items open the card detail.
 class ICardStore {
  public:
+  static constexpr std::string_view kScreen = "MiniStoreLoginManager";
+
   virtual MiniCarLevelLoginDetial* detial() const = 0;
   virtual void RaiseShowStoreItemDetial() = 0;
 
@@ -64,9 +71,11 @@ class ICardStore {
   ~ICardStore() = default;
 };
 
-/// The role screen's tips (registered as "Mini_URole").
+/// The role screen's tips.
 class ICardRoleTips {
  public:
+  static constexpr std::string_view kScreen = "Mini_URole";
+
   virtual void ShowAccessoryDetailTip(const std::string& name) = 0;
   virtual void ShowRoleDetailTip(const std::string& name) = 0;
 
@@ -74,25 +83,16 @@ class ICardRoleTips {
   ~ICardRoleTips() = default;
 };
 
-/// The role cache (registered as "Mini_RoleManager").
+/// The role cache.
 class ICardRoleSprites {
  public:
+  static constexpr std::string_view kScreen = "Mini_RoleManager";
+
   /// The tag icons of a design role item.
   virtual std::vector<std::shared_ptr<engine::Sprite>> GetAccessoryEntrySprite(const std::string& name) = 0;
 
  protected:
   ~ICardRoleSprites() = default;
 };
-
-/// The registered screen of that type name as the interface, or null when it is not registered or lacks it.
-template <class Interface>
-Interface* FindNeighbour(std::string_view typeName) {
-  Mini_UMain* registry = Mini_UMain::Instance().get();
-  if (!registry) return nullptr;
-  return dynamic_cast<Interface*>(registry->Find(typeName));
-}
-
-inline ICardTagSchools* FindTagSchools() { return FindNeighbour<ICardTagSchools>("MiniTagSchoolManager"); }
-inline ICardTalents* FindTalents() { return FindNeighbour<ICardTalents>("MiniTalentManager"); }
 
 }  // namespace Kestrova

@@ -4,6 +4,7 @@
 #include "level/hud/SkillManager.h"
 #include "level/hud/SkillStyle.h"
 #include "screens/collection/cards/CardNeighbours.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -14,14 +15,13 @@ int LobbyGold() {
 }
 
 std::string TagName(int tagIndex) {
-  const ICardTagSchools* schools = FindTagSchools();
-  if (!schools || tagIndex < 0 || tagIndex >= static_cast<int>(schools->tagSchoolTargetName().size())) return {};
-  return schools->tagSchoolTargetName()[tagIndex];
+  const ICardTagSchools* schools = FindNeighbour<ICardTagSchools>();
+  return schools ? schools->GetTagSchoolNameByIndex(tagIndex).value_or("") : "";
 }
 
 void ShowTagIcons(const std::vector<int>& tagIndices, int size, const std::function<engine::SceneObject*(int)>& entry,
                   const std::function<SkillKeyStyle*(int)>& keyStyle) {
-  if (!FindTagSchools()) return;
+  if (!FindNeighbour<ICardTagSchools>()) return;
   const int shown = std::min<int>(static_cast<int>(tagIndices.size()), size);
   for (int i = 0; i < size; ++i) {
     if (engine::SceneObject* object = entry(i)) object->SetActive(i < shown);

@@ -16,6 +16,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/services/Mini_Database.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -249,7 +250,7 @@ void MiniCarLevelLoginDetial::ShowSkillImages() {
 }
 
 void MiniCarLevelLoginDetial::ShowTags(bool isUpLevel) {
-  ICardTagSchools* schools = FindTagSchools();
+  ICardTagSchools* schools = FindNeighbour<ICardTagSchools>();
   if (!schools) return;
   const std::vector<std::string>& tagNames = schools->tagSchoolTargetName();
   const std::vector<int>& tagCounts = schools->tagSchoolCountList();
@@ -365,7 +366,7 @@ void MiniCarLevelLoginDetial::ApplyLevelUp(MiniCarLevelLoginStyle& tile) {
   tile.SetUserCarData(record, manager.get());
   if (manager) manager->CheckUpLevelCardEvent(record.targetName);
   // The talents re-test every card's red point with their own; without them the cards do it alone.
-  if (ICardTalents* talents = FindTalents()) {
+  if (ICardTalents* talents = FindNeighbour<ICardTalents>()) {
     talents->CheckGold();
   } else if (manager) {
     manager->UpdateAllCardCanUpLevel();
@@ -388,7 +389,7 @@ void MiniCarLevelLoginDetial::DetialDisEquitCard() {
 
 void MiniCarLevelLoginDetial::CheckUpLevelCardIsEquit() {
   if (!cardStyle || !cardStyle->GetEquitType()) return;
-  if (ICardTagSchools* schools = FindTagSchools()) schools->UpdateAlwFightingValue(false);
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->UpdateAlwFightingValue(false);
 }
 
 void MiniCarLevelLoginDetial::OpenLevelCardDetial(MiniCarLevelStateDetialStyle* image) {
@@ -423,7 +424,7 @@ void MIniLittleItemToShowDetialStyle::Describe(engine::Type<MIniLittleItemToShow
 
 void MIniLittleItemToShowDetialStyle::FindCard() {
   if (!targetDetial)
-    if (ICardStore* store = FindNeighbour<ICardStore>("MiniStoreLoginManager")) targetDetial = store->detial();
+    if (ICardStore* store = FindNeighbour<ICardStore>()) targetDetial = store->detial();
   // A panel set in the scene still needs the card's record.
   if (!cardData.targetName.empty()) return;
   MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
@@ -446,7 +447,7 @@ void MIniLittleItemToShowDetialStyle::OnEnable() {
     ShowTagIcons(cardData.tagSchoolTargetIndexs, size, entry, [this](int i) { return littleStyleArray[i].get(); });
     return;
   }
-  ICardRoleSprites* roles = FindNeighbour<ICardRoleSprites>("Mini_RoleManager");
+  ICardRoleSprites* roles = FindNeighbour<ICardRoleSprites>();
   const std::vector<std::shared_ptr<engine::Sprite>> sprites =
       roles ? roles->GetAccessoryEntrySprite(targetName) : std::vector<std::shared_ptr<engine::Sprite>>();
   for (int i = 0; i < size; ++i) {
@@ -458,16 +459,16 @@ void MIniLittleItemToShowDetialStyle::OnEnable() {
 
 void MIniLittleItemToShowDetialStyle::ShowCardDetial() {
   FindCard();
-  if (ICardStore* store = FindNeighbour<ICardStore>("MiniStoreLoginManager")) store->RaiseShowStoreItemDetial();
+  if (ICardStore* store = FindNeighbour<ICardStore>()) store->RaiseShowStoreItemDetial();
   if (targetDetial) targetDetial->SetLoginDetialData(cardData, nullptr, false);
 }
 
 void MIniLittleItemToShowDetialStyle::ShowSupWeapDetial() {
-  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>("Mini_URole")) tips->ShowAccessoryDetailTip(targetName);
+  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>()) tips->ShowAccessoryDetailTip(targetName);
 }
 
 void MIniLittleItemToShowDetialStyle::ShowRoleDetial() {
-  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>("Mini_URole")) tips->ShowRoleDetailTip(targetName);
+  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>()) tips->ShowRoleDetailTip(targetName);
 }
 
 }  // namespace Kestrova

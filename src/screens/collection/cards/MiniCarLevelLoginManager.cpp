@@ -12,7 +12,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -135,18 +135,9 @@ void MiniCarLevelLoginManager::OnCreate() {
   if (db) dataDic = db->BuildCardRecords();
   awakeToken_ =
       LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { QueryCards(rewards); });
-
-  RolePeers& peers = RolePeers::Get();
-  peers.canStateRewardCheck = [this] { return canStateRewardCheck; };
-  peers.firstActiveCardUpdateEvent = [this] { FirstActiveCardUpdateEvent(); };
 }
 
-void MiniCarLevelLoginManager::OnDestroy() {
-  LoginManager::onAwake().Remove(awakeToken_);
-  RolePeers& peers = RolePeers::Get();
-  peers.canStateRewardCheck = {};
-  peers.firstActiveCardUpdateEvent = {};
-}
+void MiniCarLevelLoginManager::OnDestroy() { LoginManager::onAwake().Remove(awakeToken_); }
 
 void MiniCarLevelLoginManager::QueryCards(std::span<const UserRewardData>) { QuerCards(); }
 
@@ -307,7 +298,7 @@ void MiniCarLevelLoginManager::FillTile(MiniCarLevelLoginStyle& tile, const Mini
 }
 
 void MiniCarLevelLoginManager::RefreshFightingValue() {
-  if (ICardTagSchools* schools = FindTagSchools()) schools->UpdateAlwFightingValue(false);
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->UpdateAlwFightingValue(false);
 }
 
 bool MiniCarLevelLoginManager::CheckCardCanUpLevel(const UserCard& card) {
@@ -327,7 +318,7 @@ bool MiniCarLevelLoginManager::CheckCardCanUpLevel(const UserCard& card) {
 }
 
 void MiniCarLevelLoginManager::SetRepointActive() {
-  const ICardTalents* talents = FindTalents();
+  const ICardTalents* talents = FindNeighbour<ICardTalents>();
   const bool isTalentRed = talents && talents->GetTalentRepoint();
   if (canUpLevelCardList.empty()) {
     leftRePointUnActive.Invoke();
@@ -361,7 +352,7 @@ void MiniCarLevelLoginManager::ManagerClearNewTag(const std::string& targetName)
   if (!Contains(newTagCardList, targetName)) return;
   std::erase(newTagCardList, targetName);
   newTagActive = !newTagCardList.empty();
-  const ICardTalents* talents = FindTalents();
+  const ICardTalents* talents = FindNeighbour<ICardTalents>();
   if (!canUpLevelCardList.empty() || (talents && talents->GetTalentRepoint())) {
     rePointActive.Invoke();
     newCardUnActive.Invoke();

@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/MiniCarLevelLoginData.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 
 namespace Kestrova {
 
@@ -21,7 +22,7 @@ class MiniCarLevelLoginStyle;
 /// The card screen: the player's cards as tiles, the equip positions of the current card group, the groups, the
 /// red points and new tags, and the cards' first-time tutorial with an idle prompt. Service answers arrive frames
 /// later; tiles are kept in a pool and refilled.
-class MiniCarLevelLoginManager final : public engine::Behaviour {
+class MiniCarLevelLoginManager final : public engine::Behaviour, public IRoleCards {
  public:
   using MiniCarLevelLoginData = Kestrova::MiniCarLevelLoginData;
 
@@ -87,7 +88,7 @@ class MiniCarLevelLoginManager final : public engine::Behaviour {
   const std::vector<engine::Handle<MiniCarLevelLoginStyle>>& GetExStyleList() const { return exStyle; }
   engine::OrderedMap<std::string, engine::Handle<MiniCarLevelLoginStyle>>& GetDownDic() { return downCarStyleDic; }
   bool GetHasAnyTag() const { return hasAnyActiveTag; }
-  bool GetCardCanCheck() const { return canStateRewardCheck; }
+  bool GetCardCanCheck() const override { return canStateRewardCheck; }
 
   // The tutorial and the idle prompt.
   /// Takes the first-time steps that a card answer reports as pending.
@@ -101,7 +102,7 @@ class MiniCarLevelLoginManager final : public engine::Behaviour {
   void CheckUpLevelCardEvent(const std::string& cardName);
   void CloseUpLevelEvent(const std::string& cardName);
   /// The first-time events that waited for the shop, card and talent screens to be ready.
-  void FirstActiveCardUpdateEvent();
+  void FirstActiveCardUpdateEvent() override;
   void SetDirectActionUpLevel(bool value);
   void SetCheckCardEvenType(bool value) { checkOpenCardManager = value; }
   void SetOpentTargetTimes(int value) { targetTimes = value; }

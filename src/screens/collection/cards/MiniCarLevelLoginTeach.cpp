@@ -8,6 +8,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
+#include "screens/services/Mini_UMain.h"
 
 namespace Kestrova {
 namespace {
@@ -66,7 +67,7 @@ void MiniCarLevelLoginManager::RaiseSteps(CardEvent::CardEventType type,
 }
 
 void MiniCarLevelLoginManager::CheckCardAction() {
-  if (ICardTagSchools* schools = FindTagSchools()) schools->FirstTagSchoolUpdate();
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->FirstTagSchoolUpdate();
   if (checkUnLockCardPosOpen) {
     checkUnLockCardPosOpen = false;
     unLockCardPosInSideEvent.Invoke();

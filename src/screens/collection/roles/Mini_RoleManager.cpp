@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 #include "screens/services/Mini_Coroutine.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -28,8 +27,6 @@ bool HasPlaceIn(const UserAccessory& accessory, std::uint32_t groupId) {
 }
 
 }  // namespace
-
-RolePeers& RolePeers::Get() { return engine::Global<RolePeers>(); }
 
 void Mini_RoleManager::Describe(engine::Type<Mini_RoleManager>& type) {
   type.Field("isCanShowRole", &Mini_RoleManager::isCanShowRole)
@@ -144,25 +141,27 @@ void Mini_RoleManager::SetStoreRewardV1() { StartTask(SetStoreReward()); }
 void Mini_RoleManager::SetStateRewardV1Manager() { StartTask(SetStateRewardV1ManagerCoroutine()); }
 
 engine::Task Mini_RoleManager::SetStoreReward() {
-  const auto read = [](const std::function<bool()>& flag) { return flag && flag(); };
-  const RolePeers& peers = RolePeers::Get();
-  bool isStore = read(peers.canStoreCheck);
-  bool isCards = read(peers.canStateRewardCheck);
-  bool isTalents = read(peers.canCheckTalentTeach);
-  while (!(isStore && isCards && isTalents)) {
-    isStore = read(peers.canStoreCheck);
-    isCards = read(peers.canStateRewardCheck);
-    isTalents = read(peers.canCheckTalentTeach);
+  // The screens are looked up every frame: one may come or go while the chain waits, and a missing one is not ready.
+  const auto isReady = [] {
+    const IRoleStore* store = FindNeighbour<IRoleStore>();
+    const IRoleCards* cards = FindNeighbour<IRoleCards>();
+    const IRoleTalents* talents = FindNeighbour<IRoleTalents>();
+    return store && store->GetStoreCanCheck() && cards && cards->GetCardCanCheck() && talents &&
+           talents->GetCanCheckTalentTeach();
+  };
+  bool isAllReady = isReady();
+  while (!isAllReady) {
+    isAllReady = isReady();
     co_await engine::NextFrame();
   }
-  if (peers.firstStoreUpdateEvent) peers.firstStoreUpdateEvent();
-  if (peers.firstActiveCardUpdateEvent) peers.firstActiveCardUpdateEvent();
-  if (peers.fistTalentTeachOpen) peers.fistTalentTeachOpen();
+  if (IRoleStore* store = FindNeighbour<IRoleStore>()) store->FirstStoreUpdateEvent();
+  if (IRoleCards* cards = FindNeighbour<IRoleCards>()) cards->FirstActiveCardUpdateEvent();
+  if (IRoleTalents* talents = FindNeighbour<IRoleTalents>()) talents->FistTalentTeachOpen();
 }
 
 engine::Task Mini_RoleManager::SetStateRewardV1ManagerCoroutine() {
   while (!isCloseSkill) co_await engine::NextFrame();
-  if (const auto& event = RolePeers::Get().firstEventStartUpdate) event();
+  if (IRoleStagePanel* panel = FindNeighbour<IRoleStagePanel>()) panel->FirstEventStartUpdate();
 }
 
 // Grants.

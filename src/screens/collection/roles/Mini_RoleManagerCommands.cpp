@@ -1,16 +1,16 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
 
 namespace Kestrova {
 
 using roles::Contains;
 
 void Mini_RoleManager::RecountFightingValue() {
-  if (const auto& recount = RolePeers::Get().updateAlwFightingValue) recount(false);
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->UpdateAlwFightingValue(false);
 }
 
 // Upgrades.

@@ -1,6 +1,6 @@
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 #include "screens/services/Mini_Guide.h"
 
 namespace Kestrova {
@@ -42,24 +42,24 @@ bool Mini_RoleManager::CheckUpStage() {
 
 void Mini_RoleManager::SetGuide_CanUpGrade(bool isOn) {
   if (Mini_Guide* guide = Registered<Mini_Guide>(); guide && !isOn) guide->SetGuide_CanUpGrade(false);
-  if (const auto& screen = RolePeers::Get().setGuideUpGrade) screen(isOn);
+  if (IRoleGuides* screen = FindNeighbour<IRoleGuides>()) screen->SetGuide_UpGrade(isOn);
 }
 
 void Mini_RoleManager::SetGuide_CanUpStage(bool isOn) {
   if (Mini_Guide* guide = Registered<Mini_Guide>(); guide && !isOn) guide->SetGuide_CanUpStage(false);
-  if (const auto& screen = RolePeers::Get().setGuideUpStage) screen(isOn);
+  if (IRoleGuides* screen = FindNeighbour<IRoleGuides>()) screen->SetGuide_UpStage(isOn);
 }
 
 void Mini_RoleManager::SetGuide_GetNew() {
-  if (const auto& screen = RolePeers::Get().showNewGetRedPoint) screen();
+  if (IRoleGuides* screen = FindNeighbour<IRoleGuides>()) screen->SetGuide_GetNew(true);
 }
 
 void Mini_RoleManager::SetGuide_UnlockRole(engine::Flags<IUserData::Roles::Flag> flag) {
-  const auto& screen = RolePeers::Get().setGuideUnLockRole;
+  IRoleGuides* screen = FindNeighbour<IRoleGuides>();
   if (flag.Has(IUserData::Roles::Flag::UnlockFirst)) {
-    if (screen) screen(true);
+    if (screen) screen->SetGuide_UnLockRole(true);
   } else if (flag.Has(IUserData::Roles::Flag::Unlock)) {
-    if (screen) screen(false);
+    if (screen) screen->SetGuide_UnLockRole(false);
   }
   isCanShowRole = true;
 }

@@ -4,7 +4,7 @@
 #include "level/hud/SkillManager.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 
 namespace Kestrova {
 namespace {
@@ -47,8 +47,8 @@ std::vector<std::string> SkillDetailsOf(const Mini_Database* database, const std
 }  // namespace
 
 float Mini_RoleManager::GetTalentValue(UserAttributeType type) {
-  const auto& talentValue = RolePeers::Get().talentValue;
-  return IsStat(type) && talentValue ? talentValue(type) : 0.0f;
+  const IRoleTalents* talents = FindNeighbour<IRoleTalents>();
+  return IsStat(type) && talents ? talents->GetTalentValue(type) : 0.0f;
 }
 
 Mini_RoleManager::SAccessory Mini_RoleManager::MakeAccessory(const UserAccessory& accessory,

@@ -18,7 +18,6 @@
 #include "screens/collection/roles/Mini_URole_TipRoleDetail.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_Guide.h"
 
@@ -133,31 +132,13 @@ void Mini_URole::Describe(engine::Type<Mini_URole>& type) {
               static_cast<void (Mini_URole::*)(const std::string&)>(&Mini_URole::ShowAccessoryDetailTip));
 }
 
-void Mini_URole::FillRolePeers() {
-  // Through the registry rather than on creation: the screen usually waits closed, and so never created, while the
-  // cache already signals its red points.
-  RolePeers& peers = RolePeers::Get();
-  peers.setGuideUpGrade = [](bool isOn) {
-    if (Mini_URole* screen = Registered<Mini_URole>()) screen->SetGuide_UpGrade(isOn);
-  };
-  peers.setGuideUpStage = [](bool isOn) {
-    if (Mini_URole* screen = Registered<Mini_URole>()) screen->SetGuide_UpStage(isOn);
-  };
-  peers.setGuideUnLockRole = [](bool isOn) {
-    if (Mini_URole* screen = Registered<Mini_URole>()) screen->SetGuide_UnLockRole(isOn);
-  };
-  peers.showNewGetRedPoint = [] {
-    if (Mini_URole* screen = Registered<Mini_URole>()) screen->SetGuide_GetNew(true);
-  };
-}
-
 Mini_RoleManager* Mini_URole::Roles() {
   if (!roleManager_) roleManager_ = Registered<Mini_RoleManager>();
   return roleManager_.get();
 }
 
 void Mini_URole::OnEnable() {
-  if (ICardTagSchools* schools = FindTagSchools()) schools->FirstTagSchoolUpdate();
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->FirstTagSchoolUpdate();
   Mini_RoleManager::SetCheckPoint_Show("Role");
 
   if (smithy_) {

@@ -10,6 +10,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/Mini_URole_TipDetail.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 
 namespace engine::ui {
 class Button;
@@ -29,7 +30,7 @@ class Mini_URole_TipUpGrade;
 /// The role screen: one loadout group at a time, with its role, its six accessory slots, the accessories and items
 /// the player owns, and the role list panel. It keeps no player data: it reads the role cache and changes it through
 /// the cache's commands.
-class Mini_URole final : public engine::Behaviour, public ICardRoleTips {
+class Mini_URole final : public engine::Behaviour, public ICardRoleTips, public IRoleGuides {
  public:
   /// The six slots. The member names are the player's slot names, by which the screen finds each slot.
   enum class RoleAccessoryType { 头饰槽, 腰带槽, 鞋子槽, 背包槽, 超级武器槽1, 超级武器槽2 };
@@ -61,9 +62,6 @@ class Mini_URole final : public engine::Behaviour, public ICardRoleTips {
   };
 
   static void Describe(engine::Type<Mini_URole>& type);
-  /// Points the role cache's entries for this screen at the registry's role screen, open or closed; with no role
-  /// screen registered they do nothing.
-  static void FillRolePeers();
 
   /// Fills in the slot ids and the group buttons, and clicks the cache's current group.
   void Show();
@@ -82,11 +80,11 @@ class Mini_URole final : public engine::Behaviour, public ICardRoleTips {
   void ShowRole_Panel(std::uint32_t groupId, std::optional<std::string> roleName = std::nullopt);
 
   /// The red points and the unlock-role tutorial pointer, which the role cache drives.
-  void SetGuide_UnLockRole(bool isOn);
-  void SetGuide_GetNew(bool isOn);
-  void SetGuide_UpGrade(bool isOn);
+  void SetGuide_UnLockRole(bool isOn) override;
+  void SetGuide_GetNew(bool isOn) override;
+  void SetGuide_UpGrade(bool isOn) override;
   /// Also passes the flag to the smithy's own red point.
-  void SetGuide_UpStage(bool isOn);
+  void SetGuide_UpStage(bool isOn) override;
 
   /// Read-only tips for other screens; the smithy previews an accessory at its next stage through the second form.
   void ShowRoleDetailTip(const std::string& name) override;

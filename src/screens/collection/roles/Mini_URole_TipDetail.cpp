@@ -9,7 +9,6 @@
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_Guide.h"
 
@@ -32,7 +31,7 @@ void ShowObject(const engine::Handle<engine::SceneObject>& object, bool active) 
 }  // namespace
 
 TagEntry TagEntries(const std::vector<int>& tagIndices) {
-  const ICardTagSchools* schools = FindTagSchools();
+  const ICardTagSchools* schools = FindNeighbour<ICardTagSchools>();
   TagEntry entry;
   for (const int tag : tagIndices) {
     const bool isKnown = schools && tag >= 0 && tag < static_cast<int>(schools->tagSchoolTargetName().size());

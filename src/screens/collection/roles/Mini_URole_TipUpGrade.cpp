@@ -5,9 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/hud/SkillStyle.h"
+#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_Database.h"
 
 namespace Kestrova {
@@ -53,7 +53,7 @@ void Mini_URole_TipUpGrade::Show(const Data& data) {
 }
 
 void Mini_URole_TipUpGrade::OnDisable() {
-  if (const auto& recount = RolePeers::Get().updateAlwFightingValue) recount(false);
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->UpdateAlwFightingValue(false);
 }
 
 void Mini_URole_TipReward::Describe(engine::Type<Mini_URole_TipReward>& type) {

@@ -29,7 +29,6 @@ void RegisterScreensCollectionRoles(engine::Engine& engine) {
   engine.types()
       .Add<Mini_URole_TipRoleDetail, Mini_URole_SkillLevel, Mini_URole_SkillLevelStyle,
            Mini_URole_SkillLevelDetailStyle>();
-  Mini_URole::FillRolePeers();
 }
 
 }  // namespace Kestrova

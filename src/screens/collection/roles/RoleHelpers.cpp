@@ -3,16 +3,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/hud/SkillManager.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/Mini_Database.h"
 
 namespace Kestrova::roles {
 
 std::vector<std::shared_ptr<engine::Sprite>> TagIcons(const std::vector<int>& tagIndices) {
-  const auto& tagName = RolePeers::Get().getTagSchoolNameByIndex;
+  const ICardTagSchools* schools = FindNeighbour<ICardTagSchools>();
   std::vector<std::shared_ptr<engine::Sprite>> icons;
   for (const int index : tagIndices) {
-    const auto key = tagName ? SkillManager::TryGetKeyAsset(tagName(index)) : nullptr;
+    const auto key =
+        schools ? SkillManager::TryGetKeyAsset(schools->GetTagSchoolNameByIndex(index).value_or("")) : nullptr;
     icons.push_back(key ? key->icon : nullptr);
   }
   return icons;

@@ -19,7 +19,6 @@
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/collection/tagschools/MiniTagSchoolStyle.h"
 #include "screens/collection/tagschools/TagSchoolNeighbours.h"
 
@@ -44,18 +43,6 @@ void MiniTagSchoolManager::Describe(engine::Type<MiniTagSchoolManager>& type) {
       .Field("isFirstUpdate", &MiniTagSchoolManager::isFirstUpdate)
       .Method("UpdateAlwFightingValue", &MiniTagSchoolManager::UpdateAlwFightingValue)
       .Method("FirstTagSchoolUpdate", &MiniTagSchoolManager::FirstTagSchoolUpdate);
-}
-
-void MiniTagSchoolManager::OnCreate() {
-  RolePeers& peers = RolePeers::Get();
-  peers.updateAlwFightingValue = [this](bool isFirst) { UpdateAlwFightingValue(isFirst); };
-  peers.getTagSchoolNameByIndex = [this](int index) { return GetTagSchoolNameByIndex(index).value_or(""); };
-}
-
-void MiniTagSchoolManager::OnDestroy() {
-  RolePeers& peers = RolePeers::Get();
-  peers.updateAlwFightingValue = nullptr;
-  peers.getTagSchoolNameByIndex = nullptr;
 }
 
 void MiniTagSchoolManager::OnStart() { LoadTables(); }
@@ -244,7 +231,7 @@ void MiniTagSchoolManager::UpdateAlwFightingValue(bool isFirstUpdate) {
   ShowTiers();
   OrderTiers();
 
-  const ITagSchoolTalents* talents = FindNeighbour<ITagSchoolTalents>("MiniTalentManager");
+  const ITagSchoolTalents* talents = FindNeighbour<ITagSchoolTalents>();
   fightingValue = FoldSpaces() + (talents ? talents->GetTalentAlwBattleValue() : 0);
 
   // A new recount takes over from a count still running, from the value it has shown so far.

@@ -47,7 +47,7 @@ class MiniTagSchoolManager final : public engine::Behaviour, public ICardTagScho
   void FirstTagSchoolUpdate() override;
 
   /// The tag name at that index, or nothing outside the list.
-  std::optional<std::string> GetTagSchoolNameByIndex(int index) const;
+  std::optional<std::string> GetTagSchoolNameByIndex(int index) const override;
   /// The count of the first tag of that name; 0, with an error line, for a name that is not a tag.
   int GetTargetNameCurrentCount(const std::string& name) const;
   /// The tag-school row of that tag; an empty record, with an error line, when there is none.
@@ -102,9 +102,7 @@ class MiniTagSchoolManager final : public engine::Behaviour, public ICardTagScho
   /// Per tag index, the number of equipped pieces that carry the tag.
   std::vector<int> tagSchoolCountList_;
 
-  void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   void LoadTables();
   void AddToSpace(const std::string& targetName, int level);

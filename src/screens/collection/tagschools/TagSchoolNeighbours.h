@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 namespace Kestrova {
 
-// What the tag schools ask of the screens around them, found through the registry by the screen's type name.
+// What the tag schools ask of the screens around them, found with `FindNeighbour`.
 
-/// The talents (registered as "MiniTalentManager").
+/// The talents.
 class ITagSchoolTalents {
  public:
+  static constexpr std::string_view kScreen = "MiniTalentManager";
+
   /// The fighting value of the bought talents.
   virtual int GetTalentAlwBattleValue() const = 0;
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/cards/CardTags.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/collection/talents/MiniTalentCardStyle.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
@@ -59,31 +58,24 @@ void MiniTalentManager::OnCreate() {
   awakeToken_ = LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData>) { QueryTalent(); });
   levelsToken_ =
       LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels& levels) { CompareaLevelIndis(levels); });
-
-  RolePeers& peers = RolePeers::Get();
-  peers.talentValue = [this](UserAttributeType type) {
-    switch (type) {
-      case UserAttributeType::Hp:
-        return hpValue;
-      case UserAttributeType::Attack:
-        return atkValue;
-      case UserAttributeType::Defence:
-        return defValue;
-      default:
-        return 0.0f;
-    }
-  };
-  peers.canCheckTalentTeach = [this] { return canCheckTalentTeach; };
-  peers.fistTalentTeachOpen = [this] { FistTalentTeachOpen(); };
 }
 
 void MiniTalentManager::OnDestroy() {
   LoginManager::onAwake().Remove(awakeToken_);
   LoginManager::onLevelLoaded().Remove(levelsToken_);
-  RolePeers& peers = RolePeers::Get();
-  peers.talentValue = {};
-  peers.canCheckTalentTeach = {};
-  peers.fistTalentTeachOpen = {};
+}
+
+float MiniTalentManager::GetTalentValue(UserAttributeType type) const {
+  switch (type) {
+    case UserAttributeType::Hp:
+      return hpValue;
+    case UserAttributeType::Attack:
+      return atkValue;
+    case UserAttributeType::Defence:
+      return defValue;
+    default:
+      return 0.0f;
+  }
 }
 
 void MiniTalentManager::QueryTalent() { StartTask(QueryTask()); }
@@ -302,7 +294,7 @@ void MiniTalentManager::ApplyPurchase(int row) {
   CheckGold();
   CountQuest(UserQuest::Type::Talents, 1);
   // The talents' battle value is part of the fighting value.
-  if (ICardTagSchools* schools = FindTagSchools()) schools->UpdateAlwFightingValue(false);
+  if (ICardTagSchools* schools = FindNeighbour<ICardTagSchools>()) schools->UpdateAlwFightingValue(false);
 }
 
 const MiniTalentManager::TalentCardDataDatabase* MiniTalentManager::RowAt(int index) const {

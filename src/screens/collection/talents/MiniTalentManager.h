@@ -9,8 +9,9 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 #include "screens/collection/tagschools/TagSchoolNeighbours.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 
 namespace engine::ui {
 class Text;
@@ -29,7 +30,8 @@ class MiniTalentCardStyle;
 class MiniTalentManager final : public engine::Behaviour,
                                 public ICardTalents,
                                 public ITagSchoolTalents,
-                                public ITalentTeachState {
+                                public ITalentTeachState,
+                                public IRoleTalents {
  public:
   using TalentDetialPropertyData = MiniCardLevelDatabase::TalentDetialPropertyData;
   using TalentCardDataDatabase = MiniCardLevelDatabase::TalentCardDataDatabase;
@@ -45,7 +47,7 @@ class MiniTalentManager final : public engine::Behaviour,
   /// Re-tests the enough-gold state against the lobby's gold, and every card's red point with it.
   void CheckGold() override;
   /// Starts the talent tutorial when a first unlock made it due.
-  void FistTalentTeachOpen();
+  void FistTalentTeachOpen() override;
   /// Shows the picture and the name of the card bought last, once the detail panel has slid back.
   void OpenPrefabActive();
 
@@ -55,6 +57,7 @@ class MiniTalentManager final : public engine::Behaviour,
   float GetAlwHpValue() const { return hpValue; }
   float GetAlwAtkValue() const { return atkValue; }
   float GetAlwDefValue() const { return defValue; }
+  float GetTalentValue(UserAttributeType type) const override;
   int GetTalentAlwBattleValue() const override { return talentAlwBattleValue; }
   int GetCurrentTalentIndex() const { return nextOpenTalentIndex - 1; }
   const std::vector<engine::Handle<MiniTalentCardStyle>>& GetTalentActiveCardList() const {

@@ -7,7 +7,7 @@
 #include "framework/Events.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "playerdata/IUserData.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/activities/ActivityFrame.h"
 
 namespace Kestrova {

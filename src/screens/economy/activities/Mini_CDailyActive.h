@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "playerdata/IUserData.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/activities/ActivityFrame.h"
 #include "screens/economy/activities/Mini_CActive.h"
 #include "screens/services/CollectTaskData.h"

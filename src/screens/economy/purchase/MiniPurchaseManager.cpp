@@ -7,7 +7,7 @@
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/services/MenuCalls.h"
@@ -18,7 +18,7 @@
 namespace Kestrova {
 namespace {
 
-ITravelPrivileges* Travel() { return FindNeighbour<ITravelPrivileges>("MiniUITravelManager"); }
+ITravelPrivileges* Travel() { return FindNeighbour<ITravelPrivileges>(); }
 
 /// Ends on the first frame in which `Service` is there beside the player-data service and the player. Every paid
 /// item call asks the player-data service at some point, so it is waited for even where another service is named.

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/MenuCalls.h"
@@ -382,7 +382,7 @@ void MiniStoreSecondCorrect::SetData(UserCurrencyType costType_, std::uint32_t p
 
 void MiniStoreSecondCorrect::GetReward() {
   if (costType == UserCurrencyType::Diamond) {
-    IStoreMirrors* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+    IStoreMirrors* store = FindNeighbour<IStoreMirrors>();
     if (!store || store->diamondNum() < costCountValue) {
       cosDiamdToBuyFall.Invoke();
       return;
@@ -418,7 +418,7 @@ void MiniStoreSecondCorrect::Buy() {
 void MiniStoreSecondCorrect::OnBought(const std::vector<UserReward>& rewards) {
   Dispatch(rewards);
   if (costType == UserCurrencyType::Diamond) {
-    if (IStoreMirrors* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager"))
+    if (IStoreMirrors* store = FindNeighbour<IStoreMirrors>())
       store->UpdataDimandText(store->diamondNum() - costCountValue);
     CountQuest(UserQuest::Type::DiamondsToUse, costCountValue);
   } else {

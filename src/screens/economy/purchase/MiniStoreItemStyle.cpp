@@ -4,7 +4,7 @@
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 
@@ -70,7 +70,7 @@ void MiniStoreItemShowIntroductStyle::ShowIntroduction() {
   } else {
     engine::LogError("Can not Find detialExpland {}    prefabName is {}", introductTagetName, object().name());
   }
-  auto* owner = FindNeighbour<IStoreActionPopup>("MiniStoreLoginManager");
+  auto* owner = FindNeighbour<IStoreActionPopup>();
   if (MIniStorePopupControl* popup = owner ? owner->actionPopup() : nullptr)
     popup->OpenExpland(object(), introductionValue);
 }

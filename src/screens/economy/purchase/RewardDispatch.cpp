@@ -3,7 +3,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
@@ -13,7 +13,7 @@ namespace Kestrova {
 std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward> rewards,
                                                      const RewardDispatchSwitches& switches) {
   auto* cards = Registered<MiniCarLevelLoginManager>();
-  IStoreMirrors* store = switches.store ? switches.store : FindNeighbour<IStoreMirrors>("MiniStoreLoginManager");
+  IStoreMirrors* store = switches.store ? switches.store : FindNeighbour<IStoreMirrors>();
   Mini_Database* database = Registered<Mini_Database>();
   LoginManager* lobby = LoginManager::instance().get();
 

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/services/MenuCalls.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -21,8 +20,6 @@ namespace {
 
 // The page is reported under this name, although it is the shop's.
 constexpr char kAnalyticsPage[] = "StateReward";
-
-engine::Handle<MiniStoreLoginManager>& PeerShop() { return engine::Global<engine::Handle<MiniStoreLoginManager>>(); }
 
 int KeysOf(const IUserData::Purchases& answer, std::uint32_t poolID) {
   const auto found = std::ranges::find(answer.poolKeys, poolID, &IUserData::Purchases::PoolKey::poolID);
@@ -112,23 +109,11 @@ void MiniStoreLoginManager::OnCreate() {
   awakeToken_ =
       LoginManager::onAwake().Add(this, [this](std::span<const UserRewardData> rewards) { AwakeStore(rewards); });
   levelsToken_ = LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels&) { SetLevelIndicesActive(); });
-  // The role cache asks whichever shop came last; a menu that goes after the next one came leaves it in place.
-  PeerShop() = this;
-  RolePeers& peers = RolePeers::Get();
-  peers.canStoreCheck = [] { return PeerShop() && PeerShop()->GetStoreCanCheck(); };
-  peers.firstStoreUpdateEvent = [] {
-    if (PeerShop()) PeerShop()->FirstStoreUpdateEvent();
-  };
 }
 
 void MiniStoreLoginManager::OnDestroy() {
   LoginManager::onAwake().Remove(awakeToken_);
   LoginManager::onLevelLoaded().Remove(levelsToken_);
-  if (PeerShop().get() != this) return;
-  PeerShop() = {};
-  RolePeers& peers = RolePeers::Get();
-  peers.canStoreCheck = nullptr;
-  peers.firstStoreUpdateEvent = nullptr;
 }
 
 void MiniStoreLoginManager::Init() {
@@ -323,7 +308,7 @@ void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>
   const int gold = panel.oneGetChaGetGoldCount * n;
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + gold);
   CountQuest(UserQuest::Type::GoldsToGet, gold);
-  if (ICardTalents* talents = FindTalents()) talents->CheckGold();
+  if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
 
   if (!tenGetChaList.empty() && panel.getChaStyleItem) {
     const MiniStoreLoginUserItemStyle& first = *tenGetChaList.front();

@@ -13,7 +13,8 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/economy/Links.h"
+#include "screens/collection/roles/RoleNeighbours.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/shop/MiniStoreLoginPoolData.h"
 
 namespace Kestrova {
@@ -30,7 +31,8 @@ class MiniStoreLoginUserItemStyle;
 class MiniStoreLoginManager final : public engine::Behaviour,
                                     public IStoreMirrors,
                                     public IStoreActionPopup,
-                                    public ICardStore {
+                                    public ICardStore,
+                                    public IRoleStore {
  public:
   using MiniStoreLoginPoolData = Kestrova::MiniStoreLoginPoolData;
   using MiniStorePoolItemData = Kestrova::MiniStorePoolItemData;
@@ -76,8 +78,8 @@ class MiniStoreLoginManager final : public engine::Behaviour,
 
   // The role cache's first-time chain.
   /// Raises the first-visit tutorial once, when it is due.
-  void FirstStoreUpdateEvent();
-  bool GetStoreCanCheck() const { return canStoreCheck; }
+  void FirstStoreUpdateEvent() override;
+  bool GetStoreCanCheck() const override { return canStoreCheck; }
 
   /// Pays n draws of the pool at `price` diamonds a draw, or with keys, or not at all; the panel shows the result.
   void GetCha(int n, std::uint32_t poolID, int price, bool isKeys, bool isFree, MiniStoreLoginStyle* panel);

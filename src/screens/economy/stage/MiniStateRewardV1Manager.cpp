@@ -12,8 +12,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
-#include "screens/collection/roles/RolePeers.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
@@ -83,9 +82,6 @@ void MiniStateRewardV1Manager::OnCreate() {
   stageToken_ =
       LoginManager::onStageChanged().Add(this, [this](const LoginManager::Stage& stage) { OnStageChanged(stage); });
   StartTask(WatchEnergy());
-  RolePeers::Get().firstEventStartUpdate = [self = engine::Handle<MiniStateRewardV1Manager>(this)] {
-    if (self) self->FirstEventStartUpdate();
-  };
 }
 
 void MiniStateRewardV1Manager::OnStart() {
@@ -102,8 +98,6 @@ void MiniStateRewardV1Manager::OnDisable() {
     hasAddEnergeChange = false;
   }
 }
-
-void MiniStateRewardV1Manager::OnDestroy() { RolePeers::Get().firstEventStartUpdate = nullptr; }
 
 engine::Task MiniStateRewardV1Manager::WatchEnergy() {
   while (!LoginManager::instance()) co_await engine::NextFrame();
@@ -450,7 +444,7 @@ void MiniStateRewardV1Manager::CheckSetRedPointOpen() {
 }
 
 engine::Task MiniStateRewardV1Manager::RedPointTutorial() {
-  const auto talents = [] { return FindNeighbour<ITalentTeachState>("MiniTalentManager"); };
+  const auto talents = [] { return FindNeighbour<ITalentTeachState>(); };
   const auto ready = [&] {
     const MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
     const ITalentTeachState* teach = talents();

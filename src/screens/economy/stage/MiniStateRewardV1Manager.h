@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/collection/roles/RoleNeighbours.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
 #include "startup/lobby/LoginManager.h"
 
@@ -23,7 +24,7 @@ class IStoreMirrors;
 /// The lobby's stage panel: the selected stage's reward rows, its saved run with the loadout it was played with, and
 /// the energy prices of continuing that run or starting afresh. It also drives the first-time hints of the first
 /// saved run and of the first collectable stage reward.
-class MiniStateRewardV1Manager final : public engine::Behaviour {
+class MiniStateRewardV1Manager final : public engine::Behaviour, public IRoleStagePanel {
  public:
   using MiniStateSkillStyleType = MiniCardLevelDatabase::MiniStateSkillStyleType;
 
@@ -49,7 +50,7 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
   /// A row was collected.
   void ClearRewardRePoint(std::uint32_t rewardId);
   /// The first-saved-run hint, once the role cache has its data.
-  void FirstEventStartUpdate();
+  void FirstEventStartUpdate() override;
   void ShowCollectRewardItem(const std::vector<Mini_UnLockSkill::Skill>& entries);
 
   bool GetStateRewardCanCheck() const { return canStateRewardCheck; }
@@ -101,7 +102,6 @@ class MiniStateRewardV1Manager final : public engine::Behaviour {
   void OnCreate() override;
   void OnStart() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   void OnStageChanged(const LoginManager::Stage& stage);
   void OnEnergyChanged(int energy);

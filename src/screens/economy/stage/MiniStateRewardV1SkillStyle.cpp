@@ -4,6 +4,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
+#include "screens/services/Mini_UMain.h"
 
 namespace Kestrova {
 
@@ -47,11 +48,11 @@ void MiniStateRewardV1SkillStyle::ShowDetial() {
 }
 
 void MiniStateRewardV1SkillStyle::ShowSupWeapDetial() {
-  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>("Mini_URole")) tips->ShowAccessoryDetailTip(cardName);
+  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>()) tips->ShowAccessoryDetailTip(cardName);
 }
 
 void MiniStateRewardV1SkillStyle::ShowRoleDetial() {
-  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>("Mini_URole")) tips->ShowRoleDetailTip(cardName);
+  if (ICardRoleTips* tips = FindNeighbour<ICardRoleTips>()) tips->ShowRoleDetailTip(cardName);
 }
 
 void MiniStateRewardV1TipItemStyle::Describe(engine::Type<MiniStateRewardV1TipItemStyle>& type) {

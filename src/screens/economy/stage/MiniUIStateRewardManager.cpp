@@ -8,6 +8,7 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/MenuCalls.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -199,7 +200,7 @@ engine::Task MiniUIStateRewardItem::CollectTask() {
   if (!isCollected) co_return;
   if (rewardType == UserStage_v0::RewardType::Gold) {
     if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + rewardCount);
-    if (ICardTalents* talents = FindTalents()) talents->CheckGold();
+    if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
   } else if (manager) {
     manager->IsFirstActiveUitraWeap();
     if (manager->ultraWeaponBtnRedPoint) manager->ultraWeaponBtnRedPoint->SetActive(true);

@@ -8,7 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
 
 namespace Nerq::UI {

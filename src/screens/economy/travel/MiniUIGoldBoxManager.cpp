@@ -10,6 +10,7 @@
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/MenuCalls.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -124,7 +125,7 @@ engine::Task MiniUIGoldBoxManager::CollectTask() {
 
 void MiniUIGoldBoxManager::Empty() {
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + currentGoldCount);
-  if (ICardTalents* talents = FindTalents()) talents->CheckGold();
+  if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
   currentGoldCount = 0;
   intervalTime = 0;
   if (redPoint) redPoint->SetActive(false);

@@ -6,7 +6,7 @@
 #include "engine/core/Type.h"
 #include "playerdata/IAdvertisementData.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"

@@ -8,7 +8,7 @@
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "screens/services/popup/IRewardItemCell.h"
@@ -127,7 +127,7 @@ void Mini_UnLockSkill::Show(std::span<const UserRewardData> rewards) {
   GetSkill(std::move(skills));
   const auto key = std::ranges::find(rewards, UserRewardType::PurchasePoolKey, &UserRewardData::type);
   if (key != rewards.end()) {
-    if (auto* store = FindNeighbour<IStoreMirrors>("MiniStoreLoginManager")) store->AddKeysEvent(key->name);
+    if (auto* store = FindNeighbour<IStoreMirrors>()) store->AddKeysEvent(key->name);
   }
 }
 
@@ -188,7 +188,7 @@ void Mini_UnLockSkill::Fly(const Skill& merged) {
           std::function<void()> completion;
           if (isGold)
             completion = [] {
-              if (ICardTalents* talents = FindTalents()) talents->CheckGold();
+              if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
             };
           effects->TweenInt(adder, completion, total, 0.2f);
         });

@@ -2,7 +2,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "screens/collection/cards/CardNeighbours.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/cards/CardScreen.h"
 #include "tests/support/content/InlineContent.h"
@@ -20,6 +21,10 @@ class Neighbours final : public engine::Behaviour, public ICardTagSchools, publi
 
   const std::vector<std::string>& tagSchoolTargetName() const override { return names; }
   const std::vector<int>& tagSchoolCountList() const override { return counts; }
+  std::optional<std::string> GetTagSchoolNameByIndex(int index) const override {
+    if (index < 0 || index >= static_cast<int>(names.size())) return std::nullopt;
+    return names[index];
+  }
   void FirstTagSchoolUpdate() override { ++firstUpdates; }
   void UpdateAlwFightingValue(bool) override { ++recounts; }
   bool GetTalentRepoint() const override { return isTalentRed; }
@@ -110,21 +115,19 @@ TEST_F(CardNeighbours, TheTalentsRedPointLightsTheScreensOwn) {
 }
 
 TEST_F(CardNeighbours, TheRoleCacheHearsWhenTheFirstAnswerHasArrived) {
-  const RolePeers& peers = RolePeers::Get();
-  EXPECT_FALSE(peers.canStateRewardCheck) << "no card screen yet";
+  EXPECT_EQ(FindNeighbour<IRoleCards>(), nullptr) << "no card screen yet";
   Open();
-  ASSERT_TRUE(peers.canStateRewardCheck);
-  EXPECT_TRUE(peers.canStateRewardCheck()) << "the first answer has arrived";
-  ASSERT_TRUE(peers.firstActiveCardUpdateEvent);
+  IRoleCards* found = FindNeighbour<IRoleCards>();
+  ASSERT_EQ(found, cards);
+  EXPECT_TRUE(found->GetCardCanCheck()) << "the first answer has arrived";
   cards->firstActiveCardUpdate = true;
   Probe::Take();
-  peers.firstActiveCardUpdateEvent();
+  found->FirstActiveCardUpdateEvent();
   EXPECT_THAT(Probe::Take(), ElementsAre("first active")) << "the chain reaches the card screen's own events";
 
   cards->object().Destroy();
   game.Step();
-  EXPECT_FALSE(peers.canStateRewardCheck) << "a screen that has gone answers nothing";
-  EXPECT_FALSE(peers.firstActiveCardUpdateEvent);
+  EXPECT_EQ(FindNeighbour<IRoleCards>(), nullptr) << "a screen that has gone answers nothing";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
 
@@ -213,15 +214,9 @@ TEST(RoleCache, SortsByStageSlotLevelOrStyle) {
 
 TEST(RoleCache, TheTutorialChainWaitsForAllThreeScreensAndFiresEachOnce) {
   RoleMenu menu;
-  bool store = false, cards = false, talents = false;
-  RolePeers& peers = RolePeers::Get();
-  peers.canStoreCheck = [&] { return store; };
-  peers.canStateRewardCheck = [&] { return cards; };
-  peers.canCheckTalentTeach = [&] { return talents; };
-  peers.firstStoreUpdateEvent = [&] { menu.peers.lines.push_back("store"); };
-  peers.firstActiveCardUpdateEvent = [&] { menu.peers.lines.push_back("cards"); };
-  peers.fistTalentTeachOpen = [&] { menu.peers.lines.push_back("talents"); };
-  peers.firstEventStartUpdate = [&] { menu.peers.lines.push_back("stage"); };
+  for (const std::string_view screen : {IRoleStore::kScreen, IRoleCards::kScreen, IRoleStagePanel::kScreen})
+    menu.StandIn(screen);
+  RoleNeighbours& screens = menu.neighbours();
 
   menu.roles().SetStateRewardV1Manager();
   menu.Settle(3);
@@ -229,16 +224,44 @@ TEST(RoleCache, TheTutorialChainWaitsForAllThreeScreensAndFiresEachOnce) {
 
   menu.Load();
   EXPECT_THAT(menu.peers.Take(), ElementsAre("stage", "upgrade true", "upstage false"));
-  store = cards = true;
+  screens.isStoreReady = screens.isCardsReady = true;
   menu.Settle(3);
   EXPECT_THAT(menu.peers.Take(), IsEmpty());
-  talents = true;
+  screens.isTalentsReady = true;
   menu.Settle(3);
   EXPECT_THAT(menu.peers.Take(), ElementsAre("store", "cards", "talents"));
 
   menu.roles().SetStoreRewardV1();
   menu.Settle(3);
   EXPECT_THAT(menu.peers.Take(), ElementsAre("store", "cards", "talents"));
+}
+
+TEST(RoleCache, WorksWithNoneOfTheScreensAroundIt) {
+  RoleMenu menu("_accessoryDefaults: [{name: Cap}]", "_roleItmes: [{name: Cannon, entryIndexs: [5]}]");
+  const std::uint32_t cannon = menu.Grant(UserRewardType::Accessory, 0, "Cannon").at(0);
+  menu.talentHp = 1;
+  menu.neighbours().Destroy();
+  menu.Settle(1);
+  ASSERT_EQ(FindNeighbour<IRoleTalents>(), nullptr);
+  ASSERT_EQ(FindNeighbour<IRoleGuides>(), nullptr);
+
+  menu.roles().SetStateRewardV1Manager();
+  menu.Load();
+  Mini_RoleManager& roles = menu.roles();
+  const std::uint32_t group = roles.GetGroupId();
+  std::vector<bool> answers;
+  const auto note = [&](bool isDone) { answers.push_back(isDone); };
+  roles.SetAccessory(cannon, group, menu.SlotId("超级武器槽1"), true, note);
+  menu.Settle();
+  roles.UpGrade(menu.SlotId("头饰槽"), menu.AccessoryId("Cap"), group, note);
+  menu.Settle();
+
+  EXPECT_THAT(answers, ElementsAre(true, true)) << "the equip asks for a recount, the upgrade signals its red point";
+  EXPECT_TRUE(roles.CheckAccessoryEquip(cannon, group));
+  EXPECT_EQ(roles.GetAccessorySlotData(menu.SlotId("头饰槽")).level, 1);
+  EXPECT_EQ(Mini_RoleManager::GetTalentValue(UserAttributeType::Hp), 0.0f) << "no talents, no bonus";
+  EXPECT_THAT(roles.GetAccessoryEntrySprite("Cannon"), ElementsAre(nullptr)) << "no tag schools, no tag icon";
+  EXPECT_FALSE(menu.isLoading());
 }
 
 }  // namespace

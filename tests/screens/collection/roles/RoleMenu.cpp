@@ -6,6 +6,7 @@
 #include "playerdata/rules/Rules.h"
 #include "screens/collection/roles/Register.h"
 #include "screens/services/Mini_EventManager.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
@@ -29,6 +30,34 @@ class PageSink final : public AnalyticsBase {
 
 }  // namespace
 
+void RoleNeighbours::SetGuide_UpGrade(bool isOn) { Note(fmt::format("upgrade {}", isOn)); }
+void RoleNeighbours::SetGuide_UpStage(bool isOn) { Note(fmt::format("upstage {}", isOn)); }
+void RoleNeighbours::SetGuide_UnLockRole(bool isOn) { Note(fmt::format("unlock {}", isOn)); }
+void RoleNeighbours::SetGuide_GetNew(bool) { Note("new"); }
+
+std::optional<std::string> RoleNeighbours::GetTagSchoolNameByIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(tagNames.size())) return std::nullopt;
+  return tagNames[index];
+}
+
+void RoleNeighbours::UpdateAlwFightingValue(bool isFirstUpdate) { Note(fmt::format("recount {}", isFirstUpdate)); }
+
+float RoleNeighbours::GetTalentValue(UserAttributeType type) const {
+  if (!menu) return 0;
+  return type == UserAttributeType::Hp       ? menu->talentHp
+         : type == UserAttributeType::Attack ? menu->talentAttack
+                                             : menu->talentDefence;
+}
+
+void RoleNeighbours::FistTalentTeachOpen() { Note("talents"); }
+void RoleNeighbours::FirstStoreUpdateEvent() { Note("store"); }
+void RoleNeighbours::FirstActiveCardUpdateEvent() { Note("cards"); }
+void RoleNeighbours::FirstEventStartUpdate() { Note("stage"); }
+
+void RoleNeighbours::Note(std::string line) {
+  if (menu) menu->peers.lines.push_back(std::move(line));
+}
+
 RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool isAnalytics, const std::string& screen,
                    engine::Engine::Registration standIns)
     : device(RegisterScreensCollectionRoles, packer::RegisterImporters) {
@@ -39,21 +68,8 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
   test::AddAsset("test/player-data", test::kPlayerDataTables);
   test::Spawn("{template: test/player-data, keep: true, UserDataMain: {" + tables + "}}").KeepAcrossScenes();
 
-  RolePeers& hooks = RolePeers::Get();
-  const auto note = [this](std::string line) { peers.lines.push_back(std::move(line)); };
-  // With a role screen of its own, the menu leaves the screen's entries to it.
-  if (screen.empty()) {
-    hooks.setGuideUpGrade = [note](bool on) { note(fmt::format("upgrade {}", on)); };
-    hooks.setGuideUpStage = [note](bool on) { note(fmt::format("upstage {}", on)); };
-    hooks.setGuideUnLockRole = [note](bool on) { note(fmt::format("unlock {}", on)); };
-    hooks.showNewGetRedPoint = [note] { note("new"); };
-  }
-  hooks.updateAlwFightingValue = [note](bool all) { note(fmt::format("recount {}", all)); };
-  hooks.talentValue = [this](UserAttributeType type) {
-    return type == UserAttributeType::Hp ? talentHp : type == UserAttributeType::Attack ? talentAttack : talentDefence;
-  };
   Mini_EventManager::RegisterListener(&Note);
-  device.types().Add<PageSink>();
+  device.types().Add<PageSink, RoleNeighbours>();
 
   menu_ =
       &test::EnterScene(fmt::format(R"(
@@ -77,9 +93,19 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
                                     screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics, screen));
   roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
+  neighbours_ = &menu_->Add<RoleNeighbours>();
+  neighbours_->menu = this;
+  // With a role screen of its own, the menu leaves the screen's signals to it.
+  if (screen.empty()) StandIn(IRoleGuides::kScreen);
+  StandIn(ICardTagSchools::kScreen);
+  StandIn(IRoleTalents::kScreen);
 }
 
-RoleMenu::~RoleMenu() { RolePeers::Get() = {}; }
+RoleMenu::~RoleMenu() {
+  if (neighbours_) neighbours_->menu = nullptr;
+}
+
+void RoleMenu::StandIn(std::string_view screen) { Mini_UMain::Instance()->ioc[std::string(screen)] = neighbours_; }
 
 void RoleMenu::Load() {
   roles().StartFirstLoad();

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
 #include "screens/collection/roles/Mini_URoleRoleStyle.h"
-#include "screens/collection/roles/RolePeers.h"
 #include "screens/services/Mini_UMain.h"
 #include "tests/support/content/InlineContent.h"
 
@@ -267,10 +266,8 @@ RoleScreen::RoleScreen(const std::string& tables, const std::string& database) {
   upGradeTip = &At<Mini_URole_TipUpGrade>("Screen/UpGradeTip");
   smithy = &At<Mini_URoleSmithy>("Screen/Smithy");
   tagSchools = &At<TagSchools>("Schools");
-  Mini_UMain::Instance()->ioc["MiniTagSchoolManager"] = tagSchools;
-  RolePeers::Get().getTagSchoolNameByIndex = [schools = tagSchools](int index) {
-    return index >= 0 && index < static_cast<int>(schools->names.size()) ? schools->names[index] : std::string();
-  };
+  tagSchools->recounts = &menu->neighbours();
+  Mini_UMain::Instance()->ioc[std::string(ICardTagSchools::kScreen)] = tagSchools;
 }
 
 void RoleScreen::Open() {

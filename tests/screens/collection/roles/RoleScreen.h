@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,24 @@ class Heard final : public engine::Behaviour {
   Texts notes;
 };
 
-/// Stands in for the tag schools.
+/// Stands in for the tag schools, and passes recounts on to the menu's stand-in, which writes them down.
 class TagSchools final : public engine::Behaviour, public ICardTagSchools {
  public:
   static void Describe(engine::Type<TagSchools>&) {}
   const std::vector<std::string>& tagSchoolTargetName() const override { return names; }
   const std::vector<int>& tagSchoolCountList() const override { return counts; }
+  std::optional<std::string> GetTagSchoolNameByIndex(int index) const override {
+    if (index < 0 || index >= static_cast<int>(names.size())) return std::nullopt;
+    return names[index];
+  }
   void FirstTagSchoolUpdate() override { Heard::all().push_back("first tag update"); }
-  void UpdateAlwFightingValue(bool) override {}
+  void UpdateAlwFightingValue(bool isFirstUpdate) override {
+    if (recounts) recounts->UpdateAlwFightingValue(isFirstUpdate);
+  }
 
   std::vector<std::string> names{"Blaze", "Frostbite", "Gale"};
   std::vector<int> counts{0, 2, 1};
+  engine::Handle<RoleNeighbours> recounts;
 };
 
 /// A tag tier cell, which writes down what it is given.

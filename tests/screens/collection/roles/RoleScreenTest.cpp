@@ -5,7 +5,8 @@
 #include "screens/collection/roles/Mini_URole.h"
 #include "screens/collection/roles/Mini_URoleRoleStyle.h"
 #include "screens/collection/roles/Mini_URole_TipRoleDetail.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
+#include "screens/services/Mini_UMain.h"
 #include "tests/screens/collection/roles/RoleScreen.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/content/InlineContent.h"
@@ -263,19 +264,20 @@ TEST(RoleScreenView, TheCachesSignalsReachTheScreenTheGuideAndTheSmithy) {
   // The screen has never been opened: its red points still follow the cache.
   s.menu->Load();
   Heard::Take();
-  RolePeers& peers = RolePeers::Get();
+  IRoleGuides* screen = FindNeighbour<IRoleGuides>();
+  ASSERT_EQ(screen, &s.screen());
   const struct {
     std::function<void()> signal;
     Texts heard;
     bool isGuideRunning;
   } cases[] = {
-      {[&] { peers.setGuideUpGrade(true); }, {"+upgrade"}, false},
-      {[&] { peers.setGuideUpGrade(false); }, {"-upgrade"}, false},
-      {[&] { peers.setGuideUpStage(true); }, {"+upstage", "smithy +upstage"}, false},
-      {[&] { peers.showNewGetRedPoint(); }, {"+new"}, false},
-      {[&] { peers.setGuideUnLockRole(true); }, {"+unlock guide"}, true},
-      {[&] { peers.setGuideUnLockRole(true); }, {"+unlock guide"}, true},
-      {[&] { peers.setGuideUnLockRole(false); }, {"-unlock guide"}, false},
+      {[&] { screen->SetGuide_UpGrade(true); }, {"+upgrade"}, false},
+      {[&] { screen->SetGuide_UpGrade(false); }, {"-upgrade"}, false},
+      {[&] { screen->SetGuide_UpStage(true); }, {"+upstage", "smithy +upstage"}, false},
+      {[&] { screen->SetGuide_GetNew(true); }, {"+new"}, false},
+      {[&] { screen->SetGuide_UnLockRole(true); }, {"+unlock guide"}, true},
+      {[&] { screen->SetGuide_UnLockRole(true); }, {"+unlock guide"}, true},
+      {[&] { screen->SetGuide_UnLockRole(false); }, {"-unlock guide"}, false},
   };
   int i = 0;
   for (const auto& c : cases) {
@@ -315,7 +317,7 @@ TEST(RoleScreenView, EachRolesModelIsMadeOnceAndThenSwitched) {
 TEST(RoleScreenView, OtherScreensOpenTheTipsReadOnly) {
   RoleScreen s("", kDesign);
   s.Open();
-  ICardRoleTips* tips = FindNeighbour<ICardRoleTips>("Mini_URole");
+  ICardRoleTips* tips = FindNeighbour<ICardRoleTips>();
   ASSERT_NE(tips, nullptr);
   tips->ShowAccessoryDetailTip("Cap");
   EXPECT_THAT(s.TipOpens(), ElementsAre("OnlyData"));

@@ -245,10 +245,10 @@ TEST(RoleViews, ASavedRunTakesTheSkillsOfTheEquippedSuperWeapons) {
 TEST(RoleViews, TheCardScreensFindTheTagIconsOfADesignItemOnTheCache) {
   RoleMenu menu("", "_roleItmes: [{name: Cannon, entryIndexs: [5, 2]}]");
   test::Spawn("{SkillManager: {_keys: [{name: Frost, icon: ui/icons/coin}]}}");
-  RolePeers::Get().getTagSchoolNameByIndex = [](int index) { return index == 5 ? "Frost" : "Rust"; };
+  menu.neighbours().tagNames = {"Rust", "Rust", "Rust", "Rust", "Rust", "Frost"};
   menu.Load();
 
-  ICardRoleSprites* roles = FindNeighbour<ICardRoleSprites>("Mini_RoleManager");
+  ICardRoleSprites* roles = FindNeighbour<ICardRoleSprites>();
   ASSERT_EQ(roles, &menu.roles());
   const std::vector<std::shared_ptr<engine::Sprite>> icons = roles->GetAccessoryEntrySprite("Cannon");
   ASSERT_EQ(icons.size(), 2u);

@@ -2,7 +2,7 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/services/Mini_UMain.h"
 #include "tests/screens/collection/tagschools/TagSchoolMenu.h"
 
 namespace Kestrova {
@@ -136,9 +136,10 @@ TEST_F(FightingValue, LooksTagsUpByIndexAndByName) {
 
 TEST_F(FightingValue, TheCardScreenAndTheRoleCacheReachIt) {
   Open();
-  EXPECT_EQ(FindTagSchools(), schools);
-  EXPECT_EQ(RolePeers::Get().getTagSchoolNameByIndex(2), "Iron");
-  EXPECT_EQ(RolePeers::Get().getTagSchoolNameByIndex(9), "");
+  ICardTagSchools* found = FindNeighbour<ICardTagSchools>();
+  ASSERT_EQ(found, schools);
+  EXPECT_EQ(found->GetTagSchoolNameByIndex(2), "Iron");
+  EXPECT_EQ(found->GetTagSchoolNameByIndex(9), std::nullopt);
   EXPECT_EQ(roles->GetAccessoryEntrySprite("Cannon").size(), 1u);
   EXPECT_NE(roles->GetAccessoryEntrySprite("Cannon")[0], nullptr) << "Iron's icon";
 
@@ -149,12 +150,12 @@ TEST_F(FightingValue, TheCardScreenAndTheRoleCacheReachIt) {
   EXPECT_THAT(schools->tagSchoolCountList(), ElementsAre(0, 3, 1, 0)) << "Fire left its position";
 }
 
-TEST_F(FightingValue, LeavesTheRolePeersWhenItGoes) {
+TEST_F(FightingValue, TheRoleCacheFindsItNoMoreOnceItHasGone) {
   Open();
   menu->Find("Schools")->Destroy();
   game.Step();
-  EXPECT_FALSE(RolePeers::Get().updateAlwFightingValue);
-  EXPECT_FALSE(RolePeers::Get().getTagSchoolNameByIndex);
+  EXPECT_EQ(FindNeighbour<ICardTagSchools>(), nullptr);
+  EXPECT_EQ(roles->GetAccessoryEntrySprite("Cannon").at(0), nullptr) << "no tag name, so no icon";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "playerdata/Register.h"
 #include "screens/collection/tagschools/MiniTagSchoolStyle.h"
 #include "screens/collection/tagschools/Register.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/analytics/Analytics.h"
 #include "tests/playerdata/Tables.h"
 #include "tests/support/content/InlineContent.h"

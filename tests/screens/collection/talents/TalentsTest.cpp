@@ -3,7 +3,8 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
-#include "screens/collection/roles/RolePeers.h"
+#include "screens/collection/roles/RoleNeighbours.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/talents/TalentScreen.h"
 #include "tests/support/content/InlineContent.h"
@@ -16,6 +17,16 @@ using testing::ElementsAre;
 using testing::Not;
 
 using Talents = TalentScreen;
+
+/// Stands in for the shop and the card screen, both ready for their first-time tutorials.
+class ReadyScreens final : public engine::Behaviour, public IRoleStore, public IRoleCards {
+ public:
+  static void Describe(engine::Type<ReadyScreens>&) {}
+  bool GetStoreCanCheck() const override { return true; }
+  void FirstStoreUpdateEvent() override {}
+  bool GetCardCanCheck() const override { return true; }
+  void FirstActiveCardUpdateEvent() override {}
+};
 
 TEST_F(Talents, BoughtTalentsBecomeCardsInOrderWithTheirBonuses) {
   Bought(3);
@@ -194,14 +205,15 @@ TEST_F(Talents, TheRoleCacheReadsTheBonusesAndStartsTheFirstTimeTutorial) {
   EXPECT_FLOAT_EQ(Mini_RoleManager::GetTalentValue(UserAttributeType::Hp), 1);
   EXPECT_FLOAT_EQ(Mini_RoleManager::GetTalentValue(UserAttributeType::Attack), 2);
 
-  RolePeers& peers = RolePeers::Get();
-  peers.canStoreCheck = peers.canStateRewardCheck = [] { return true; };
+  game.types().Add<ReadyScreens>();
+  ReadyScreens& ready = menu->Add<ReadyScreens>();
+  Mini_UMain::Instance()->ioc[std::string(IRoleStore::kScreen)] = &ready;
+  Mini_UMain::Instance()->ioc[std::string(IRoleCards::kScreen)] = &ready;
   test::Spawn("Mini_RoleManager: {}", menu).Get<Mini_RoleManager>()->SetStoreRewardV1();
   Settle();
   EXPECT_THAT(Notes::Take(), ElementsAre("teach"));
   talents->FistTalentTeachOpen();
   EXPECT_TRUE(Notes::Take().empty()) << "the tutorial starts once";
-  peers.canStoreCheck = peers.canStateRewardCheck = {};
 }
 
 TEST_F(Talents, LockedTalentsAnswerNoListButStillReportReady) {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "playerdata/records/UserReward.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
 #include "tests/support/TestEngine.h"
 

@@ -7,7 +7,7 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
-#include "screens/economy/Links.h"
+#include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
@@ -156,6 +156,8 @@ class StagePanel : public RewardMenu {
     LogIn();
     Settle(10);
     panel = At("Stage").Get<MiniStateRewardV1Manager>();
+    // The role cache calls the registry's stage panel back when the first-time hint is due.
+    menu->Get<Mini_UMain>()->ioc["MiniStateRewardV1Manager"] = engine::Handle<engine::Behaviour>(panel);
     Noter::Take();
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "playerdata/IPurchaseData.h"
 
@@ -9,12 +10,15 @@ namespace Kestrova {
 class MIniStorePopupControl;
 class Mini_MDailyActive;
 
-// What these screens ask of screens that live elsewhere. Each of those implements the interface on its behaviour,
-// and is found through the registry or a reference of the scene; where none is there, nothing happens.
+// What the shop, reward and activity screens ask of the screens around them. Each of those implements the interface
+// on its behaviour, and is found with `FindNeighbour` where the interface names its screen, otherwise through a
+// reference of the scene; where none is there, nothing happens.
 
 /// The shop, which owns the text popup that item cells open.
 class IStoreActionPopup {
  public:
+  static constexpr std::string_view kScreen = "MiniStoreLoginManager";
+
   /// Null while the shop has no popup.
   virtual MIniStorePopupControl* actionPopup() = 0;
 
@@ -22,9 +26,11 @@ class IStoreActionPopup {
   ~IStoreActionPopup() = default;
 };
 
-/// The shop's client copies of the diamond balance and the draw pools' keys (registered as "MiniStoreLoginManager").
+/// The shop's client copies of the diamond balance and the draw pools' keys.
 class IStoreMirrors {
  public:
+  static constexpr std::string_view kScreen = "MiniStoreLoginManager";
+
   virtual int diamondNum() const = 0;
   /// Sets the diamond mirror and its text.
   virtual void UpdataDimandText(int diamonds) = 0;
@@ -56,10 +62,11 @@ class IActiveExpTrack {
   ~IActiveExpTrack() = default;
 };
 
-/// The talents' first-time state (registered as "MiniTalentManager"), which the stage panel waits on before its own
-/// first-time hint.
+/// The talents' first-time state, which the stage panel waits on before its own first-time hint.
 class ITalentTeachState {
  public:
+  static constexpr std::string_view kScreen = "MiniTalentManager";
+
   /// The talents have had their first answer.
   virtual bool GetCanCheckTalentTeach() const = 0;
   /// Talents were unlocked for the first time in the last answer.
@@ -81,9 +88,11 @@ class IPaidTrack {
   ~IPaidTrack() = default;
 };
 
-/// Travel (registered as "MiniUITravelManager"), which reads the ad-free and sweep-card flags from the paid items.
+/// Travel, which reads the ad-free and sweep-card flags from the paid items.
 class ITravelPrivileges {
  public:
+  static constexpr std::string_view kScreen = "MiniUITravelManager";
+
   virtual void SetAbsFreeCard() = 0;
   virtual void SetSweepCard() = 0;
 
