@@ -335,6 +335,10 @@ MiniTalentCardStyle* MiniTalentManager::TakeCard(bool isReuse) {
   }
   card->object().SetActive(true);
   MoveLast(card->object());
+  // Placeholders beside the cards fill up the last row only when they come after them.
+  for (const auto& placeholder : unActiveTalentStyle) {
+    if (placeholder && placeholder->parent() == card->object().parent()) MoveLast(*placeholder);
+  }
   return card;
 }
 

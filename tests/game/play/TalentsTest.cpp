@@ -1,0 +1,151 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "level/components/LevelShared.h"
+#include "playerdata/IUserData.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
+#include "playerdata/stored/Saved.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The talent page and the schools of the loadout, used with a finger on the shipped content.
+struct Talents : testing::Test, test::Game {
+  static LoginManager& lobby() { return *LoginManager::instance(); }
+
+  /// The one answer of an operation of the player-data service.
+  template <class Answer, class... Parameter>
+  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
+    std::optional<Answer> answer;
+    IUserData& service = *IUserData::instance();
+    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
+    Await("an answer", [&] { return answer.has_value(); });
+    return *answer;
+  }
+
+  std::string TextAt(std::string_view path) const {
+    engine::SceneObject* found = Find(path);
+    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+  }
+
+  /// Taps what opens a page or a panel, and waits until its window has popped up.
+  void Open(std::string_view path) {
+    Tap(path);
+    StepSeconds(0.5f);
+  }
+
+  /// Taps, then lets the answer of the player data arrive and the page's spinner go.
+  void TapAndSettle(std::string_view path) {
+    Tap(path);
+    Step(2);
+    Await("the spinner to go", [&] { return !Find("TalentsBusy"); });
+  }
+
+  int Power() const { return std::stoi(TextAt("Strength/Power")); }
+
+  /// Plays the first level from the lobby and leaves it again; answers the share by which her health grew.
+  float HealthBroughtIntoALevel() {
+    Open("LevelsTab");
+    Tap("Play");
+    AwaitScene("Level1");
+    Step(5);
+    const float health = engine::Global<LevelPlayerShared>().effectTargetHPScale;
+    Tap("PauseButton");
+    Tap("Quit");
+    AwaitScene("Login");
+    if (Find("LoginRewards/Window/Body/OK")) TakeRewards();
+    return health;
+  }
+};
+
+/// A player who has won cards and been through their lessons, with some gold; her next run opens the talents.
+void PastTheCardLessons(int gold) {
+  saved::Menu().Set(MenuFlag::CardsUnlock);
+  saved::Menu().Clear(MenuFlag::UnlockFirst);
+  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Gold", UserRewardType::Gold, gold}});
+}
+
+TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
+  EnterLobby();
+  Open("TalentsTab");
+  EXPECT_TRUE(Find("Learnt/Locked")) << "talents open later";
+  EXPECT_FALSE(Find("Upcoming/Learn"));
+  PastTheCardLessons(150);
+  const float before = HealthBroughtIntoALevel();
+
+  Open("TalentsTab");
+  EXPECT_FALSE(Find("Learnt/Locked"));
+  EXPECT_EQ(TextAt("Upcoming/Price/Label"), "100");
+  EXPECT_FALSE(Find("Upcoming/Why")) << "the first talent waits for no stage";
+  EXPECT_TRUE(Find("TalentsTab/Red"));
+  const int power = Power();
+  TapAndSettle("Upcoming/Learn");
+  EXPECT_EQ(TextAt("TalentDetail/Window/Header/Title"), "Hardy");
+  EXPECT_EQ(TextAt("Property/Value"), "+10%");
+  EXPECT_EQ(lobby().gold(), 50);
+  EXPECT_EQ(TextAt("Purse/Gold/Label"), "50");
+  StepSeconds(0.5f);
+  Tap("TalentDetail/Window/Body/Next");
+  EXPECT_TRUE(Find("Ends/Last")) << "there is no talent after the newest";
+  StepSeconds(1.5f);
+  EXPECT_EQ(Power(), power + 20) << "Hardy's battle value";
+
+  Tap("TalentDetail/Window/Close");
+  StepSeconds(1);
+  EXPECT_FALSE(Find("TalentDetail")) << "the detail has slid back into its card";
+  EXPECT_EQ(TextAt("Grid/Content/Card/Name"), "Hardy");
+  EXPECT_TRUE(Find("Grid/Content/Card/Picture/Hardy"));
+  EXPECT_LT(Find("Grid/Content/Card")->siblingIndex(), Find("Grid/Content/P0")->siblingIndex())
+      << "the gaps fill up the row after the talents learnt";
+  EXPECT_EQ(TextAt("Upcoming/Price/Label"), "200");
+  EXPECT_EQ(TextAt("Upcoming/Why"), "Reach stage 2 of Sunny Glade first.");
+  EXPECT_FALSE(Find("Upcoming/Learn")->Get<engine::ui::Selectable>()->interactable());
+  EXPECT_FALSE(Find("TalentsTab/Red"));
+  const auto talents = Ask<IUserData::Talents>(&IUserData::QueryTalents).talents;
+  ASSERT_TRUE(talents && !talents->empty());
+  EXPECT_TRUE(talents->front().flag.Has(UserTalent::Flag::Collected));
+
+  Relaunch();
+  EnterLobby();
+  Open("TalentsTab");
+  EXPECT_EQ(TextAt("Grid/Content/Card/Name"), "Hardy");
+  EXPECT_EQ(TextAt("Upcoming/Price/Label"), "200");
+  EXPECT_EQ(Power(), power + 20);
+  EXPECT_FLOAT_EQ(HealthBroughtIntoALevel(), before + 0.1f);
+}
+
+TEST_F(Talents, TheSchoolsFollowTheLoadoutAndTheirDetailListsTheCardsThatCarryThem) {
+  EnterLobby();
+  Open("TalentsTab");
+  const int power = Power();
+  EXPECT_EQ(TextAt("Strength/Schools/Storm/Title"), "Storm");
+  Open("Strength/Schools/Storm");
+  EXPECT_EQ(TextAt("TagDetail/Window/Header/Title"), "Storm");
+  EXPECT_EQ(TextAt("Tiers/T0/Text"), "Your arrows sometimes call down lightning.");
+  EXPECT_TRUE(Find("Tiers/T0/Done")) << "the quill fan and the wing blades reach the first tier";
+  EXPECT_FALSE(Find("Tiers/T1/Done"));
+  EXPECT_TRUE(Find("Carriers/C1"));
+  EXPECT_FALSE(Find("Carriers/C2")) << "the egg bomb carries no storm";
+  Tap("TagDetail/Window/Close");
+  StepSeconds(0.5f);
+
+  Open("CardsTab");
+  Open("P1");
+  Tap("Remove");
+  Step(2);
+  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  Open("TalentsTab");
+  StepSeconds(1.5f);
+  // With two of its cards Storm multiplied the sum by 1.1; the wing blades took 100 of the sum with them.
+  EXPECT_EQ(power, static_cast<int>(static_cast<float>(Power() + 100) * 1.1f));
+  Open("Strength/Schools/Storm");
+  EXPECT_FALSE(Find("Tiers/T0/Done"));
+  EXPECT_TRUE(Find("Carriers/C0"));
+  EXPECT_FALSE(Find("Carriers/C1"));
+}
+
+}  // namespace
+}  // namespace Kestrova
