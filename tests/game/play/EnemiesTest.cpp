@@ -1,3 +1,4 @@
+#include "character/components/ThirdPersonCharacter.h"
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/EffectTarget.h"
 #include "combat/components/PrefabLoader.h"
@@ -55,6 +56,17 @@ TEST_F(Enemies, AHeartHealsOnce) {
   StepSeconds(1);
   EXPECT_EQ(hp(), kHeroHp + 20);
   EXPECT_FALSE(world().Exists(heart));
+}
+
+TEST_F(Enemies, ASwiftBoltLendsHerItsSpeedForAWhile) {
+  const auto speed = [&] { return world().Get<ThirdPersonCharacterComponent>(hero()).GroundMaxSpeed; };
+  const float before = speed();
+  const ecs::Entity swift = Spawn("pickups/swift", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_FALSE(world().Exists(swift));
+  EXPECT_FLOAT_EQ(speed(), before * 1.4f);
+  StepSeconds(8);
+  EXPECT_FLOAT_EQ(speed(), before);
 }
 
 }  // namespace

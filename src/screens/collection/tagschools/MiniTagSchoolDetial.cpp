@@ -32,8 +32,7 @@ std::string PageName(const std::string& tagName) { return "TagSchoolDetial" + ta
 
 const std::shared_ptr<engine::Sprite>& MiniTagSchoolDetial::MiniTagDetialData::GetUnPrepareSprite() {
   if (!unPrepareSprite) {
-    if (Mini_Database* tables = Registered<Mini_Database>())
-      unPrepareSprite = tables->GetItemSprite(targetSpriteName);
+    if (Mini_Database* tables = Registered<Mini_Database>()) unPrepareSprite = tables->GetItemSprite(targetSpriteName);
   }
   return unPrepareSprite;
 }
@@ -133,8 +132,7 @@ void MiniTagSchoolDetial::OnDisable() {
 
 void MiniTagSchoolDetial::ListCarriers(int tagIndex) {
   // The entry lists must hold as many entries as pieces can carry one tag; further carriers are not listed.
-  if (MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>();
-      cards && !cardStateStyle.empty()) {
+  if (MiniCarLevelLoginManager* cards = Registered<MiniCarLevelLoginManager>(); cards && !cardStateStyle.empty()) {
     std::size_t next = 0;
     for (const auto& tile : cards->exStyle) {
       if (next >= cardStateStyle.size()) break;
