@@ -69,5 +69,14 @@ TEST_F(Enemies, ASwiftBoltLendsHerItsSpeedForAWhile) {
   EXPECT_FLOAT_EQ(speed(), before);
 }
 
+TEST_F(Enemies, TheHudPointsAtABoltOffTheScreenUntilItComesIntoView) {
+  const ecs::Entity swift = Spawn("pickups/swift", {14, 0, 3});
+  StepSeconds(1);
+  EXPECT_TRUE(Find("Pointer/Arrow"));
+  world().Get<ecs::LocalTransform>(swift).position = {2, 0, 2};
+  StepSeconds(1);
+  EXPECT_FALSE(Find("Pointer/Arrow"));
+}
+
 }  // namespace
 }  // namespace Kestrova
