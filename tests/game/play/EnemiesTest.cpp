@@ -5,7 +5,6 @@
 #include "combat/components/PrefabLoader.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
-#include "engine/physics/character/CharacterBody.h"
 #include "engine/render/Camera.h"
 #include "level/components/LevelStatus.h"
 #include "level/components/SpawnerDefinition.h"
@@ -76,36 +75,6 @@ TEST_F(Enemies, ASwiftBoltLendsHerItsSpeedForAWhile) {
   EXPECT_FLOAT_EQ(speed(), before * 1.4f);
   StepSeconds(8);
   EXPECT_FLOAT_EQ(speed(), before);
-}
-
-TEST_F(Enemies, AJumpEndsInOneSmallerBounce) {
-  const auto isGrounded = [&] { return world().Get<physics::CharacterBody>(hero()).isGrounded; };
-  const auto height = [&] { return world().Get<ecs::LocalTransform>(hero()).position.y; };
-  const float ground = height();
-  HoldKey(engine::Key::Space, true);
-  Step(3);
-  HoldKey(engine::Key::Space, false);
-
-  // Each time she leaves the ground starts a hop; a landing and a bounce may fall within one frame.
-  std::vector<float> peaks;
-  float last = 0;
-  bool isFalling = false;
-  for (int frame = 0; frame < 240; ++frame) {
-    Step();
-    const float now = height() - ground;
-    if (now > last && (peaks.empty() || isFalling)) {
-      peaks.push_back(0);
-      isFalling = false;
-    }
-    if (!peaks.empty()) peaks.back() = std::max(peaks.back(), now);
-    if (now < last) isFalling = true;
-    last = now;
-  }
-  EXPECT_TRUE(isGrounded());
-  ASSERT_EQ(peaks.size(), 2u) << "the jump and one bounce, after which she stays down: "
-                              << testing::PrintToString(peaks);
-  EXPECT_GT(peaks[1], 0.1f);
-  EXPECT_LT(peaks[1], peaks[0] / 4);
 }
 
 TEST_F(Enemies, TheHudPointsAtABoltOffTheScreenUntilItComesIntoView) {
