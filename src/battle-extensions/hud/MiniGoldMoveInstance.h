@@ -6,7 +6,8 @@
 
 namespace Kestrova {
 
-/// Holds the place of the HUD's gold counter, to which coins fly.
+/// Holds the place of the HUD's gold counter, to which coins fly: each frame it puts the coins' target entity where
+/// the main camera sees the counter, `_distance` ahead of it, so they reach the counter on any screen.
 class MiniGoldMoveInstance final : public engine::Behaviour {
  public:
   static void Describe(engine::Type<MiniGoldMoveInstance>& type);
@@ -20,9 +21,11 @@ class MiniGoldMoveInstance final : public engine::Behaviour {
 
   engine::Handle<engine::SceneObject> targetPosition;
   bool rectChange = false;
+  float _distance = 30;
 
  private:
   void OnCreate() override;
+  void OnLateUpdate() override;
   void OnDestroy() override;
 };
 

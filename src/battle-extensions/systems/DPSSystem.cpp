@@ -1,5 +1,7 @@
 #include "battle-extensions/systems/DPSSystem.h"
 
+#include <vector>
+
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/SkillDefinition.h"
@@ -34,12 +36,17 @@ void Apply(ecs::World& world, ecs::Entity hero) {
   }
   const auto* statistics = world.Find<const EffectDamageStatistic>(hero);
   int total = 0;
+  // A bullet that several skills fire (the ranks of one skill often share one) has one statistic: the first of its
+  // entries takes it, so that its damage is counted once in the total and in the rows.
+  std::vector<bool> isTaken(statistics ? statistics->size() : 0);
   for (Mini_DPSBuffer& entry : *entries) {
     if (!statistics || entry.bulletIndex < 0 || entry.bulletIndex >= std::ssize(*statistics)) continue;
     const EffectDamageStatistic& statistic = (*statistics)[entry.bulletIndex];
-    entry.bulletValue = statistic.value;
-    entry.count = statistic.count;
-    total += statistic.value;
+    const bool isFirst = !isTaken[entry.bulletIndex];
+    isTaken[entry.bulletIndex] = true;
+    entry.bulletValue = isFirst ? statistic.value : 0;
+    entry.count = isFirst ? statistic.count : 0;
+    total += entry.bulletValue;
   }
   request->value = total;
   world.Switch<Mini_DPSComponent>(hero, false);

@@ -148,5 +148,19 @@ TEST_F(Settlement, SkillsWithoutBulletsAreNotCountedTwice) {
   EXPECT_EQ(TextOf("Panel/Damage"), "150");
 }
 
+TEST_F(Settlement, ABulletThatTwoSkillsFireIsCountedOnce) {
+  // Skills 0 and 1 both fire bullet 1, as the ranks of one skill do; skill 1 also fires bullet 0.
+  auto skills = std::make_shared<SkillDefinition>();
+  skills->bullets = {{.index = 1}, {.index = 0}};
+  skills->skills = {{.bulletIndices = {0}}, {.bulletIndices = {0, 1}}, {.bulletIndices = {}}, {.bulletIndices = {}}};
+  world.Add(hero, SkillDefinitionData{skills});
+  Step();
+  EXPECT_EQ(world.Get<Mini_DPSComponent>(hero).value, 150);
+  EXPECT_EQ(TextOf("Panel/Damage"), "150");
+  // The group of skills 0 and 1 dealt all of it, and is named after skill 1, which fired bullet 0.
+  EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "150", PerSecond(150), "3", "100"},
+                                  Row{"Blade II", "100", PerSecond(100), "2", "66"}));
+}
+
 }  // namespace
 }  // namespace Kestrova

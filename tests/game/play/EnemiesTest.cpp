@@ -1,9 +1,15 @@
+#include "battle-extensions/components/GoldMove.h"
+#include "character/components/ThirdPersonCharacter.h"
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/EffectTarget.h"
 #include "combat/components/PrefabLoader.h"
+#include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/render/Camera.h"
+#include "level/components/LevelStatus.h"
 #include "level/components/SpawnerDefinition.h"
 #include "tests/support/game/Game.h"
+#include "tests/support/ui/Finger.h"
 
 namespace Kestrova {
 namespace {
@@ -12,7 +18,7 @@ constexpr int kHeroHp = 1000;
 
 /// The guide's arena without its waves, and a hero who stands still and holds her fire.
 struct Enemies : testing::Test, test::Game {
-  Enemies() {
+  Enemies() : arrows_(world().Get<BulletDefinitionData>(hero())) {
     world().Destroy(world().SingletonEntity<SpawnerDefinitionData>());
     world().Remove<BulletDefinitionData>(hero());
     hp() = kHeroHp;
@@ -29,6 +35,9 @@ struct Enemies : testing::Test, test::Game {
     return entity;
   }
   int& hp() { return world().Get<EffectTarget>(hero()).hp; }
+
+  /// Her arrows, for a test that lets her shoot.
+  const BulletDefinitionData arrows_;
 };
 
 TEST_F(Enemies, EachHunterReachesTheHeroAndHurtsHer) {
@@ -55,6 +64,62 @@ TEST_F(Enemies, AHeartHealsOnce) {
   StepSeconds(1);
   EXPECT_EQ(hp(), kHeroHp + 20);
   EXPECT_FALSE(world().Exists(heart));
+}
+
+TEST_F(Enemies, ASwiftBoltLendsHerItsSpeedForAWhile) {
+  const auto speed = [&] { return world().Get<ThirdPersonCharacterComponent>(hero()).GroundMaxSpeed; };
+  const float before = speed();
+  const ecs::Entity swift = Spawn("pickups/swift", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_FALSE(world().Exists(swift));
+  EXPECT_FLOAT_EQ(speed(), before * 1.4f);
+  StepSeconds(8);
+  EXPECT_FLOAT_EQ(speed(), before);
+}
+
+TEST_F(Enemies, TheHudPointsAtABoltOffTheScreenUntilItComesIntoView) {
+  const ecs::Entity swift = Spawn("pickups/swift", {14, 0, 3});
+  StepSeconds(1);
+  EXPECT_TRUE(Find("Pointer/Arrow"));
+  world().Get<ecs::LocalTransform>(swift).position = {2, 0, 2};
+  StepSeconds(1);
+  EXPECT_FALSE(Find("Pointer/Arrow"));
+}
+
+TEST_F(Enemies, ABrutesGoldSpringsOutAsACoinAndCountsWhenItReachesTheCounter) {
+  world().Add(hero(), arrows_);
+  ecs::Query<const MiniGoldMoveStyleComponent> coins;
+  const int before = status().gold;
+  const ecs::Entity brute = Spawn("enemies/brute", {0, 0.1f, -3});
+  world().Get<EffectTarget>(brute).hp = 1;
+  Await("the coin", [&] { return coins.Count() == 1; });
+  const ecs::Entity coin = coins.Entities().front();
+  EXPECT_EQ(status().gold, before) << "the kill pays only when its coin arrives";
+
+  const auto position = [&] { return world().Get<ecs::LocalTransform>(coin).position; };
+  const glm::vec3 start = position();
+  Await("the landing", [&] { return world().Get<MiniGoldMoveStyleComponent>(coin).stopGravity; });
+  EXPECT_LT(position().y, 0.4f);
+  EXPECT_GT(glm::distance(start, position()), 1) << "it springs out of the brute";
+  EXPECT_EQ(status().gold, before);
+
+  Await("the arrival", [&] { return !world().Exists(coin); });
+  EXPECT_EQ(status().gold, before + 3);
+}
+
+TEST(GoldCounter, CoinsFlyToWhereTheCounterIsOnEveryScreen) {
+  for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 2400), glm::ivec2(768, 1024)}) {
+    test::Game game({.size = size});
+    game.StepSeconds(0.5f);
+    ecs::Query<const MiniGoldMoveManagerComponent, const ecs::LocalTransform> counters;
+    ASSERT_EQ(counters.Count(), 1);
+    const glm::vec3 target = game.world().Get<ecs::LocalTransform>(counters.Entities().front()).position;
+    const glm::vec2 onScreen(engine::Camera::Main()->WorldToScreen(target));
+    const glm::vec2 counter = test::CenterOf(*game.Find("Top/Gold"));
+    EXPECT_LT(glm::distance(onScreen, counter), size.x * 0.01f)
+        << size.x << "x" << size.y << ": " << onScreen.x << ", " << onScreen.y << " against " << counter.x << ", "
+        << counter.y;
+  }
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ class Journey : public testing::Test {
   void PickACardFallAndRestart() {
     const std::vector<int> firstSkills = skills();
     const int fullHp = hp();
-    Bot(game).Play(30, [&] { return skills() != firstSkills; });
+    // She stands still from the start: one who kites first may well be strong enough to last out the level.
+    Bot(game, 1, Bot::Style::StandStill).Play(30, [&] { return skills() != firstSkills; });
     ASSERT_NE(skills(), firstSkills);
 
     // Standing still, her cards would clear the level: at 1 HP with no revival left the first touch ends it.
