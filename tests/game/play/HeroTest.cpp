@@ -163,11 +163,12 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2") << "the slot's level was saved";
   EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
   EXPECT_TRUE(Find("Bag/Smithy/Red"));
+  const std::string health = TextAt("Showcase/Stats/Health/Label");
 
   Open("Bag/Smithy");
   std::vector<engine::SceneObject*> list = Cells("SmithyPanel/Window/Body/List/Content");
   ASSERT_EQ(list.size(), 4u) << "every piece she owns";
-  EXPECT_TRUE(Find("Hints/Pick"));
+  EXPECT_TRUE(Find("Trough/Pick"));
   finger().Tap(*list.front());
   StepSeconds(0.3f);
   EXPECT_EQ(TextAt("Forge/Chosen/Texts/Name"), "Ranger Hood") << "the worn hood comes first";
@@ -180,12 +181,13 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
     finger().Tap(*masked);
     StepSeconds(0.3f);
   }
-  EXPECT_TRUE(Find("Hints/Feed")) << "nothing masked feeds it, the chosen hood least of all";
+  EXPECT_FALSE(Find("Feed/Slots/Cell/Texts")) << "nothing masked feeds it, the chosen hood least of all";
   for (engine::SceneObject* spare : {list[2], list[3]}) {
     finger().Tap(*spare);
     StepSeconds(0.3f);
   }
   EXPECT_TRUE(Find("Hints/Ready"));
+  EXPECT_TRUE(Find("Feed/Slots/Cell/Texts"));
   TapAndSettle("Actions/Refine");
   EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
   EXPECT_TRUE(Find("GearResult/Window/Body/Picture/Fine"));
@@ -196,6 +198,7 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   Open("GearResult/Window/Body/OK");
   Open("SmithyPanel/Window/Close");
   EXPECT_TRUE(Find("Showcase/Left/Head/Frames/Fine"));
+  EXPECT_NE(TextAt("Showcase/Stats/Health/Label"), health) << "a fine hood adds to her health";
   EXPECT_TRUE(Find("Bag/AllWorn"));
   EXPECT_FALSE(Find("Bag/Smithy/Red"));
 }
