@@ -162,6 +162,10 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   Open("HeroTab");
   EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2") << "the slot's level was saved";
   EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
+  EXPECT_TRUE(Find("Bag/Sort/ByLevel"));
+  Open("Bag/Sort");
+  EXPECT_TRUE(Find("Bag/Sort/ByKind"));
+  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
   EXPECT_TRUE(Find("Bag/Smithy/Red"));
   const std::string health = TextAt("Showcase/Stats/Health/Label");
 
