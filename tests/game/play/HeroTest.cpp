@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "combat/components/EffectTarget.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/components/LevelShared.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The hero page of the lobby, used with a finger on the shipped content.
+struct Heroes : testing::Test, test::Game {
+  static LoginManager& lobby() { return *LoginManager::instance(); }
+
+  /// The one answer of an operation of the player-data service.
+  template <class Answer, class... Parameter>
+  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
+    std::optional<Answer> answer;
+    IUserData& service = *IUserData::instance();
+    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
+    Await("an answer", [&] { return answer.has_value(); });
+    return *answer;
+  }
+
+  /// The player's accessories of that name, as her data holds them.
+  std::vector<UserAccessory> Owned(std::string_view name) {
+    std::vector<UserAccessory> owned;
+    for (const UserAccessory& accessory : Ask<IUserData::Roles>(&IUserData::QueryRoles).accessories)
+      if (accessory.name == name) owned.push_back(accessory);
+    return owned;
+  }
+
+  std::string TextAt(std::string_view path) const {
+    engine::SceneObject* found = Find(path);
+    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+  }
+
+  /// Whether a child of that name is shown.
+  static bool IsShown(std::string_view name, engine::SceneObject& parent) {
+    engine::SceneObject* child = parent.Find(name);
+    return child && child->activeInHierarchy();
+  }
+
+  /// The shown cells below a parent, in their order.
+  std::vector<engine::SceneObject*> Cells(std::string_view parent) const {
+    std::vector<engine::SceneObject*> cells;
+    if (engine::SceneObject* found = Find(parent))
+      for (engine::SceneObject& child : found->children())
+        if (child.activeInHierarchy()) cells.push_back(&child);
+    return cells;
+  }
+
+  void Open(std::string_view path) {
+    Tap(path);
+    StepSeconds(0.5f);
+  }
+
+  /// Taps, then lets the answer of the player data arrive, the loading veil go and what it opens pop up.
+  void TapAndSettle(std::string_view path) {
+    Tap(path);
+    Step(2);
+    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+    StepSeconds(0.5f);
+  }
+
+  /// Starts the first level from the lobby and answers her hit points as she enters it.
+  int HitPointsInARun() {
+    Tap("Play");
+    AwaitScene("Level1");
+    Step(5);
+    return world().Get<const EffectTarget>(hero()).hp;
+  }
+};
+
+TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
+  EnterLobby();
+  const int withHood = HitPointsInARun();
+  const float shareWithHood = engine::Global<LevelPlayerShared>().effectTargetHPScale;
+
+  Relaunch();
+  EnterLobby();
+  Open("HeroTab");
+  EXPECT_FALSE(Find("Play")) << "the levels give way to the page";
+  EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Name"), "Ranger Hood");
+  EXPECT_EQ(TextAt("Showcase/Right/Charm1/Texts/Name"), "Sun Charm");
+  EXPECT_TRUE(Find("Bag/AllWorn")) << "the default gear is all worn";
+  const std::string health = TextAt("Showcase/Stats/Health/Label");
+
+  Open("Showcase/Left/Head");
+  EXPECT_EQ(TextAt("GearTip/Window/Header/Title"), "Ranger Hood");
+  EXPECT_TRUE(Find("Wear/Remove"));
+  TapAndSettle("GearTip/Window/Body/Actions/Wear");
+  EXPECT_FALSE(Find("GearTip"));
+  EXPECT_FALSE(Find("Showcase/Left/Head/Texts")) << "the slot is empty";
+  EXPECT_NE(TextAt("Showcase/Stats/Health/Label"), health);
+  ASSERT_EQ(Cells("Bag/Grid/Content").size(), 1u);
+  EXPECT_EQ(TextAt("Bag/Grid/Content/Cell/Texts/Name"), "Ranger Hood");
+  EXPECT_TRUE(Find("Bag/Grid/Content/Cell/Red")) << "it would go on at once";
+  EXPECT_FALSE(Find("Bag/AllWorn"));
+  ASSERT_EQ(Owned("Ranger Hood").size(), 1u);
+  EXPECT_THAT(Owned("Ranger Hood").front().groups,
+              testing::Not(testing::Contains(testing::Field(&UserAccessory::Group::groupID, 1u))))
+      << "the other outfits keep theirs";
+
+  // The roster and the hero's tip show her; she is the one in use, so nothing offers to choose her.
+  Open("Showcase/Heroes");
+  EXPECT_EQ(TextAt("Roster/Name"), "Kestrova");
+  EXPECT_EQ(TextAt("Roster/Skill/Detail"), "Shoots the nearest enemy.");
+  EXPECT_TRUE(Find("Roster/Tiles/Tile/InUse"));
+  EXPECT_FALSE(Find("Roster/Tiles/Tile/Choose"));
+  Open("Showcase/Details");
+  EXPECT_EQ(TextAt("HeroTip/Window/Header/Title"), "Kestrova");
+  EXPECT_EQ(TextAt("HeroTip/Window/Body/Stats/Health/Label"), TextAt("Showcase/Stats/Health/Label"));
+  Open("Skills/Tiles/Fury");
+  EXPECT_EQ(TextAt("Skills/Lines/Line/Title"), "Falcon Fury");
+  Open("HeroTip/Window/Close");
+  Open("Roster/Back");
+  EXPECT_TRUE(Find("Bag/Grid"));
+
+  Relaunch();
+  EnterLobby();
+  Open("HeroTab");
+  EXPECT_FALSE(Find("Showcase/Left/Head/Texts")) << "a relaunch keeps her without it";
+  Open("LevelsTab");
+  const int withoutHood = HitPointsInARun();
+  EXPECT_LT(withoutHood, withHood);
+  // A hood on a slot of the first level brings its own twentieth.
+  EXPECT_FLOAT_EQ(shareWithHood - engine::Global<LevelPlayerShared>().effectTargetHPScale, 0.05f);
+}
+
+TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
+  EnterLobby();
+  EXPECT_TRUE(Find("HeroTab/Red")) << "three plumes pay for the hood's slot";
+  Open("HeroTab");
+  EXPECT_TRUE(Find("Showcase/Left/Head/Red"));
+  EXPECT_EQ(TextAt("Bag/Items/Cell/Count"), "3");
+  Open("Showcase/Left/Head");
+  EXPECT_EQ(TextAt("Cost/Has"), "3");
+  EXPECT_EQ(TextAt("Cost/Need"), "3");
+  TapAndSettle("GearTip/Window/Body/Actions/Upgrade");
+  EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
+  Open("GearResult/Window/Body/OK");
+  EXPECT_TRUE(Find("GearTip")) << "the tip opens again with the new numbers";
+  EXPECT_TRUE(Find("GearTip/Window/Body/Short"));
+  EXPECT_FALSE(Find("GearTip/Window/Body/Actions/Upgrade")->Get<engine::ui::Button>()->interactable());
+  Open("GearTip/Window/Close");
+  EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2");
+  EXPECT_TRUE(Find("Bag/NoItems")) << "the plumes are spent";
+  EXPECT_FALSE(Find("HeroTab/Red"));
+  EXPECT_EQ(Ask<IUserData::Roles>(&IUserData::QueryRoles).accessorySlots.front().level, 1);
+
+  // Two more hoods, as a stage or a journey could give them; the cache learns of them at the next start.
+  for (int i = 0; i < 2; ++i)
+    UserDataMain::instance()->rules().rewards.ApplyOneReward({"Ranger Hood", UserRewardType::Accessory, 0});
+  Relaunch();
+  EnterLobby();
+  Open("HeroTab");
+  EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2") << "the slot's level was saved";
+  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
+  EXPECT_TRUE(Find("Bag/Sort/ByLevel"));
+  Open("Bag/Sort");
+  EXPECT_TRUE(Find("Bag/Sort/ByKind"));
+  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
+  EXPECT_TRUE(Find("Bag/Smithy/Red"));
+  const std::string health = TextAt("Showcase/Stats/Health/Label");
+
+  Open("Bag/Smithy");
+  std::vector<engine::SceneObject*> list = Cells("SmithyPanel/Window/Body/List/Content");
+  ASSERT_EQ(list.size(), 4u) << "every piece she owns";
+  EXPECT_TRUE(Find("Trough/Pick"));
+  finger().Tap(*list.front());
+  StepSeconds(0.3f);
+  EXPECT_EQ(TextAt("Forge/Chosen/Texts/Name"), "Ranger Hood") << "the worn hood comes first";
+  EXPECT_EQ(Cells("Feed/Slots").size(), 2u);
+  // The worn pieces come first, the chosen hood and the charm, which cannot feed it; then the spare hoods.
+  list = Cells("SmithyPanel/Window/Body/List/Content");
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_TRUE(IsShown("Mask", *list[0]) && IsShown("Mask", *list[1]));
+  for (engine::SceneObject* masked : {list[0], list[1]}) {
+    finger().Tap(*masked);
+    StepSeconds(0.3f);
+  }
+  EXPECT_FALSE(Find("Feed/Slots/Cell/Texts")) << "nothing masked feeds it, the chosen hood least of all";
+  for (engine::SceneObject* spare : {list[2], list[3]}) {
+    finger().Tap(*spare);
+    StepSeconds(0.3f);
+  }
+  EXPECT_TRUE(Find("Hints/Ready"));
+  EXPECT_TRUE(Find("Feed/Slots/Cell/Texts"));
+  TapAndSettle("Actions/Refine");
+  EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
+  EXPECT_TRUE(Find("GearResult/Window/Body/Picture/Fine"));
+  const std::vector<UserAccessory> hoods = Owned("Ranger Hood");
+  ASSERT_EQ(hoods.size(), 1u);
+  EXPECT_EQ(hoods.front().stage, 1);
+  EXPECT_THAT(hoods.front().groups, testing::Not(testing::IsEmpty())) << "still worn";
+  Open("GearResult/Window/Body/OK");
+  Open("SmithyPanel/Window/Close");
+  EXPECT_TRUE(Find("Showcase/Left/Head/Frames/Fine"));
+  EXPECT_NE(TextAt("Showcase/Stats/Health/Label"), health) << "a fine hood adds to her health";
+  EXPECT_TRUE(Find("Bag/AllWorn"));
+  EXPECT_FALSE(Find("Bag/Smithy/Red"));
+}
+
+}  // namespace
+}  // namespace Kestrova
