@@ -53,8 +53,21 @@ class Monkey {
     game_.finger().Lift();
   }
 
-  /// Or it would seldom see a card, or the end of a stage.
-  void PlayProperly() { test::Bot(game_, random_.NextBits()).Play(4); }
+  /// Or it would seldom see a card or the end of a stage, nor find its way out of the lobby's many pages.
+  void PlayProperly() {
+    if (game_.IsIn("Login")) return TapIfThere({"LevelsTab", "Play"});
+    test::Bot(game_, random_.NextBits()).Play(4);
+  }
+
+  void TapIfThere(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      engine::SceneObject* control = game_.Find(name);
+      if (!control || !game_.CanTap(*control)) return;
+      tapped.insert(control->name());
+      game_.finger().Tap(*control);
+      game_.Step();
+    }
+  }
 
   void LookAway() {
     auto& scenes = engine::Get<engine::Scenes>();
