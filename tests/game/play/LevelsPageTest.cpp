@@ -84,16 +84,20 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   EXPECT_EQ(TextAt("Rows/Content/Row/Goal/Name"), "Clear the stage");
   EXPECT_TRUE(Find("Rows/Content/Row/Collect"));
   const int gold = lobby().gold();
-  TapAndSettle("CollectAll");
+  TapAndSettle("Rows/Content/Row/Collect");
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("StateReward")));
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "50");
   TakeGold(gold + 50);
   EXPECT_TRUE(Find("Rows/Content/Row/Done"));
+  EXPECT_TRUE(Find("CollectAll")) << "the first try's plumes are still there";
+  TapAndSettle("CollectAll");
   EXPECT_FALSE(Find("Rows/Content/Row/Collect"));
   EXPECT_FALSE(Find("CollectAll"));
   EXPECT_FALSE(Find("RewardsButton/Red"));
-  const auto stage = Ask<IUserData::Stage>(&IUserData::QueryStage, first);
-  ASSERT_FALSE(stage.rewards.empty());
-  EXPECT_TRUE(stage.rewards.front().flag.Has(UserStageReward::Flag::Collected));
+  for (const UserStageReward& reward : Ask<IUserData::Stage>(&IUserData::QueryStage, first).rewards) {
+    EXPECT_EQ(reward.flag.Has(UserStageReward::Flag::Collected), reward.flag.Has(UserStageReward::Flag::Unlock))
+        << reward.name;
+  }
 
   Relaunch();
   AwaitScene("Login");
