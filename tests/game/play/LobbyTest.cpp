@@ -57,6 +57,8 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   Leave();
   TakeRewards();
   Tap("Continue");
+  StepSeconds(0.5f);
+  Tap("Choices/GoOn");
   AwaitScene("Level2");
   ClearStage("play2");
   ClearStage("play3");

@@ -114,6 +114,9 @@ TEST_P(Monkeys, BreakNothingAndLeaveNoClockFrozen) {
     ASSERT_TRUE(CanPlayOn(game)) << "after spell " << spell;
   }
   EXPECT_THAT(monkey.tapped, testing::IsSupersetOf({"PauseButton", "Resume", "Restart", "Quit", "Play"}));
+  // Lines that the screens write by design: the gold bank's day turning with the hours passed here, and rewards
+  // collected from the stage panel and the tracks.
+  for (const char* line : {"更新", "StateReward", "收集全部奖励", "Can not check any reward"}) test::TakeErrors(line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(1, 4), testing::PrintToStringParamName());

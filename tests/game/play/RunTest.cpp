@@ -84,6 +84,8 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
 
   StepSeconds(2);
   Tap("Continue");
+  StepSeconds(0.5f);
+  Tap("Choices/GoOn");
   Await("the hero", [&] { return hero() && IsAt("play2"); });
   Step(5);
   EXPECT_EQ(status().exp, saved.exp);

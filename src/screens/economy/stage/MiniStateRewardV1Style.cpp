@@ -83,15 +83,14 @@ void MiniStateRewardV1Style::OnCollected(const UserRewards& granted) {
                                 .raiseEnergyMax = false,
                                 .showEveryReward = true,
                                 .store = manager ? manager->StoreMirrors() : nullptr});
-  // A row shows its currencies without the popup's fly-in, so they credit nothing more; weapons and roles are not
-  // shown at all.
+  // A row's energy and diamonds are counted above, so their entries carry no fly-in that would count them again;
+  // its gold keeps its own, which is what brings it to the lobby's purse. Weapons and roles are not shown at all.
   std::erase_if(entries, [](const Mini_UnLockSkill::Skill& entry) {
     return entry.type == UserRewardType::Accessory || entry.type == UserRewardType::Role;
   });
   for (Mini_UnLockSkill::Skill& entry : entries) {
     switch (entry.type) {
       case UserRewardType::Card:
-      case UserRewardType::Gold:
       case UserRewardType::Energy:
       case UserRewardType::Diamond:
         entry.type = UserRewardType::PurchasePoolKey;

@@ -89,6 +89,10 @@ void MiniUITravelManager::ApplyTip(const IUserData::Tip& answer) {
   engerTravelValue_ = answer.energiesPerTime;
   sweepCardMultiplier_ = answer.sweepCardMultiplier;
   tip = answer;
+  // The day's quick travels are shown from the first answer on, not only after one has been taken, so that a player
+  // who comes back with none left sees so before tapping.
+  ShowEnergyTravelsLeft();
+  ShowAdTravelsLeft();
   intervalTime = static_cast<std::uint32_t>((NowTicks() - answer.ticks) / engine::kTicksPerSecond);
   currentTimeSceond = Seconds(answer.ticks);
   maxTime = static_cast<std::uint32_t>(answer.maxTime / engine::kTicksPerSecond);
@@ -229,19 +233,27 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
   Dispatch(granted);
   if (isAd) {
     --useAbsTravelTimes_;
-    if (AbsTravelTimesText) AbsTravelTimesText->set_text(std::to_string(useAbsTravelTimes_));
-    (useAbsTravelTimes_ != 0 ? UserAbsTravelTimeNoOver : UserAbsTravelTimeIsOver).Invoke();
+    ShowAdTravelsLeft();
     CountQuest(UserQuest::Type::Tip, 1);
     return;
   }
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_energy(lobby->energy() - engerTravelValue_);
   if (!hasSweepCard_) {
     --useEngerTravelTimes_;
-    if (EngerTravelTimesText) EngerTravelTimesText->set_text(std::to_string(useEngerTravelTimes_));
-    (useEngerTravelTimes_ != 0 ? UseEngerTravelTimeNoOver : UseEngerTravelTimeIsOver).Invoke();
+    ShowEnergyTravelsLeft();
   }
   CountQuest(UserQuest::Type::Tip, 1);
   CountQuest(UserQuest::Type::EnergiesToUse, engerTravelValue_);
+}
+
+void MiniUITravelManager::ShowEnergyTravelsLeft() {
+  if (EngerTravelTimesText) EngerTravelTimesText->set_text(std::to_string(useEngerTravelTimes_));
+  (useEngerTravelTimes_ != 0 ? UseEngerTravelTimeNoOver : UseEngerTravelTimeIsOver).Invoke();
+}
+
+void MiniUITravelManager::ShowAdTravelsLeft() {
+  if (AbsTravelTimesText) AbsTravelTimesText->set_text(std::to_string(useAbsTravelTimes_));
+  (useAbsTravelTimes_ != 0 ? UserAbsTravelTimeNoOver : UserAbsTravelTimeIsOver).Invoke();
 }
 
 void MiniUITravelManager::Analytics(bool active) { (active ? BeginPage : EndPage)("Tip"); }

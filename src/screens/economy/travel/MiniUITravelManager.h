@@ -81,6 +81,9 @@ class MiniUITravelManager final : public engine::Behaviour, public ITravelPrivil
                         const std::vector<UserRewardData>& rewards);
   void OnCollected(const UserRewards& granted);
   void OnQuickTravel(const UserRewards& granted, bool isAd);
+  /// The quick travels left today, in their text and their pair of events.
+  void ShowEnergyTravelsLeft();
+  void ShowAdTravelsLeft();
   engine::Task SeeAd();
   void StartQuickTravel(bool isAd);
   void Dispatch(const UserRewards& granted);

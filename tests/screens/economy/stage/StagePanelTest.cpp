@@ -266,7 +266,7 @@ TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
   EXPECT_FALSE(At("Stage/Veil").activeSelf());
 }
 
-TEST_F(StagePanel, ARowCollectShowsItsGoldWithoutCreditingTheLobby) {
+TEST_F(StagePanel, ARowCollectBringsItsGoldToTheLobbyThroughThePopup) {
   Reach(1);
   Select(1);
   const int gold = Gold();
@@ -279,7 +279,7 @@ TEST_F(StagePanel, ARowCollectShowsItsGoldWithoutCreditingTheLobby) {
   EXPECT_THAT(Noter::Take(), testing::Contains("red off"));
   Close(outer());
   Settle(20);
-  EXPECT_EQ(Gold(), gold) << "the entry carries no gold fly-in";
+  EXPECT_EQ(Gold(), gold + 10) << "the coins fly to the purse as the popup closes";
 
   // A refused collect still marks the row, and says so in the log.
   At("Stage/Rows").children()[1].Get<MiniStateRewardV1Style>()->CollectReward();

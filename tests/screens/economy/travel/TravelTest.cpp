@@ -109,7 +109,23 @@ TEST_F(Travel, AnAnswerPastTheLongestTimeShowsTheFullTextAtOnce) {
   travel->QueryTravel({});
   Settle(3);
   EXPECT_EQ(Time(), "Full");
-  EXPECT_THAT(Noter::Take(), ElementsAre("can collect"));
+  EXPECT_THAT(Noter::Take(), ElementsAre("energy left", "ads left", "can collect"));
+}
+
+TEST_F(Travel, AnAnswerShowsTheQuickTravelsLeftToday) {
+  EXPECT_EQ(At("Travel/EnergyLeft").Get<engine::ui::Text>()->text(), "2");
+  EXPECT_EQ(At("Travel/AdsLeft").Get<engine::ui::Text>()->text(), "1");
+  travel->EngentQualyTravel();
+  travel->AbsQualyTravel();
+  Settle(5);
+  travel->EngentQualyTravel();
+  Settle(3);
+  Events();
+  travel->QueryTravel({});
+  Settle(3);
+  EXPECT_EQ(At("Travel/EnergyLeft").Get<engine::ui::Text>()->text(), "0");
+  EXPECT_EQ(At("Travel/AdsLeft").Get<engine::ui::Text>()->text(), "0");
+  EXPECT_THAT(Events(), ElementsAre("energy over", "ads over", "nothing yet")) << "the day's travels are used up";
 }
 
 class LongTravel : public Travel {
