@@ -276,7 +276,9 @@ void MiniPurchaseManager::QueryDailyReward(PurchaseType type, int level, MiniSto
     return data.QueryPurchaseTokens(type, level, [self, type, target](IUserData::PurchaseTokens answer) {
       if (!self) return;
       for (const UserPurchaseToken& token : answer.values) {
-        if (token.flag.Has(UserPurchaseToken::Flag::Collected)) {
+        // Only owned cards ask, so a locked token is one taken today: the service answers Collected only once a
+        // token has run out, which a daily card's never does.
+        if (token.flag.Has(UserPurchaseToken::Flag::Collected) || token.flag.Has(UserPurchaseToken::Flag::Locked)) {
           if (type == PurchaseType::MonthlyCard) self->monthlyCardHasCollect_ = true;
           if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
           if (target) target->hasCollectEvent.Invoke();
