@@ -93,12 +93,14 @@ TEST_P(Monkeys, BreakNothingAndLeaveNoClockFrozen) {
   Monkey monkey(game, seed);
   for (int spell = 1; spell <= 24; ++spell) {
     for (int act = 0; act < 60; ++act) monkey.Act();
+    test::TakeShopNotes();
     if (spell % 8 == 0) {
       game.Relaunch();
       game.PassHours(3);
       game.EnterLevel(spell / 8, seed % 2);
     }
     ASSERT_TRUE(CanPlayOn(game)) << "after spell " << spell;
+    test::TakeShopNotes();
   }
   EXPECT_THAT(monkey.tapped, testing::IsSupersetOf({"PauseButton", "Resume", "Restart", "Quit", "Play"}));
 }

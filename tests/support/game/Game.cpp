@@ -5,6 +5,7 @@
 #include "character/components/ThirdPersonPlayer.h"
 #include "character/input/Joystick.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -48,6 +49,18 @@ engine::Task StartLevel(int level, int stage, std::string archive) {
 }
 
 }  // namespace
+
+void TakeShopNotes() {
+  for (const char* note : {"  Valid", "  Invalid", "  Purchased", "更新"}) TakeErrors(note);
+  // A draw notes "Card" and its count, a privilege card "Card", its type and whether it is owned. Any other line
+  // that speaks of cards is put back for the test to see.
+  for (const std::string& line : TakeErrors("Card")) {
+    const std::string_view rest = std::string_view(line).substr(std::min<std::size_t>(4, line.size()));
+    const bool isDraw = !rest.empty() && std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
+    const bool isOffer = rest.starts_with(' ') && (rest.ends_with("  True") || rest.ends_with("  False"));
+    if (!line.starts_with("Card") || !(isDraw || isOffer)) engine::LogError("{}", line);
+  }
+}
 
 Game::Game(GameOptions options) : options_(options) { Launch(); }
 

@@ -17,6 +17,10 @@ struct GameOptions {
   glm::ivec2 size = engine::Screen::kFirstSize;
 };
 
+/// Takes from the log the error lines that the shop writes by design (each offer's state, each draw's count and the
+/// gold bank's daily refresh), so that only real errors are left for the test to find.
+void TakeShopNotes();
+
 /// The whole game on its packed content, freshly installed, with a seeded generator and a clock that follows the
 /// frames. Whatever cannot be done throws, and says why.
 class Game {
