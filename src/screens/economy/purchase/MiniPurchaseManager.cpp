@@ -301,8 +301,9 @@ void MiniPurchaseManager::CollectDailyReward(PurchaseType type, int level, MiniS
         if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
         self->CollectReawrd(*rewards);
         if (type == PurchaseType::FirstCharge) {
+          // The day that was due gets its tick; after a purchase that is the first.
           if (auto* firstCharge = dynamic_cast<MiniStoreFirstChangeCostStyle*>(target.get()))
-            firstCharge->SetFirstChangeUpdate(level, true, 0);
+            firstCharge->SetFirstChangeUpdate(level, true, firstCharge->dueDay());
         } else if (target && (type == PurchaseType::DiamondCard || type == PurchaseType::MonthlyCard)) {
           target->hasCollectEvent.Invoke();
         }
