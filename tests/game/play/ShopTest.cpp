@@ -234,25 +234,59 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EXPECT_EQ(lobby().gold(), gold + 650);
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
   EXPECT_TRUE(ButtonOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
+
+  // The bank kept the gold as it came in; full, it can be bought, once a day.
+  EXPECT_EQ(TextAt("Vault/Fill/Label"), "500/500");
+  TapOnShelf("Vault/Buy");
+  EXPECT_EQ(TakeRewards("Gold"), "3000");
+  EXPECT_EQ(lobby().gold(), gold + 3650);
+  EXPECT_TRUE(Find("Vault/Sold"));
+  EXPECT_EQ(TextAt("Vault/Fill/Label"), "0/500");
   TapOnShelf(ButtonOf(plumes, "Buy"));
   Tap("ConfirmPanel/Window/Body/Pay");
   Step(2);
   Await("the plumes", [&] { return !Find("ConfirmPanel"); });
-  EXPECT_EQ(lobby().gold(), gold + 450);
+  EXPECT_EQ(lobby().gold(), gold + 3450);
   EXPECT_TRUE(ButtonOf(plumes, "Sold").activeInHierarchy()) << "plumes go to the bag without a popup";
   EXPECT_EQ(SavedDiamonds(), 320);
 
   // Sold out for today, and the day's diamonds are taken, also after a relaunch.
   Relaunch();
   EnterLobby();
-  EXPECT_EQ(lobby().gold(), gold + 450);
+  EXPECT_EQ(lobby().gold(), gold + 3450);
   OpenShop();
   EXPECT_TRUE(ButtonOf(Product("Gold"), "Sold").activeInHierarchy());
   EXPECT_TRUE(ButtonOf(Product("Plume"), "Sold").activeInHierarchy());
+  EXPECT_TRUE(Find("Vault/Sold")) << "the bank was bought today";
   engine::SceneObject& owned = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
   EXPECT_TRUE(ButtonOf(owned, "Sold").activeInHierarchy());
   EXPECT_TRUE(ButtonOf(owned, "Collected").activeInHierarchy());
   EXPECT_FALSE(ButtonOf(owned, "Collect").activeInHierarchy());
+}
+
+TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Welcome/Row/Offer/Buy");
+  Await("both grants", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
+  EXPECT_EQ(TakeRewards("Diamond"), "60");
+  EXPECT_TRUE(Find("Day1/Taken"));
+  EXPECT_FALSE(Find("Day2/Taken"));
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Collect")) << "the second gift waits for tomorrow";
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Buy"));
+
+  Relaunch();
+  PassHours(24);
+  EnterLobby();
+  OpenShop();
+  EXPECT_TRUE(Find("Day1/Taken"));
+  TapOnShelf("Welcome/Row/Offer/Collect");
+  EXPECT_TRUE(Find("Day2/Taken"));
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Collect"));
+  const auto roles = Ask<IUserData::Roles>(&IUserData::QueryRoles);
+  EXPECT_TRUE(std::ranges::any_of(roles.accessories, [](const UserAccessory& accessory) {
+    return accessory.name == "Storm Charm";
+  })) << "the second day's charm is the player's";
 }
 
 }  // namespace
