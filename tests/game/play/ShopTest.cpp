@@ -83,14 +83,14 @@ struct Shop : testing::Test, test::Game {
     if (!cell) throw std::runtime_error(fmt::format("no product gives {}", reward));
     return *cell->parent()->parent();
   }
-  engine::SceneObject& ButtonOf(engine::SceneObject& card, std::string_view name) {
+  engine::SceneObject& ChildOf(engine::SceneObject& card, std::string_view name) {
     for (engine::SceneObject& child : card.children()) {
       if (child.name() == name) return child;
     }
     throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
   }
 
-  /// Closes the reward popup, and lets what it shows fly to the purse.
+  /// The count on the reward popup's cell of that name; then closes the popup and lets the rewards fly to the purse.
   std::string TakeRewards(std::string_view cell) {
     Await(fmt::format("the reward popup with {}", cell), [&] { return Find("Popups/Rewards/Window/Body/OK"); });
     StepSeconds(0.5f);
@@ -157,7 +157,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   // The diamond pack gives double at its first purchase, and then becomes its regular self.
   engine::SceneObject& pack = *Find("Gems/Row/Ware");
   EXPECT_TRUE(Find("Gems/Row/Ware/Double"));
-  TapOnShelf(ButtonOf(pack, "Buy"));
+  TapOnShelf(ChildOf(pack, "Buy"));
   EXPECT_EQ(TakeRewards("Diamond"), "300");
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "300");
   EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
@@ -187,23 +187,23 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   // A free gift, taken at once and then sold out for the day.
   engine::SceneObject& gift = Product("Gold");
   EXPECT_EQ(TextAt("Today/Row/Ware/Buy/Word"), "Free");
-  TapOnShelf(ButtonOf(gift, "Buy"));
+  TapOnShelf(ChildOf(gift, "Buy"));
   EXPECT_EQ(TakeRewards("Gold"), "50");
   EXPECT_EQ(lobby().gold(), gold + 50);
-  EXPECT_TRUE(ButtonOf(gift, "Sold").activeInHierarchy());
-  EXPECT_FALSE(ButtonOf(gift, "Buy").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(gift, "Sold").activeInHierarchy());
+  EXPECT_FALSE(ChildOf(gift, "Buy").activeInHierarchy());
 
   // An advert counts as watched at once, and pays the product of the day.
   engine::SceneObject& glimmer = Product("Diamond");
-  EXPECT_TRUE(ButtonOf(ButtonOf(glimmer, "Buy"), "Watch").activeInHierarchy());
-  TapOnShelf(ButtonOf(glimmer, "Buy"));
+  EXPECT_TRUE(ChildOf(ChildOf(glimmer, "Buy"), "Watch").activeInHierarchy());
+  TapOnShelf(ChildOf(glimmer, "Buy"));
   EXPECT_EQ(TakeRewards("Diamond"), "20");
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "20");
-  EXPECT_TRUE(ButtonOf(glimmer, "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(glimmer, "Sold").activeInHierarchy());
 
   // The gold products ask first, and refuse while the purse is short.
   engine::SceneObject& plumes = Product("Plume");
-  TapOnShelf(ButtonOf(plumes, "Buy"));
+  TapOnShelf(ChildOf(plumes, "Buy"));
   EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Items/Plume"));
   EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Pay/Price"), "200");
   Tap("ConfirmPanel/Window/Body/Pay");
@@ -214,17 +214,17 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
 
   // The diamond card gives its diamonds at once, and more each day.
   engine::SceneObject& card = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
-  TapOnShelf(ButtonOf(card, "Buy"));
+  TapOnShelf(ChildOf(card, "Buy"));
   EXPECT_EQ(TakeRewards("Diamond"), "300");
-  EXPECT_TRUE(ButtonOf(card, "Sold").activeInHierarchy());
-  TapOnShelf(ButtonOf(card, "Collect"));
+  EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
+  TapOnShelf(ChildOf(card, "Collect"));
   EXPECT_EQ(TakeRewards("Diamond"), "50");
-  EXPECT_TRUE(ButtonOf(card, "Collected").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(card, "Collected").activeInHierarchy());
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "370");
 
   // Diamonds buy the bag of gold, and its gold buys the plumes.
   engine::SceneObject& bag = *Find("Today/Row/ForGold");
-  TapOnShelf(ButtonOf(bag, "Buy"));
+  TapOnShelf(ChildOf(bag, "Buy"));
   EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Pay/Gem"));
   EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Items/Gold/Count/Text"), "600");
   Tap("ConfirmPanel/Window/Body/Pay");
@@ -233,7 +233,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EXPECT_EQ(TakeRewards("Gold"), "600");
   EXPECT_EQ(lobby().gold(), gold + 650);
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
-  EXPECT_TRUE(ButtonOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
+  EXPECT_TRUE(ChildOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
 
   // The bank kept the gold as it came in; full, it can be bought, once a day.
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "500/500");
@@ -242,12 +242,12 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EXPECT_EQ(lobby().gold(), gold + 3650);
   EXPECT_TRUE(Find("Vault/Sold"));
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "0/500");
-  TapOnShelf(ButtonOf(plumes, "Buy"));
+  TapOnShelf(ChildOf(plumes, "Buy"));
   Tap("ConfirmPanel/Window/Body/Pay");
   Step(2);
   Await("the plumes", [&] { return !Find("ConfirmPanel"); });
   EXPECT_EQ(lobby().gold(), gold + 3450);
-  EXPECT_TRUE(ButtonOf(plumes, "Sold").activeInHierarchy()) << "plumes go to the bag without a popup";
+  EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy()) << "plumes go to the bag without a popup";
   EXPECT_EQ(SavedDiamonds(), 320);
 
   // Sold out for today, and the day's diamonds are taken, also after a relaunch.
@@ -255,13 +255,13 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EnterLobby();
   EXPECT_EQ(lobby().gold(), gold + 3450);
   OpenShop();
-  EXPECT_TRUE(ButtonOf(Product("Gold"), "Sold").activeInHierarchy());
-  EXPECT_TRUE(ButtonOf(Product("Plume"), "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(Product("Gold"), "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(Product("Plume"), "Sold").activeInHierarchy());
   EXPECT_TRUE(Find("Vault/Sold")) << "the bank was bought today";
   engine::SceneObject& owned = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
-  EXPECT_TRUE(ButtonOf(owned, "Sold").activeInHierarchy());
-  EXPECT_TRUE(ButtonOf(owned, "Collected").activeInHierarchy());
-  EXPECT_FALSE(ButtonOf(owned, "Collect").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(owned, "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(owned, "Collected").activeInHierarchy());
+  EXPECT_FALSE(ChildOf(owned, "Collect").activeInHierarchy());
 }
 
 TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
