@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Selectable.h"
+#include "tests/game/play/MenuNotes.h"
 #include "tests/support/game/Bot.h"
 
 namespace {
@@ -106,17 +107,16 @@ TEST_P(Monkeys, BreakNothingAndLeaveNoClockFrozen) {
   Monkey monkey(game, seed);
   for (int spell = 1; spell <= 24; ++spell) {
     for (int act = 0; act < 60; ++act) monkey.Act();
+    test::TakeMenuNotes();
     if (spell % 8 == 0) {
       game.Relaunch();
       game.PassHours(3);
       game.EnterLevel(spell / 8, seed % 2);
     }
     ASSERT_TRUE(CanPlayOn(game)) << "after spell " << spell;
+    test::TakeMenuNotes();
   }
   EXPECT_THAT(monkey.tapped, testing::IsSupersetOf({"PauseButton", "Resume", "Restart", "Quit", "Play"}));
-  // Lines that the screens write by design: the gold bank's day turning with the hours passed here, and rewards
-  // collected from the stage panel and the tracks.
-  for (const char* line : {"更新", "StateReward", "收集全部奖励", "Can not check any reward"}) test::TakeErrors(line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, Monkeys, testing::Range(1, 4), testing::PrintToStringParamName());

@@ -276,7 +276,9 @@ void MiniPurchaseManager::QueryDailyReward(PurchaseType type, int level, MiniSto
     return data.QueryPurchaseTokens(type, level, [self, type, target](IUserData::PurchaseTokens answer) {
       if (!self) return;
       for (const UserPurchaseToken& token : answer.values) {
-        if (token.flag.Has(UserPurchaseToken::Flag::Collected)) {
+        // Only owned cards ask, so a locked token is one taken today: the service answers Collected only once a
+        // token has run out, which a daily card's never does.
+        if (token.flag.Has(UserPurchaseToken::Flag::Collected) || token.flag.Has(UserPurchaseToken::Flag::Locked)) {
           if (type == PurchaseType::MonthlyCard) self->monthlyCardHasCollect_ = true;
           if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
           if (target) target->hasCollectEvent.Invoke();
@@ -299,8 +301,9 @@ void MiniPurchaseManager::CollectDailyReward(PurchaseType type, int level, MiniS
         if (type == PurchaseType::DiamondCard) self->diamdCardHasCollect_ = true;
         self->CollectReawrd(*rewards);
         if (type == PurchaseType::FirstCharge) {
+          // The day that was due gets its tick; after a purchase that is the first.
           if (auto* firstCharge = dynamic_cast<MiniStoreFirstChangeCostStyle*>(target.get()))
-            firstCharge->SetFirstChangeUpdate(level, true, 0);
+            firstCharge->SetFirstChangeUpdate(level, true, firstCharge->dueDay());
         } else if (target && (type == PurchaseType::DiamondCard || type == PurchaseType::MonthlyCard)) {
           target->hasCollectEvent.Invoke();
         }

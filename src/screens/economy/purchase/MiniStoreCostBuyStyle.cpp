@@ -308,7 +308,10 @@ void MiniStoreFirstChangeCostStyle::SetFirstChangeData(bool hasBuy, int levelVal
   levelValue = levelValue_;
   SetSold(hasBuy);
   if (thisDayHasCollect) RaiseDaily(dailyHasCollect, itemParentIndex);
-  if (canCollect) RaiseDaily(dailyCanCollect, itemParentIndex);
+  if (canCollect) {
+    dueDay_ = itemParentIndex;
+    RaiseDaily(dailyCanCollect, itemParentIndex);
+  }
   if (items) {
     engine::SceneObject* parent = itemParentIndex >= 0 && itemParentIndex < static_cast<int>(signInPrefab.size())
                                       ? signInPrefab[itemParentIndex].get()

@@ -106,6 +106,8 @@ class MiniStoreFirstChangeCostStyle final : public MiniStoreCostBuyStyle {
   void SetFirstChangeData(bool hasBuy, int levelValue, std::optional<Items> items, int itemParentIndex,
                           bool thisDayHasCollect, bool canCollect);
   void SetFirstChangeUpdate(int levelValue, bool hasBuy, int index);
+  /// The day last shown as ready to collect; the first until one is.
+  int dueDay() const { return dueDay_; }
   /// Buys the offer with money, collects it and its first day's token.
   void BuyFirstChange();
 
@@ -114,6 +116,8 @@ class MiniStoreFirstChangeCostStyle final : public MiniStoreCostBuyStyle {
 
  private:
   void RaiseDaily(std::vector<engine::Event<>>& events, int index);
+
+  int dueDay_ = 0;
 };
 
 /// The dialog that confirms a purchase with gold or diamonds, and makes it.

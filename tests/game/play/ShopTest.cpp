@@ -1,0 +1,294 @@
+#include <numeric>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
+#include "startup/lobby/LoginManager.h"
+#include "tests/game/play/MenuNotes.h"
+#include "tests/support/TestEngine.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The shop page of the lobby, used with a finger on the shipped content.
+struct Shop : testing::Test, test::Game {
+  static LoginManager& lobby() { return *LoginManager::instance(); }
+
+  /// The one answer of an operation of the player-data service.
+  template <class Answer, class... Parameter>
+  Answer Ask(engine::Task (IUserData::*operation)(std::uint32_t, Parameter...)) {
+    std::optional<Answer> answer;
+    IUserData& service = *IUserData::instance();
+    lobby().StartTask((service.*operation)(*lobby().userID(), [&](Answer given) { answer = given; }));
+    Await("an answer", [&] { return answer.has_value(); });
+    return *answer;
+  }
+
+  int SavedDiamonds() { return Ask<IUserData::Purchases>(&IUserData::QueryPurchases).diamond; }
+  int SavedKeys() {
+    const auto shop = Ask<IUserData::Purchases>(&IUserData::QueryPurchases);
+    return std::accumulate(shop.poolKeys.begin(), shop.poolKeys.end(), 0,
+                           [](int sum, const auto& key) { return sum + key.count; });
+  }
+  int SavedCopies() {
+    const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
+    return std::accumulate(cards.cards.begin(), cards.cards.end(), 0,
+                           [](int sum, const UserCard& card) { return sum + card.count; });
+  }
+
+  std::string TextAt(std::string_view path) const {
+    engine::SceneObject* found = Find(path);
+    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+  }
+
+  /// Opens the page; each opening lists what the player's data has today, and writes every offer's state to the log.
+  void OpenShop() {
+    Tap("ShopTab");
+    Await("the offers", [&] { return Find("Privileges/Row/Ware") && Find("Gems/Row/Ware"); });
+    StepSeconds(1);
+    test::TakeMenuNotes();
+  }
+
+  /// Drags the shelves until the widget can be tapped.
+  void Reveal(engine::SceneObject& widget) {
+    engine::SceneObject& shelves = *Find("ShopPage/Shelves");
+    for (int drag = 0; drag < 20 && !CanTap(widget); ++drag) {
+      const glm::vec2 middle = test::CenterOf(shelves);
+      const float gap = middle.y - test::CenterOf(widget).y;
+      finger().Press(middle);
+      // Slowly, and held still before the lift, so that the list does not fly on.
+      finger().MoveBy({0, std::clamp(gap, -250.0f, 250.0f)}, 30);
+      finger().MoveBy({0, 0}, 10);
+      finger().Lift();
+      StepSeconds(1);
+    }
+    ASSERT_TRUE(CanTap(widget)) << widget.name();
+  }
+  /// Reveals the widget, taps it, and lets the player's data answer.
+  void TapOnShelf(engine::SceneObject& widget) {
+    Reveal(widget);
+    finger().Tap(widget);
+    Step(2);
+    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  }
+  void TapOnShelf(std::string_view path) {
+    ASSERT_TRUE(Find(path)) << path;
+    TapOnShelf(*Find(path));
+  }
+
+  /// The card of today's products whose reward is of that name.
+  engine::SceneObject& Product(std::string_view reward) {
+    engine::SceneObject* cell = Find(fmt::format("Today/Row/Ware/Items/{}", reward));
+    if (!cell) throw std::runtime_error(fmt::format("no product gives {}", reward));
+    return *cell->parent()->parent();
+  }
+  engine::SceneObject& ChildOf(engine::SceneObject& card, std::string_view name) {
+    for (engine::SceneObject& child : card.children()) {
+      if (child.name() == name) return child;
+    }
+    throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
+  }
+
+  /// The count on the reward popup's cell of that name; then closes the popup and lets the rewards fly to the purse.
+  std::string TakeRewards(std::string_view cell) {
+    Await(fmt::format("the reward popup with {}", cell), [&] { return Find("Popups/Rewards/Window/Body/OK"); });
+    StepSeconds(0.5f);
+    const std::string count = TextAt(fmt::format("Popups/Rewards/Window/Body/Cells/Cell/{}/Count/Text", cell));
+    Tap("Popups/Rewards/Window/Body/OK");
+    StepSeconds(2);
+    return count;
+  }
+};
+
+TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
+  EnterLobby();
+  const int copies = SavedCopies();
+  const int gold = lobby().gold();
+  OpenShop();
+  EXPECT_TRUE(Find("Pools/Pool/One/Gems")) << "without keys a draw costs diamonds";
+  EXPECT_EQ(TextAt("Pools/Pool/One/Gems/Price"), "80");
+  EXPECT_EQ(TextAt("Pools/Pool/Ten/Gems/Cost/Price"), "800");
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "0");
+
+  // The odds list the pool's cards under their rarities.
+  Tap("Pools/Pool/Odds");
+  StepSeconds(0.5f);
+  EXPECT_EQ(TextAt("OddsPanel/Window/Header/Title"), "In the nest");
+  EXPECT_EQ(TextAt("Rarities/Content/Rarity/Name"), "Common");
+  EXPECT_EQ(TextAt("Rarities/Content/Rarity/Card/Chance/Value"), "25");
+  EXPECT_TRUE(Find("Rarity/Card/Face/Vortex"));
+  Tap("OddsPanel/Window/Close");
+  StepSeconds(0.5f);
+
+  // Too few diamonds: the shop says so and asks nothing of the player's data.
+  Tap("Pools/Pool/One");
+  Step(3);
+  EXPECT_TRUE(Find("Pools/Pool/Short"));
+  EXPECT_FALSE(Find("DrawPanel"));
+
+  // A level pack is a purchase made at once; its keys come through the reward popup and light up the pool.
+  TapOnShelf("Packs/Row/Ware/Buy");
+  EXPECT_EQ(TakeRewards("Nest"), "3");
+  EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "2");
+  EXPECT_EQ(SavedKeys(), 3);
+  Reveal(*Find("Pools/Pool/Ten"));
+  EXPECT_TRUE(Find("ShopTab/Red")) << "keys wait to be used";
+  EXPECT_EQ(TextAt("Pools/Pool/Ten/Keys/Draws"), "3");
+  EXPECT_EQ(TextAt("Pools/Pool/Ten/Keys/Cost/Count"), "3/3");
+
+  // Three keys make three draws, whatever the button says at ten.
+  Tap("Pools/Pool/Ten");
+  Await("the drawn cards", [&] { return Find("DrawPanel"); });
+  StepSeconds(0.5f);
+  EXPECT_EQ(test::TakeErrors("Card"), std::vector<std::string>{"Card3"}) << "the shop notes each draw";
+  int drawn = 0;
+  for (engine::SceneObject& cell : Find("DrawPanel/Window/Body/Drawn/Content")->children())
+    drawn += cell.activeInHierarchy();
+  EXPECT_EQ(drawn, 3);
+  Tap("DrawPanel/Window/Body/OK");
+  StepSeconds(0.5f);
+  EXPECT_EQ(SavedKeys(), 0);
+  EXPECT_GE(SavedCopies(), copies + 3);
+  EXPECT_EQ(lobby().gold(), gold + 3 * 20) << "each draw gives the pool's gold";
+  EXPECT_TRUE(Find("Pools/Pool/One/Gems"));
+  EXPECT_FALSE(Find("ShopTab/Red"));
+
+  // The diamond pack gives double at its first purchase, and then becomes its regular self.
+  engine::SceneObject& pack = *Find("Gems/Row/Ware");
+  EXPECT_TRUE(Find("Gems/Row/Ware/Double"));
+  TapOnShelf(ChildOf(pack, "Buy"));
+  EXPECT_EQ(TakeRewards("Diamond"), "300");
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "300");
+  EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
+  TapOnShelf("Pools/Pool/One");
+  Await("the drawn card", [&] { return Find("DrawPanel"); });
+  StepSeconds(0.5f);
+  test::TakeMenuNotes();
+  Tap("DrawPanel/Window/Body/OK");
+  StepSeconds(0.5f);
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "220");
+  EXPECT_EQ(SavedDiamonds(), 220);
+
+  // What was bought is still known after a relaunch.
+  Relaunch();
+  EnterLobby();
+  OpenShop();
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "220");
+  EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
+  EXPECT_FALSE(Find("Packs/Row/Ware")) << "a pack bought and collected is not offered again";
+}
+
+TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
+  EnterLobby();
+  const int gold = lobby().gold();
+  OpenShop();
+
+  // A free gift, taken at once and then sold out for the day.
+  engine::SceneObject& gift = Product("Gold");
+  EXPECT_EQ(TextAt("Today/Row/Ware/Buy/Word"), "Free");
+  TapOnShelf(ChildOf(gift, "Buy"));
+  EXPECT_EQ(TakeRewards("Gold"), "50");
+  EXPECT_EQ(lobby().gold(), gold + 50);
+  EXPECT_TRUE(ChildOf(gift, "Sold").activeInHierarchy());
+  EXPECT_FALSE(ChildOf(gift, "Buy").activeInHierarchy());
+
+  // An advert counts as watched at once, and pays the product of the day.
+  engine::SceneObject& glimmer = Product("Diamond");
+  EXPECT_TRUE(ChildOf(ChildOf(glimmer, "Buy"), "Watch").activeInHierarchy());
+  TapOnShelf(ChildOf(glimmer, "Buy"));
+  EXPECT_EQ(TakeRewards("Diamond"), "20");
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "20");
+  EXPECT_TRUE(ChildOf(glimmer, "Sold").activeInHierarchy());
+
+  // The gold products ask first, and refuse while the purse is short.
+  engine::SceneObject& plumes = Product("Plume");
+  TapOnShelf(ChildOf(plumes, "Buy"));
+  EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Items/Plume"));
+  EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Pay/Price"), "200");
+  Tap("ConfirmPanel/Window/Body/Pay");
+  Step(2);
+  EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Short"), "Not enough gold");
+  Tap("ConfirmPanel/Window/Close");
+  StepSeconds(0.5f);
+
+  // The diamond card gives its diamonds at once, and more each day.
+  engine::SceneObject& card = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  TapOnShelf(ChildOf(card, "Buy"));
+  EXPECT_EQ(TakeRewards("Diamond"), "300");
+  EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
+  TapOnShelf(ChildOf(card, "Collect"));
+  EXPECT_EQ(TakeRewards("Diamond"), "50");
+  EXPECT_TRUE(ChildOf(card, "Collected").activeInHierarchy());
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "370");
+
+  // Diamonds buy the bag of gold, and its gold buys the plumes.
+  engine::SceneObject& bag = *Find("Today/Row/ForGold");
+  TapOnShelf(ChildOf(bag, "Buy"));
+  EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Pay/Gem"));
+  EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Items/Gold/Count/Text"), "600");
+  Tap("ConfirmPanel/Window/Body/Pay");
+  Step(2);
+  Await("the bag", [&] { return !Find("ConfirmPanel"); });
+  EXPECT_EQ(TakeRewards("Gold"), "600");
+  EXPECT_EQ(lobby().gold(), gold + 650);
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
+  EXPECT_TRUE(ChildOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
+
+  // The bank kept the gold as it came in; full, it can be bought, once a day.
+  EXPECT_EQ(TextAt("Vault/Fill/Label"), "500/500");
+  TapOnShelf("Vault/Buy");
+  EXPECT_EQ(TakeRewards("Gold"), "3000");
+  EXPECT_EQ(lobby().gold(), gold + 3650);
+  EXPECT_TRUE(Find("Vault/Sold"));
+  EXPECT_EQ(TextAt("Vault/Fill/Label"), "0/500");
+  TapOnShelf(ChildOf(plumes, "Buy"));
+  Tap("ConfirmPanel/Window/Body/Pay");
+  Step(2);
+  Await("the plumes", [&] { return !Find("ConfirmPanel"); });
+  EXPECT_EQ(lobby().gold(), gold + 3450);
+  EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy()) << "plumes go to the bag without a popup";
+  EXPECT_EQ(SavedDiamonds(), 320);
+
+  // Sold out for today, and the day's diamonds are taken, also after a relaunch.
+  Relaunch();
+  EnterLobby();
+  EXPECT_EQ(lobby().gold(), gold + 3450);
+  OpenShop();
+  EXPECT_TRUE(ChildOf(Product("Gold"), "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(Product("Plume"), "Sold").activeInHierarchy());
+  EXPECT_TRUE(Find("Vault/Sold")) << "the bank was bought today";
+  engine::SceneObject& owned = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  EXPECT_TRUE(ChildOf(owned, "Sold").activeInHierarchy());
+  EXPECT_TRUE(ChildOf(owned, "Collected").activeInHierarchy());
+  EXPECT_FALSE(ChildOf(owned, "Collect").activeInHierarchy());
+}
+
+TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Welcome/Row/Offer/Buy");
+  Await("both grants", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
+  EXPECT_EQ(TakeRewards("Diamond"), "60");
+  EXPECT_TRUE(Find("Day1/Taken"));
+  EXPECT_FALSE(Find("Day2/Taken"));
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Collect")) << "the second gift waits for tomorrow";
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Buy"));
+
+  Relaunch();
+  PassHours(24);
+  EnterLobby();
+  OpenShop();
+  EXPECT_TRUE(Find("Day1/Taken"));
+  TapOnShelf("Welcome/Row/Offer/Collect");
+  EXPECT_TRUE(Find("Day2/Taken"));
+  EXPECT_FALSE(Find("Welcome/Row/Offer/Collect"));
+  const auto roles = Ask<IUserData::Roles>(&IUserData::QueryRoles);
+  EXPECT_TRUE(std::ranges::any_of(roles.accessories, [](const UserAccessory& accessory) {
+    return accessory.name == "Storm Charm";
+  })) << "the second day's charm is the player's";
+}
+
+}  // namespace
+}  // namespace Kestrova
