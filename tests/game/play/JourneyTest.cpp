@@ -50,41 +50,45 @@ class Journey : public testing::Test {
     EXPECT_GT(position().y, 1);
   }
 
-  void WinTheGuide() {
+  /// Wins the level being played, opens its chest and goes back to the lobby, where its gold arrives.
+  void WinAndCollect() {
     ASSERT_EQ(Bot(game).Play().end, End::Won);
     const int loot = game.status().gold;
     game.Tap("Chest");
     game.Tap("Quit");
     game.AwaitScene("Login");
     EXPECT_GT(loot, 0);
-    EXPECT_GT(lobby().gold(), loot);
+    EXPECT_GT(lobby().gold(), gold_ + loot);
+    gold_ = lobby().gold();
     game.TakeRewards();
   }
 
-  void StartTheNextLevel() {
+  void StartTheNextLevel(std::string_view level) {
     game.StepSeconds(2);
     game.Tap("Play");
-    game.AwaitScene("Level2");
+    game.AwaitScene(level);
   }
 
-  void PickACardFallAndRestart() {
+  void PickACard() {
+    const std::vector<int> firstSkills = skills();
+    Bot(game).Play(30, [&] { return skills() != firstSkills; });
+    ASSERT_NE(skills(), firstSkills);
+  }
+
+  /// Standing still, she lasts a while on the last level and picks her cards, but falls in the end.
+  void FallAndRestart() {
     const std::vector<int> firstSkills = skills();
     const int fullHp = hp();
-    // She stands still from the start: one who kites first may well be strong enough to last out the level.
-    Bot(game, 1, Bot::Style::StandStill).Play(30, [&] { return skills() != firstSkills; });
-    ASSERT_NE(skills(), firstSkills);
-
-    // Standing still, her cards would clear the level: at 1 HP with no revival left the first touch ends it.
-    Kestrova::EffectTarget& target = game.world().Get<Kestrova::EffectTarget>(game.hero());
-    target.hp = 1;
-    target.times = 0;
-    ASSERT_EQ(Bot(game, 1, Bot::Style::StandStill).Play().end, End::Lost);
+    const test::Outcome outcome = Bot(game, 1, Bot::Style::StandStill).Play();
+    ASSERT_EQ(outcome.end, End::Lost) << outcome.ToText();
+    ASSERT_FALSE(outcome.stages.at(0).cards.empty());
     game.Tap("Restart");
-    game.StepSeconds(1);
-    EXPECT_EQ(engine::Time::scale(), 1);
+    game.Step(2);
     EXPECT_EQ(hp(), fullHp);
     EXPECT_EQ(skills(), firstSkills);
     EXPECT_EQ(game.status().count, 0);
+    game.StepSeconds(1);
+    EXPECT_EQ(engine::Time::scale(), 1);
   }
 
   void PauseAndQuit() {
@@ -97,25 +101,29 @@ class Journey : public testing::Test {
   }
 
   test::Game game;
+  /// In the lobby, after the last level won.
+  int gold_ = 0;
 };
 
 TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
   ASSERT_TRUE(game.IsIn("Level1"));
   TryTheControls();
-  ASSERT_NO_FATAL_FAILURE(WinTheGuide());
-  const int guideGold = lobby().gold();
-  StartTheNextLevel();
-  ASSERT_NO_FATAL_FAILURE(PickACardFallAndRestart());
+  ASSERT_NO_FATAL_FAILURE(WinAndCollect());
+  StartTheNextLevel("Level2");
+  ASSERT_NO_FATAL_FAILURE(PickACard());
+  ASSERT_NO_FATAL_FAILURE(WinAndCollect());
+  StartTheNextLevel("Level3");
+  ASSERT_NO_FATAL_FAILURE(FallAndRestart());
   PauseAndQuit();
   const int gold = lobby().gold(), energy = lobby().energy();
-  EXPECT_GE(gold, guideGold);
+  EXPECT_GE(gold, gold_);
   EXPECT_LT(energy, lobby().energyMax());
 
   game.Relaunch();
   game.AwaitScene("Login");
   EXPECT_EQ(lobby().gold(), gold);
   EXPECT_EQ(lobby().energy(), energy);
-  StartTheNextLevel();
+  StartTheNextLevel("Level3");
 }
 
 }  // namespace
