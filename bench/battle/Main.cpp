@@ -83,16 +83,20 @@ int main() {
   const double peak = PeakMegabytes();
   double baseline = INFINITY;
   for (int round = 0; round < kRounds; ++round) baseline = std::min(baseline, bench::SweepBaselineSeconds());
+  const Pace empty = Quietly([] { return Measure(0, Siege::Ground::Plain); });
   const Pace small = Quietly([] { return Measure(250, Siege::Ground::Plain); });
   const Pace large = Quietly([] { return Measure(4000, Siege::Ground::Plain); });
   const double leak = Quietly(LeakedMegabytes);
 
   fmt::print(
-      "# ms: sweeps {:.2f}; a frame with 1,000 enemies {:.2f} (p99 {:.2f}), with 250 {:.2f}, with 4,000 {:.2f}\n",
-      baseline * 1e3, battle.mean * 1e3, battle.p99 * 1e3, small.mean * 1e3, large.mean * 1e3);
+      "# ms: sweeps {:.2f}; a frame with 1,000 enemies {:.2f} (p99 {:.2f}), with none {:.2f}, with 250 {:.2f}, with "
+      "4,000 {:.2f}\n",
+      baseline * 1e3, battle.mean * 1e3, battle.p99 * 1e3, empty.mean * 1e3, small.mean * 1e3, large.mean * 1e3);
   bench::PrintFigure("frame_vs_sweeps", battle.mean / baseline);
   bench::PrintFigure("p99_vs_mean", battle.p99 / battle.mean);
-  bench::PrintFigure("growth", large.mean / 4000 / (small.mean / 250));
+  // What each enemy adds to a frame, beyond the work that a frame without enemies does too.
+  const auto perEnemy = [&](const Pace& pace, int count) { return (pace.mean - empty.mean) / count; };
+  bench::PrintFigure("growth", perEnemy(large, 4000) / perEnemy(small, 250));
   bench::PrintFigure("peak_mb", peak);
   bench::PrintFigure("leak_mb", leak);
 }

@@ -122,8 +122,11 @@ void Siege::CheckResult() const {
     near += glm::distance(world_.Get<const ecs::LocalTransform>(enemy).position, hero) < radius_ + 3;
     hurt += world_.Get<const EffectTarget>(enemy).hp < kEndlessHp;
   }
-  Require(near > enemyCount_ * 0.9, "the horde crowds the hero");
-  Require(hurt > 100, "the horde is being hit");
+  // A siege without enemies measures what a frame costs besides them: the bullets, the skills and the HUD.
+  if (enemyCount_ > 0) {
+    Require(near > enemyCount_ * 0.9, "the horde crowds the hero");
+    Require(hurt > 100, "the horde is being hit");
+  }
   Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
 }
 
