@@ -17,27 +17,12 @@ namespace {
 struct Heroes : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  /// The one answer of an operation of the player-data service.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
-    std::optional<Answer> answer;
-    IUserData& service = *IUserData::instance();
-    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
   /// The player's accessories of that name, as her data holds them.
   std::vector<UserAccessory> Owned(std::string_view name) {
     std::vector<UserAccessory> owned;
     for (const UserAccessory& accessory : Ask<IUserData::Roles>(&IUserData::QueryRoles).accessories)
       if (accessory.name == name) owned.push_back(accessory);
     return owned;
-  }
-
-  std::string TextAt(std::string_view path) const {
-    engine::SceneObject* found = Find(path);
-    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
   }
 
   /// Whether a child of that name is shown.
@@ -53,11 +38,6 @@ struct Heroes : testing::Test, test::Game {
       for (engine::SceneObject& child : found->children())
         if (child.activeInHierarchy()) cells.push_back(&child);
     return cells;
-  }
-
-  void Open(std::string_view path) {
-    Tap(path);
-    StepSeconds(0.5f);
   }
 
   /// Taps, then lets the answer of the player data arrive, the loading veil go and what it opens pop up.

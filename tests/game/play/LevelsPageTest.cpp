@@ -16,26 +16,6 @@ namespace {
 struct LevelsPage : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  /// The one answer of an operation of the player-data service.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
-    std::optional<Answer> answer;
-    IUserData& service = *IUserData::instance();
-    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
-  std::string TextAt(std::string_view path) const {
-    engine::SceneObject* found = Find(path);
-    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
-  }
-
-  void Open(std::string_view path) {
-    Tap(path);
-    StepSeconds(0.5f);
-  }
-
   /// Taps, then lets the answer of the player data arrive and the loading veil go.
   void TapAndSettle(std::string_view path) {
     Tap(path);

@@ -12,16 +12,6 @@ namespace {
 struct Menus : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  /// The one answer of an operation of the player-data service.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
-    std::optional<Answer> answer;
-    IUserData& service = *IUserData::instance();
-    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
   /// The cards that the player's data has in the chosen deck, by position; "-" for an empty one.
   std::vector<std::string> Deck() {
     const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
@@ -33,17 +23,6 @@ struct Menus : testing::Test, test::Game {
       }
     }
     return deck;
-  }
-
-  std::string TextAt(std::string_view path) const {
-    engine::SceneObject* found = Find(path);
-    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
-  }
-
-  /// Taps what opens a page or a panel, and waits until its window has popped up.
-  void Open(std::string_view path) {
-    Tap(path);
-    StepSeconds(0.5f);
   }
 
   /// Taps, then lets the answer of the player data arrive and the loading veil go.

@@ -16,16 +16,6 @@ namespace {
 struct Shop : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  /// The one answer of an operation of the player-data service.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (IUserData::*operation)(std::uint32_t, Parameter...)) {
-    std::optional<Answer> answer;
-    IUserData& service = *IUserData::instance();
-    lobby().StartTask((service.*operation)(*lobby().userID(), [&](Answer given) { answer = given; }));
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
   int SavedDiamonds() { return Ask<IUserData::Purchases>(&IUserData::QueryPurchases).diamond; }
   int SavedKeys() {
     const auto shop = Ask<IUserData::Purchases>(&IUserData::QueryPurchases);
@@ -36,11 +26,6 @@ struct Shop : testing::Test, test::Game {
     const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
     return std::accumulate(cards.cards.begin(), cards.cards.end(), 0,
                            [](int sum, const UserCard& card) { return sum + card.count; });
-  }
-
-  std::string TextAt(std::string_view path) const {
-    engine::SceneObject* found = Find(path);
-    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
   }
 
   /// Opens the page; each opening lists what the player's data has today, and writes every offer's state to the log.

@@ -16,27 +16,6 @@ namespace {
 struct Talents : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
-  /// The one answer of an operation of the player-data service.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (IUserData::*operation)(Parameter...), auto... arguments) {
-    std::optional<Answer> answer;
-    IUserData& service = *IUserData::instance();
-    lobby().StartTask((service.*operation)(*lobby().userID(), arguments..., [&](Answer given) { answer = given; }));
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
-  std::string TextAt(std::string_view path) const {
-    engine::SceneObject* found = Find(path);
-    return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
-  }
-
-  /// Taps what opens a page or a panel, and waits until its window has popped up.
-  void Open(std::string_view path) {
-    Tap(path);
-    StepSeconds(0.5f);
-  }
-
   /// Taps, then lets the answer of the player data arrive and the page's spinner go.
   void TapAndSettle(std::string_view path) {
     Tap(path);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "level/components/LevelDefinition.h"
 #include "level/components/LevelShared.h"
 #include "level/components/LevelStatus.h"
@@ -106,6 +107,21 @@ void Game::AwaitScene(std::string_view name) {
 }
 
 void Game::TakeRewards() { Tap("LoginRewards/Window/Body/OK"); }
+
+std::string Game::TextAt(std::string_view path) const {
+  engine::SceneObject* found = Find(path);
+  return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+}
+
+void Game::Open(std::string_view path) {
+  Tap(path);
+  StepSeconds(0.5f);
+}
+
+void Game::StartInTheLobby(const std::function<engine::Task(Kestrova::IUserData&, std::uint32_t player)>& task) {
+  Kestrova::LoginManager& lobby = *Kestrova::LoginManager::instance();
+  lobby.StartTask(task(*Kestrova::IUserData::instance(), *lobby.userID()));
+}
 
 bool Game::IsIn(std::string_view scene) const {
   const auto& assets = GameAssetManager::instance();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/ecs/World.h"
 #include "engine/scene/Scenes.h"
+#include "playerdata/IUserData.h"
 #include "tests/support/files/TemporaryFolder.h"
 #include "tests/support/render/Display.h"
 #include "tests/support/ui/Finger.h"
@@ -46,6 +51,10 @@ class Game {
 
   /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
   engine::SceneObject* Find(std::string_view path) const;
+  /// The text of the label at that path, or a line that says there is none.
+  std::string TextAt(std::string_view path) const;
+  /// Taps what opens a page or a panel, and waits until its window has popped up.
+  void Open(std::string_view path);
   /// Whether a finger on its middle would touch it, and not something above it.
   bool CanTap(engine::SceneObject& object) const;
   /// Waits until a widget of that path can be tapped, and taps it.
@@ -57,6 +66,17 @@ class Game {
 
   /// Runs two frames with real pixels, which all others go without.
   Screenshot Capture();
+
+  /// In the lobby, the one answer of an operation of the player-data service for the player.
+  template <class Answer, class... Parameter>
+  Answer Ask(engine::Task (Kestrova::IUserData::*operation)(Parameter...), auto... arguments) {
+    std::optional<Answer> answer;
+    StartInTheLobby([&](Kestrova::IUserData& service, std::uint32_t player) {
+      return (service.*operation)(player, arguments..., [&](Answer given) { answer = given; });
+    });
+    Await("an answer", [&] { return answer.has_value(); });
+    return *answer;
+  }
 
   ecs::World& world() const { return engine::Get<ecs::World>(); }
   /// Null outside a level and after her defeat.
@@ -80,6 +100,7 @@ class Game {
     bool isSteering = false;
   };
 
+  void StartInTheLobby(const std::function<engine::Task(Kestrova::IUserData&, std::uint32_t player)>& task);
   void Launch();
   void Quit();
   bool isLoading() const;
