@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// A week of seven days; day n needs n logins and gives 10 n gold.
+// A week of seven days; day n needs n logins and gives 10 n gold, but for Saturday's cap of stage 2.
 constexpr char kTables[] = R"(
 _actives: [
   {name: Mon, exp: 1, rewards: [{name: Coins, type: Gold, count: 10}]},
@@ -17,7 +17,7 @@ _actives: [
   {name: Wed, exp: 3, rewards: [{name: Gems, type: Diamond, count: 30}, {name: Coins, type: Gold, count: 5}]},
   {name: Thu, exp: 4, rewards: [{name: Coins, type: Gold, count: 40}]},
   {name: Fri, exp: 5, rewards: [{name: Coins, type: Gold, count: 50}]},
-  {name: Sat, exp: 6, rewards: [{name: Coins, type: Gold, count: 60}]},
+  {name: Sat, exp: 6, rewards: [{name: Cap, type: Accessory, count: 2}]},
   {name: Sun, exp: 7, rewards: [{name: Scroll, type: Item, count: 7}]}],
 _signInActiveNames: [Mon, Tue, Wed, Thu, Fri, Sat, Sun],
 _activesForDay: {activeNames: [], questNames: []},
@@ -80,7 +80,8 @@ TEST_F(SignIn, OnlyTodaysDayCanBeCollected) {
   SetOpen("Week/Panel", true);
   EXPECT_THAT(Days(),
               ElementsAre("Mon 10 unfinished Day", "Tue 20 unfinished Day", "Wed 30 ready Day", "Thu 40 unfinished Day",
-                          "Fri 50 unfinished Day", "Sat 60 unfinished Day", "Sun 7 unfinished LastDay"));
+                          "Fri 50 unfinished Day", "Sat 1 unfinished Day", "Sun 7 unfinished LastDay"))
+      << "a piece of gear counts one, whatever its stage";
 }
 
 TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
@@ -90,7 +91,7 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
   EXPECT_FALSE(IsLoading());
   engine.Step(3);
   EXPECT_THAT(Days(), ElementsAre("Mon 10 unfinished Day", "Tue 20 unfinished Day", "Wed 30 collected Day",
-                                  "Thu 40 unfinished Day", "Fri 50 unfinished Day", "Sat 60 unfinished Day",
+                                  "Thu 40 unfinished Day", "Fri 50 unfinished Day", "Sat 1 unfinished Day",
                                   "Sun 7 unfinished LastDay"))
       << "every row collects, and only today is marked";
   EXPECT_THAT(PopupCells(), ElementsAre("Item 30")) << "today's first reward alone";

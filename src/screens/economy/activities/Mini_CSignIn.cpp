@@ -6,6 +6,15 @@
 #include "screens/services/Mini_UMain.h"
 
 namespace Kestrova {
+namespace {
+
+/// How many of a day's gift the row shows: a piece of gear or a hero counts its stage, not how many come.
+int ShownCount(const UserRewardData& reward) {
+  const bool isOne = reward.type == UserRewardType::Accessory || reward.type == UserRewardType::Role;
+  return isOne ? 1 : reward.count;
+}
+
+}  // namespace
 
 void Mini_VSignIn::Describe(engine::Type<Mini_VSignIn>& type) {
   type.Field("styles", &Mini_VSignIn::styles_).Field("group", &Mini_VSignIn::group_);
@@ -64,7 +73,7 @@ void Mini_CSignIn::Show() {
     rows.push_back({.tip = day.name,
                     .sprite = first && database ? database->GetItemSprite(first->name) : nullptr,
                     .name = first ? first->name : std::string(),
-                    .count = first ? first->count : 0,
+                    .count = first ? ShownCount(*first) : 0,
                     .isCanCollect = state,
                     .onCollect = [this] { Collect(); }});
   }
