@@ -19,11 +19,16 @@ TEST_P(EachLevel, IsWonByAPlayerWhoKeepsMoving) {
 
 INSTANTIATE_TEST_SUITE_P(Balance, EachLevel, testing::Range(1, kLastLevel + 1), testing::PrintToStringParamName());
 
-TEST(Balance, TheLastLevelIsLostByAPlayerWhoStandsStill) {
+// The guide forgives standing still; the later levels do not.
+class EachLaterLevel : public testing::TestWithParam<int> {};
+
+TEST_P(EachLaterLevel, IsLostByAPlayerWhoStandsStill) {
   test::Game game;
-  game.EnterLevel(kLastLevel);
+  game.EnterLevel(GetParam());
   const Outcome outcome = Bot(game, 1, Bot::Style::StandStill).Play();
   EXPECT_EQ(outcome.end, Outcome::End::Lost) << outcome.ToText();
 }
+
+INSTANTIATE_TEST_SUITE_P(Balance, EachLaterLevel, testing::Range(2, kLastLevel + 1), testing::PrintToStringParamName());
 
 }  // namespace
