@@ -10,6 +10,17 @@ namespace Kestrova {
 
 void SkillKeyStyle::Describe(engine::Type<SkillKeyStyle>& type) { type.Field("onSprite", &SkillKeyStyle::onSprite); }
 
+void SkillKeyStyle::ShowAll(std::span<const engine::Handle<SkillKeyStyle>> keys,
+                            std::span<const std::shared_ptr<engine::Sprite>> sprites) {
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SkillKeyStyle* key = keys[i].get();
+    if (!key) continue;
+    const bool isShown = i < sprites.size();
+    if (isShown) key->onSprite.Invoke(sprites[i]);
+    key->object().SetActive(isShown);
+  }
+}
+
 void LevelSkillKeyStyle::Describe(engine::Type<LevelSkillKeyStyle>& type) {
   type.Base<SkillKeyStyle>()
       .Field("onTitle", &LevelSkillKeyStyle::onTitle)

@@ -24,6 +24,9 @@ struct SkillKeyAsset;
 class SkillKeyStyle : public engine::Behaviour {
  public:
   static void Describe(engine::Type<SkillKeyStyle>& type);
+  /// Shows the pictures on the first keys, one each, and hides the keys left over. Empty handles are passed by.
+  static void ShowAll(std::span<const engine::Handle<SkillKeyStyle>> keys,
+                      std::span<const std::shared_ptr<engine::Sprite>> sprites);
 
   Nerq::UI::SpriteEvent onSprite;
 };

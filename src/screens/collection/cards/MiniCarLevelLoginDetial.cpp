@@ -11,6 +11,7 @@
 #include "framework/ui/progress/MixProgressbar.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "level/hud/SkillManager.h"
+#include "level/hud/SkillStyle.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/CardTags.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
@@ -26,11 +27,6 @@ using PropertyRows = std::vector<MiniCarLevelLoginData::CardDetialPropertyData>;
 
 void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
   if (text) text->set_text(value);
-}
-
-void ShowOnly(const std::vector<engine::Handle<engine::SceneObject>>& objects, int index) {
-  for (int i = 0; i < static_cast<int>(objects.size()); ++i)
-    if (objects[i]) objects[i]->SetActive(i == index);
 }
 
 /// The row from the pool, else a clone of the template under the template's parent; shown either way.
@@ -160,8 +156,8 @@ void MiniCarLevelLoginDetial::SetLoginDetialData(MiniCarLevelLoginData record, M
   SetText(detialName, record.showName);
   cardStyle = tile;
 
-  ShowOnly(bgSprite, record.styleIndex);
-  if (isUpLevel) ShowOnly(upLevelGgSprite, record.styleIndex);
+  SkillStyle::SetActive(bgSprite, record.styleIndex);
+  if (isUpLevel) SkillStyle::SetActive(upLevelGgSprite, record.styleIndex);
 
   detialLevelDataName = record.detialLevelData;
   ShowSkillImages();

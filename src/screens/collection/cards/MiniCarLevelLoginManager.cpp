@@ -6,6 +6,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "level/hud/SkillStyle.h"
 #include "presentation/activators/TimeActivator.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/cards/CardTags.h"
@@ -617,10 +618,7 @@ engine::Task MiniCarLevelLoginManager::StoreGroupTask() {
   });
 }
 
-void MiniCarLevelLoginManager::SetGroupActiveUI(int index) {
-  for (int i = 0; i < static_cast<int>(showActiveGroupObjList.size()); ++i)
-    if (showActiveGroupObjList[i]) showActiveGroupObjList[i]->SetActive(i == index);
-}
+void MiniCarLevelLoginManager::SetGroupActiveUI(int index) { SkillStyle::SetActive(showActiveGroupObjList, index); }
 
 void MiniCarLevelLoginManager::GetCardEvent(std::uint32_t cardID) {
   if (!cardButtonUnLock) {

@@ -114,10 +114,7 @@ void MiniCarLevelLoginStyle::SetExLockObj(bool isLocked) {
   SetRePointActive(false);
 }
 
-void MiniCarLevelLoginStyle::SeExBackgroundSprite(int index) {
-  for (int i = 0; i < static_cast<int>(bgSprites.size()); ++i)
-    if (bgSprites[i]) bgSprites[i]->SetActive(i == index);
-}
+void MiniCarLevelLoginStyle::SeExBackgroundSprite(int index) { SkillStyle::SetActive(bgSprites, index); }
 
 void MiniCarLevelLoginStyle::SetRePointActive(bool value) {
   if (redPoint) redPoint->SetActive(value);

@@ -82,13 +82,7 @@ void Mini_URoleItemStyle::Describe(engine::Type<Mini_URoleItemStyle>& type) {
 }
 
 void Mini_URoleItemStyle::Show(const Data& data) {
-  for (int i = 0; i < std::ssize(entryIcon_); ++i) {
-    SkillKeyStyle* slot = entryIcon_[i].get();
-    if (!slot) continue;
-    const bool hasIcon = i < std::ssize(data.entrySprite);
-    if (hasIcon) slot->onSprite.Invoke(data.entrySprite[i]);
-    slot->object().SetActive(hasIcon);
-  }
+  SkillKeyStyle::ShowAll(entryIcon_, data.entrySprite);
 
   if (img_icon_) img_icon_->set_sprite(data.sprite);
   if (txt_name_) txt_name_->set_text(data.name);

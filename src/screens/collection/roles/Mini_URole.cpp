@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/hud/SkillManager.h"
+#include "level/hud/SkillStyle.h"
 #include "screens/collection/cells/Mini_URoleItemStyle.h"
 #include "screens/collection/roles/Mini_URoleRoleStyle.h"
 #include "screens/collection/roles/Mini_URoleSmithy.h"
@@ -31,11 +32,6 @@ using roles::Raise;
 using roles::ReplaceClick;
 using roles::SetText;
 using roles::TagIcons;
-
-void ShowOnly(const std::vector<engine::Handle<engine::SceneObject>>& objects, int index) {
-  for (int i = 0; i < static_cast<int>(objects.size()); ++i)
-    if (objects[i]) objects[i]->SetActive(i == index);
-}
 
 Mini_Database* Tables() { return Registered<Mini_Database>(); }
 
@@ -375,9 +371,9 @@ void Mini_URole::Sort(std::uint32_t groupId) {
   });
 }
 
-void Mini_URole::SetSortEffect(int index) { ShowOnly(go_sortEffect_, index); }
+void Mini_URole::SetSortEffect(int index) { SkillStyle::SetActive(go_sortEffect_, index); }
 
-void Mini_URole::SetBtnGroupEffect(int index) { ShowOnly(go_btnGroupEffect_, index); }
+void Mini_URole::SetBtnGroupEffect(int index) { SkillStyle::SetActive(go_btnGroupEffect_, index); }
 
 void Mini_URole::SetGuide_UnLockRole(bool isOn) {
   Mini_Guide* guide = Registered<Mini_Guide>();

@@ -34,13 +34,7 @@ void Mini_URoleRoleStyle::Describe(engine::Type<Mini_URoleRoleStyle>& type) {
 }
 
 void Mini_URoleRoleStyle::Show(const Data& data) {
-  for (int i = 0; i < std::ssize(entryIcon_); ++i) {
-    SkillKeyStyle* slot = entryIcon_[i].get();
-    if (!slot) continue;
-    const bool hasIcon = i < std::ssize(data.entrySprite);
-    if (hasIcon) slot->onSprite.Invoke(data.entrySprite[i]);
-    slot->object().SetActive(hasIcon);
-  }
+  SkillKeyStyle::ShowAll(entryIcon_, data.entrySprite);
   if (img_icon_) img_icon_->set_sprite(data.sprite);
   SkillStyle::SetActive(go_rarity_, data.rarity);
   SetEquipEffect(data.isEquip);

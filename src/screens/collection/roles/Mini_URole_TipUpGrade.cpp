@@ -36,18 +36,10 @@ std::vector<Mini_URole_TipDetail_DamageStyle::Data> Mini_URole_TipUpGrade::Unloc
 }
 
 void Mini_URole_TipUpGrade::Show(const Data& data) {
-  for (int i = 0; i < static_cast<int>(entryIcon_.size()); ++i) {
-    SkillKeyStyle* slot = entryIcon_[i].get();
-    if (!slot) continue;
-    const bool hasIcon = i < static_cast<int>(data.entrySprite.size());
-    if (hasIcon) slot->onSprite.Invoke(data.entrySprite[i]);
-    slot->object().SetActive(hasIcon);
-  }
+  SkillKeyStyle::ShowAll(entryIcon_, data.entrySprite);
   if (img_icon_) img_icon_->set_sprite(data.sprite);
   if (txt_name_) txt_name_->set_text(data.name);
-  for (int i = 0; i < static_cast<int>(go_rarity_.size()); ++i) {
-    if (go_rarity_[i]) go_rarity_[i]->SetActive(i == data.rarity);
-  }
+  SkillStyle::SetActive(go_rarity_, data.rarity);
   ShowEffectLines(data.styleData, style_, pool_);
   object().SetActive(true);
 }

@@ -46,9 +46,7 @@ void MiniTagSchoolDetialStyle::Describe(engine::Type<MiniTagSchoolDetialStyle>& 
 void MiniTagSchoolDetialStyle::SetData(std::shared_ptr<engine::Sprite> sprite, int frameIndex,
                                        const std::vector<int>& tagIndices) {
   if (iconImage) iconImage->set_sprite(std::move(sprite));
-  for (int i = 0; i < static_cast<int>(bgSprites.size()); ++i) {
-    if (bgSprites[i]) bgSprites[i]->SetActive(i == frameIndex);
-  }
+  SkillStyle::SetActive(bgSprites, frameIndex);
   const int tags = static_cast<int>(tagIndices.size());
   if (tags > 0 && !skillKeyStyles.empty()) {
     const MiniTagSchoolManager* manager = Registered<MiniTagSchoolManager>();
