@@ -66,6 +66,19 @@ T* PooledCell(std::vector<engine::Handle<T>>& pool, int index, const engine::Han
   return pool[index].get();
 }
 
+/// What the role detail tip shows of a role; read-only, it hides the use button.
+Mini_URole_TipRoleDetail::Data RoleDetail(const Mini_RoleManager::SRole& record, bool isOnlyData, int level) {
+  return {.isOnlyData = isOnlyData,
+          .currName = record.role.name,
+          .name = record.role.name,
+          .attack = record.attack,
+          .defence = record.defence,
+          .hp = record.hp,
+          .level = level,
+          .skillDetail = record.skillDetail,
+          .entry = TagEntries(record.entryIndexs)};
+}
+
 }  // namespace
 
 void Mini_URole::SAccessory::Describe(engine::Type<SAccessory>& type) {
@@ -398,18 +411,7 @@ void Mini_URole::OpenRoleDetail(const Mini_RoleManager::SRole& record, bool isSc
   Mini_RoleManager* cache = Roles();
   if (!cache) return;
   cache->SetNewRoleGuide(record.role.id);
-  if (tip_roleDetail_) {
-    Mini_URole_TipRoleDetail::Data data;
-    data.isOnlyData = false;
-    data.currName = data.name = record.role.name;
-    data.attack = record.attack;
-    data.defence = record.defence;
-    data.hp = record.hp;
-    data.level = cache->GetTalentIndex();
-    data.skillDetail = record.skillDetail;
-    data.entry = TagEntries(record.entryIndexs);
-    tip_roleDetail_->Show(data);
-  }
+  if (tip_roleDetail_) tip_roleDetail_->Show(RoleDetail(record, false, cache->GetTalentIndex()));
   if (!isScreen) return;
   const std::vector<Mini_RoleManager::SRole> owned = cache->GetUAllRoleData_UnLock();
   const Mini_RoleManager::SRole* named = nullptr;
@@ -422,17 +424,7 @@ void Mini_URole::OpenRoleDetail(const Mini_RoleManager::SRole& record, bool isSc
 void Mini_URole::ShowRoleDetailTip(const std::string& name) {
   const Mini_RoleManager* cache = Roles();
   if (!cache || !tip_roleDetail_) return;
-  const Mini_RoleManager::SRole record = cache->GetURoleData(name);
-  Mini_URole_TipRoleDetail::Data data;
-  data.isOnlyData = true;
-  data.currName = data.name = record.role.name;
-  data.attack = record.attack;
-  data.defence = record.defence;
-  data.hp = record.hp;
-  data.level = 0;
-  data.skillDetail = record.skillDetail;
-  data.entry = TagEntries(record.entryIndexs);
-  tip_roleDetail_->Show(data);
+  tip_roleDetail_->Show(RoleDetail(cache->GetURoleData(name), true, 0));
 }
 
 void Mini_URole::ShowAccessoryDetailTip(const std::string& name) {
