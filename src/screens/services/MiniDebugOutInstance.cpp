@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
+#include "framework/StyleUtility.h"
 #include "level/components/LevelShared.h"
 #include "level/hud/LevelManager.h"
 
@@ -79,7 +80,7 @@ void MiniDebugOutInstance::CreateButtonStyle(const std::vector<engine::FixedStri
       button = unActiveButtonList.front().get();
       unActiveButtonList.erase(unActiveButtonList.begin());
     } else {
-      button = &engine::Clone(*stageStyle, stageStyle->object().parent());
+      button = Nerq::StyleUtility::Instantiate(stageStyle).get();
     }
     button->object().SetActive(true);
     buttonList.emplace_back(button);

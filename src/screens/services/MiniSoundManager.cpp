@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
+#include "framework/StyleUtility.h"
 
 namespace Kestrova {
 namespace {
@@ -102,7 +103,7 @@ void MiniSoundManager::PlayMiniSound(std::string_view name) {
 
   std::erase_if(soundPrefabArray, [](const engine::Handle<MiniSoundStyle>& voice) { return !voice; });
   if (static_cast<int>(soundPrefabArray.size()) < maxAudioSourceLength && auidoPrefab) {
-    MiniSoundStyle& voice = engine::Clone(*auidoPrefab, auidoPrefab->object().parent());
+    MiniSoundStyle& voice = *Nerq::StyleUtility::Instantiate(auidoPrefab);
     voice.object().SetActive(true);
     voice.SetData(known->second, now);
     soundPrefabArray.emplace_back(&voice);

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/VideoPlayer.h"
 #include "framework/ui/progress/MixProgressbar.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
@@ -37,7 +38,7 @@ T* TakeRow(std::vector<engine::Handle<T>>& pool, const engine::Handle<T>& rowTem
     row = pool.front().get();
     pool.erase(pool.begin());
   }
-  if (!row && rowTemplate) row = &engine::Clone(*rowTemplate, rowTemplate->object().parent());
+  if (!row && rowTemplate) row = Nerq::StyleUtility::Instantiate(rowTemplate).get();
   if (row) row->object().SetActive(true);
   return row;
 }
@@ -311,8 +312,7 @@ void MiniCarLevelLoginDetial::ShowLevelUpResult(const PropertyRows& rows) {
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     if (i >= static_cast<int>(upLevelExplandTextStyleList.size())) {
       if (!upLevelExplandTextStyle) return;
-      upLevelExplandTextStyleList.emplace_back(
-          &engine::Clone(*upLevelExplandTextStyle, upLevelExplandTextStyle->object().parent()));
+      upLevelExplandTextStyleList.push_back(Nerq::StyleUtility::Instantiate(upLevelExplandTextStyle));
     }
     MiniCarLevelDetialPropertyStyle* shown = upLevelExplandTextStyleList[i].get();
     if (!shown) continue;

@@ -6,6 +6,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
+#include "framework/StyleUtility.h"
 #include "level/hud/SkillStyle.h"
 #include "presentation/activators/TimeActivator.h"
 #include "screens/collection/cards/CardNeighbours.h"
@@ -276,7 +277,7 @@ MiniCarLevelLoginStyle* MiniCarLevelLoginManager::TakeTile() {
       engine::LogError("MiniCarLevelLoginManager: {} has no tile template", name());
       return nullptr;
     }
-    tile = &engine::Clone(*styleObj, styleObj->object().parent());
+    tile = Nerq::StyleUtility::Instantiate(styleObj).get();
   }
   activeCarLoginStyleList.emplace_back(tile);
   tile->object().SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/VideoPlayer.h"
 #include "framework/ui/scroll/ScrollRectComponentEx.h"
 #include "screens/collection/cards/CardNeighbours.h"
@@ -78,7 +79,7 @@ void Mini_URole_SkillLevel::OpenGroup(int k) {
     const int at = positions[p];
     if (at < 0 || at >= count) continue;
     while (static_cast<int>(levelPool_.size()) <= p && style_)
-      levelPool_.emplace_back(&engine::Clone(*style_, style_->object().parent()));
+      levelPool_.push_back(Nerq::StyleUtility::Instantiate(style_));
     if (p >= static_cast<int>(levelPool_.size()) || !levelPool_[p]) return;
     levelPool_[p]->object().SetActive(true);
     levelPool_[p]->SetAsset(skills_[at].first, skills_[at].second);

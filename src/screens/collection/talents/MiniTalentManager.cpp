@@ -7,6 +7,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "framework/StyleUtility.h"
 #include "screens/collection/cards/CardTags.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/talents/MiniTalentCardStyle.h"
@@ -331,7 +332,7 @@ MiniTalentCardStyle* MiniTalentManager::TakeCard(bool isReuse) {
       engine::LogError("MiniTalentManager: {} has no card template", name());
       return nullptr;
     }
-    card = &engine::Clone(*talentStyle, talentStyle->object().parent());
+    card = Nerq::StyleUtility::Instantiate(talentStyle).get();
   }
   card->object().SetActive(true);
   MoveLast(card->object());

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
+#include "framework/StyleUtility.h"
 #include "screens/collection/cards/MiniCarLevelLoginDetial.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
@@ -282,8 +283,7 @@ void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>
         cell = free.front().get();
         free.erase(free.begin());
       }
-      if (!cell && panel.getChaResultStyle)
-        cell = &engine::Clone(*panel.getChaResultStyle, panel.getChaResultStyle->object().parent());
+      if (!cell && panel.getChaResultStyle) cell = Nerq::StyleUtility::Instantiate(panel.getChaResultStyle).get();
       if (!cell) continue;
       cell->object().SetActive(true);
       active.emplace_back(cell);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "framework/StyleUtility.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/economy/shop/MiniStoreLoginDetialParentStyle.h"
 #include "screens/economy/shop/MiniStoreLoginManager.h"
@@ -17,7 +18,7 @@ MiniStoreLoginDetialParentStyle* MiniStoreLoginManager::MiniStoreItemParentStyle
     heading = styleList.front().get();
     styleList.erase(styleList.begin());
   }
-  if (!heading && styleData) heading = &engine::Clone(*styleData, styleData->object().parent());
+  if (!heading && styleData) heading = Nerq::StyleUtility::Instantiate(styleData).get();
   if (heading) heading->object().SetActive(true);
   return heading;
 }
@@ -81,7 +82,7 @@ void MiniStoreLoginManager::ShowItemDetial(MiniStoreLoginStyle* panel) {
       cell = itemUnActiveStylePools.front().get();
       itemUnActiveStylePools.erase(itemUnActiveStylePools.begin());
     }
-    if (!cell && storeItemStyle) cell = &engine::Clone(*storeItemStyle, storeItemStyle->object().parent());
+    if (!cell && storeItemStyle) cell = Nerq::StyleUtility::Instantiate(storeItemStyle).get();
     if (!cell) continue;
     itemActiveStylePools.emplace_back(cell);
     cell->object().SetActive(true);

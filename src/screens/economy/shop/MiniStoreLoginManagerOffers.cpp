@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "framework/StyleUtility.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
@@ -160,7 +161,7 @@ void MiniStoreLoginManager::ApplyProducts(const std::vector<UserProduct>& produc
       card.SetDaliyProductData(false, product.price, product.flag.Has(UserProduct::Flag::Collected), std::move(items),
                                product.id, product.currencyType);
     } else {
-      MiniStoreCostBuyStyle& card = engine::Clone(*style, style->object().parent());
+      MiniStoreCostBuyStyle& card = *Nerq::StyleUtility::Instantiate(style);
       PlaceDisplay(DisplayNamed(product.name), card);
       card.object().SetActive(true);
       card.SetDiamondBuyGoldData(false, product.price, std::move(items), product.id, product.currencyType);

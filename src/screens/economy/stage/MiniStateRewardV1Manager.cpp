@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
+#include "framework/StyleUtility.h"
 #include "level/hud/SkillManager.h"
 #include "level/services/IAnalytics.h"
 #include "screens/collection/cards/CardNeighbours.h"
@@ -162,7 +163,7 @@ void MiniStateRewardV1Manager::ShowRows(const std::vector<UserStageReward>& rewa
         row = unActiverStyles.front().get();
         unActiverStyles.erase(unActiverStyles.begin());
       } else if (rewardStyle) {
-        row = &engine::Clone(*rewardStyle, rewardStyle->object().parent());
+        row = Nerq::StyleUtility::Instantiate(rewardStyle).get();
       }
       if (row) row->object().SetActive(true);
       hasActiveStyles.emplace_back(row);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/StyleUtility.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/services/MenuCalls.h"
@@ -68,7 +69,7 @@ void MiniUIStateRewardManager::ApplyStages(const std::vector<UserStage_v0>& stag
   if (stages.empty()) return;
   if (rewardStateItemList.empty() && rewardStateItem) {
     for (std::size_t i = 0; i < stages.size(); ++i) {
-      MiniUIStateRewardItem& entry = engine::Clone(*rewardStateItem, rewardStateItem->object().parent());
+      MiniUIStateRewardItem& entry = *Nerq::StyleUtility::Instantiate(rewardStateItem);
       entry.object().SetActive(true);
       rewardStateItemList.emplace_back(&entry);
     }

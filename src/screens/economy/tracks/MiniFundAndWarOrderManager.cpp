@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scenes.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
@@ -102,7 +103,7 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
     }
     if (i == lineParentStyleList.size()) {
       if (!lineParentStyle) break;
-      MiniFundAndWarOrderLineParentStyle& row = engine::Clone(*lineParentStyle, lineParentStyle->object().parent());
+      MiniFundAndWarOrderLineParentStyle& row = *Nerq::StyleUtility::Instantiate(lineParentStyle);
       row.object().SetActive(true);
       lineParentStyleList.emplace_back(&row);
     }
@@ -182,9 +183,9 @@ void MiniFundAndWarOrderManager::WarOrderShowInStoreCreate() {
   storeWarOrderHasCreate = true;
   for (const auto& entry : database->_warOrderShowDatabase) {
     if (entry.styleIndex < 0 || entry.styleIndex >= static_cast<int>(warOrderShowStyles.size())) continue;
-    const MiniFundAndWarOrderStyle* style = warOrderShowStyles[entry.styleIndex].get();
+    const engine::Handle<MiniFundAndWarOrderStyle>& style = warOrderShowStyles[entry.styleIndex];
     if (!style) continue;
-    MiniFundAndWarOrderStyle& item = engine::Clone(*style, style->object().parent());
+    MiniFundAndWarOrderStyle& item = *Nerq::StyleUtility::Instantiate(style);
     item.object().SetActive(true);
     item.SetData(entry.count, entry.prefabTargetName);
   }

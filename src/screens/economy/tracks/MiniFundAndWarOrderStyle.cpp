@@ -1,6 +1,7 @@
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
 
 #include "engine/core/Type.h"
+#include "framework/StyleUtility.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
@@ -42,7 +43,7 @@ void MiniFundAndWarOrderRecParentStyle::SetRectStyleData(const std::vector<UserR
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     if (i == miniFundAndWarOrderStylesList.size()) {
       if (!style) return;
-      MiniFundAndWarOrderStyle& item = engine::Clone(*style, style->object().parent());
+      MiniFundAndWarOrderStyle& item = *Nerq::StyleUtility::Instantiate(style);
       item.object().SetActive(true);
       miniFundAndWarOrderStylesList.emplace_back(&item);
     }

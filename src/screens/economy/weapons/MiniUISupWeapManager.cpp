@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/StyleUtility.h"
 #include "framework/ui/VideoPlayer.h"
 #include "playerdata/IUserData.h"
 #include "screens/economy/stage/MiniUIStateRewardManager.h"
@@ -82,7 +83,7 @@ engine::Task MiniUISupWeapManager::Open() {
 
   if (spWeapItemArray.empty() && spWeapItem) {
     for (std::size_t i = 0; i < weapData.size(); ++i) {
-      MiniUISupWeapChooseItem& cell = engine::Clone(*spWeapItem, spWeapItem->object().parent());
+      MiniUISupWeapChooseItem& cell = *Nerq::StyleUtility::Instantiate(spWeapItem);
       cell.object().SetActive(true);
       spWeapItemArray.emplace_back(&cell);
     }
@@ -229,7 +230,7 @@ void MiniUISupWeapManager::ShowWeapon(int index, bool showParts) {
   for (std::size_t k = 0; k < weapon.activeWeapParIcon.size(); ++k) {
     if (k == activeWeapParArray.size()) {
       if (!activeWeapParItem) return;
-      activeWeapParArray.emplace_back(&engine::Clone(*activeWeapParItem, activeWeapParItem->object().parent()));
+      activeWeapParArray.push_back(Nerq::StyleUtility::Instantiate(activeWeapParItem));
     }
     MiniUISupWeapActiveWeapItem* part = activeWeapParArray[k].get();
     if (!part) continue;
