@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/StyleUtility.h"
 #include "level/hud/SkillManager.h"
 
 namespace Kestrova {
@@ -257,7 +258,7 @@ void MiniUISlotsInstance::SetNewFinalCardInstanceData(std::string name, std::str
   }
 
   if (const auto asset = SkillManager::TryGetAsset(name); asset && newFlyFinalSkillStyle) {
-    auto& card = engine::Clone(*newFlyFinalSkillStyle, newFlyFinalSkillStyle->object().parent());
+    auto& card = *Nerq::StyleUtility::Instantiate(newFlyFinalSkillStyle);
     card.SetAsset(asset->value, asset->keyIcons);
     card.object().SetActive(true);
   }
@@ -271,7 +272,7 @@ void MiniUISlotsInstance::SetFinalCardInstanceData(std::string name, std::string
 void MiniUISlotsInstance::ShowCopy(const engine::Handle<SkillStyle>& card, const std::string& name) {
   const auto asset = SkillManager::TryGetAsset(name);
   if (!asset || !card) return;
-  auto& copy = engine::Clone(*card, card->object().parent());
+  auto& copy = *Nerq::StyleUtility::Instantiate(card);
   copy.object().SetActive(true);
   copy.SetAsset(asset->value, asset->keyIcons);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ComponentManager.h"
+#include "framework/StyleUtility.h"
 
 namespace Kestrova {
 namespace {
@@ -158,7 +159,7 @@ void WorldRectTransformManager::Add(engine::SceneObject& target) {
     style = pool_.back();
     pool_.pop_back();
   }
-  if (!style) style = &engine::Clone(*_style, _style->object().parent());
+  if (!style) style = Nerq::StyleUtility::Instantiate(_style).get();
   style->object().SetActive(true);
   style->Project(target.transform().position(), *_canvas);
   if (_canvas->mode() == engine::ui::Canvas::Mode::World)
