@@ -2,9 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
+namespace {
+
+// Every store begins with a header of this size.
+constexpr std::uint64_t kHeaderSize = 100;
+
+}  // namespace
 
 class PreferenceFile::Statement {
  public:
@@ -32,9 +41,19 @@ class PreferenceFile::Statement {
     return text ? std::string(text, sqlite3_column_bytes(statement_, column)) : std::string();
   }
 
-  Preferences::Value Value(int column) const {
-    if (sqlite3_column_type(statement_, column) == SQLITE_INTEGER) return sqlite3_column_int(statement_, column);
-    return Text(column);
+  /// None for a value that the store never writes: a wider number, a fraction or bytes.
+  std::optional<Preferences::Value> Value(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(statement_, column);
+        if (number < INT_MIN || number > INT_MAX) return std::nullopt;
+        return static_cast<int>(number);
+      }
+      case SQLITE_TEXT:
+        return Text(column);
+      default:
+        return std::nullopt;
+    }
   }
 
  private:
@@ -64,6 +83,7 @@ std::filesystem::path PreferenceFile::MoveAside(const std::filesystem::path& pat
 
 PreferenceFile::PreferenceFile(std::filesystem::path path, Preferences::Values& values)
     : path_(std::move(path)), database_(nullptr, sqlite3_close) {
+  CheckSize();
   sqlite3* database = nullptr;
   const int result = sqlite3_open(path_.c_str(), &database);
   database_.reset(database);
@@ -74,6 +94,9 @@ PreferenceFile::PreferenceFile(std::filesystem::path path, Preferences::Values& 
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Execute("PRAGMA locking_mode = EXCLUSIVE");
   CheckIntegrity();
+  // The header has only now been read, and its version may forbid writing: such a store would never keep progress.
+  if (sqlite3_db_readonly(database, "main")) throw Damaged("The save file {} cannot take a write", path_.string());
+  CheckTables();
   // With a write-ahead log a commit is atomic without waiting for the disk, which keeps it within a frame.
   Execute(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
@@ -101,14 +124,44 @@ void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences:
 
 void PreferenceFile::Sync() { Check(sqlite3_wal_checkpoint(database_.get(), nullptr)); }
 
+void PreferenceFile::CheckSize() {
+  if (!FileExists(path_)) return;
+  const std::uint64_t size = InputFile(path_).size();
+  // SQLite takes a file too short for its header for a new store, and would write over it.
+  if (size > 0 && size < kHeaderSize) throw Damaged("The save file {} is cut short", path_.string());
+  if (size == 0) LogWarning("The save file {} is empty, so play starts afresh", path_.string());
+}
+
 void PreferenceFile::CheckIntegrity() {
   Statement check(*this, "PRAGMA integrity_check(1)");
   if (!check.NextRow() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
 }
 
+void PreferenceFile::CheckTables() {
+  // A store without tables is new; one with tables but not ours is some other program's file.
+  Statement tables(*this,
+                   "SELECT NOT EXISTS (SELECT 1 FROM sqlite_schema) OR "
+                   "EXISTS (SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences')");
+  if (!tables.NextRow() || tables.Text(0) != "1") {
+    throw Damaged("The save file {} holds no preferences table", path_.string());
+  }
+}
+
 void PreferenceFile::Read(Preferences::Values& values) {
   Statement rows(*this, "SELECT key, value FROM preferences");
-  while (rows.NextRow()) values.emplace(rows.Text(0), rows.Value(1));
+  std::size_t unreadable = 0;
+  std::string firstUnreadable;
+  while (rows.NextRow()) {
+    if (auto value = rows.Value(1)) {
+      values.emplace(rows.Text(0), std::move(*value));
+    } else if (unreadable++ == 0) {
+      firstUnreadable = rows.Text(0);
+    }
+  }
+  if (unreadable > 0) {
+    LogError("The save file {} holds {} values that are neither 32-bit numbers nor texts, which are left out: \"{}\"{}",
+             path_.string(), unreadable, firstUnreadable, unreadable > 1 ? " and others" : "");
+  }
 }
 
 void PreferenceFile::Execute(const char* sql) { Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }

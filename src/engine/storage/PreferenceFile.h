@@ -28,7 +28,9 @@ class PreferenceFile {
  private:
   class Statement;
 
+  void CheckSize();
   void CheckIntegrity();
+  void CheckTables();
   void Read(Preferences::Values& values);
   void Execute(const char* sql);
   void Check(int result) const;

@@ -23,7 +23,8 @@ class Preferences {
   ~Preferences();
 
   /// Takes the values from the file and keeps them there from now on; before that they live in memory only.
-  /// An unreadable file is moved aside and reported. Throws if the file is in use or cannot be written.
+  /// A file that cannot be read or written, or holds another program's tables, is moved aside and reported; so is a
+  /// value that the store never writes, which is left out. Throws if the file is in use or out of reach.
   void Open(const std::filesystem::path& path);
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 
 #include "engine/core/Error.h"
@@ -14,8 +15,17 @@ namespace engine {
 namespace {
 
 using namespace std::literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// Changes a store behind the game's back, as another program could.
+void Sql(const std::string& path, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -122,17 +132,57 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     for (int key = 0; key < 2000; ++key) preferences.SetInt(std::to_string(key), key);
   }
   const std::string sound = ReadFile(path);
-  const std::string damaged[] = {test::Noise(9000, 1), sound.substr(0, sound.size() / 2),
-                                 std::string(sound).replace(8192, 64, 64, '\xff')};
+  std::vector<std::string> damaged = {test::Noise(9000, 1), sound.substr(0, sound.size() / 2),
+                                      std::string(sound).replace(8192, 64, 64, '\xff'), sound.substr(0, 1)};
+  // Byte 18 is the version a writer must know; a flipped bit there leaves a store that reads but never writes.
+  for (const int version : {3, 6, 10, 18, 34, 66, 130})
+    damaged.push_back(std::string(sound).replace(18, 1, 1, static_cast<char>(version)));
   for (const std::string& bytes : damaged) {
     ReplaceFile(path, bytes);
     Preferences preferences;
     preferences.Open(path);
-    EXPECT_EQ(test::TakeErrors("damaged").size(), 1u);
+    EXPECT_EQ(test::TakeErrors("damaged").size(), 1u) << bytes.size();
     EXPECT_TRUE(preferences.values().empty());
     preferences.SetInt("gold", 1);
+    preferences.Commit();
+    EXPECT_EQ(Survivors(), preferences.values());
   }
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", path, i + 1)) == damaged[i]) << i;
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", path, i + 1)) == damaged[i]) << i;
+  }
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsReportedAndStartsAfresh) {
+  ReplaceFile(path, "");
+  Preferences preferences;
+  preferences.Open(path);
+  EXPECT_EQ(test::TakeWarnings("empty").size(), 1u);
+  preferences.SetInt("gold", 1);
+  preferences.Commit();
+  EXPECT_EQ(Survivors(), (Preferences::Values{{"gold", 1}}));
+}
+
+TEST_F(PreferencesTest, KeepsOnlyValuesItCouldHaveWritten) {
+  {
+    Preferences preferences;
+    preferences.Open(path);
+    preferences.SetInt("gold", 5);
+  }
+  Sql(path, "INSERT INTO preferences VALUES ('wide', 4294967296), ('bytes', x'00ff'), ('fraction', 0.5)");
+  Preferences preferences;
+  preferences.Open(path);
+  EXPECT_THAT(test::TakeErrors("neither"), ElementsAre(HasSubstr("3 values")));
+  EXPECT_EQ(preferences.values(), (Preferences::Values{{"gold", 5}}));
+}
+
+TEST_F(PreferencesTest, AnotherProgramsDatabaseIsMovedAside) {
+  Sql(path, "CREATE TABLE scores (name TEXT, points INT); INSERT INTO scores VALUES ('a', 1)");
+  const std::string foreign = ReadFile(path);
+  Preferences preferences;
+  preferences.Open(path);
+  EXPECT_EQ(test::TakeErrors("no preferences table").size(), 1u);
+  EXPECT_TRUE(preferences.values().empty());
+  EXPECT_TRUE(ReadFile(path + ".damaged-1") == foreign);
 }
 
 TEST_F(PreferencesTest, RefusesAStoreInUseOrOutOfReach) {
