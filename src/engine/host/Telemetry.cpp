@@ -11,11 +11,19 @@ void Merge(Properties& into, const Properties& from) {
   for (const auto& [key, value] : from) into[key] = value;
 }
 
+bool EndsWithNewline(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  file.seekg(-1, std::ios::end);
+  return file.get() == '\n';
+}
+
 }  // namespace
 
 void Recorder::Open(const std::filesystem::path& path) {
-  file_.open(path);
+  file_.open(path, std::ios::app | std::ios::ate);
   if (!file_) throw Error("Cannot write {}", path.string());
+  // A run that ended mid-line must not take this run's first line with it.
+  if (file_.tellp() > 0 && !EndsWithNewline(path)) file_ << '\n';
 }
 
 void Recorder::Record(std::string_view call, std::string_view name, const Properties& properties) {

@@ -17,7 +17,7 @@ using Properties = OrderedMap<std::string, PropertyValue>;
 /// Writes one JSON object a line, where an outside service would be sent a report. Nothing leaves the device.
 class Recorder {
  public:
-  /// Records to a fresh file from now on, so it holds one run; until then, lines are kept in memory.
+  /// Adds to the file from now on, after what earlier runs recorded; until then, lines are kept in memory.
   void Open(const std::filesystem::path& path);
   const std::vector<std::string>& lines() const { return lines_; }
 

@@ -73,6 +73,25 @@ class PackDeliveryTest : public testing::Test {
   PackState last;
 };
 
+TEST(AnalyticsService, EveryRunAddsToWhatEarlierRunsRecorded) {
+  const test::TemporaryFolder folder;
+  for (const char* user : {"1", "2"}) {
+    AnalyticsService analytics;
+    analytics.Open(folder / "log");
+    analytics.Login(user);
+  }
+  // A run killed in the middle of a line.
+  ReplaceFile(folder / "log", ReadFile(folder / "log") + R"({"call":"lo)");
+  AnalyticsService analytics;
+  analytics.Open(folder / "log");
+  analytics.Login("3");
+  EXPECT_EQ(ReadFile(folder / "log"), R"({"call":"login","user":"1"}
+{"call":"login","user":"2"}
+{"call":"lo
+{"call":"login","user":"3"}
+)");
+}
+
 TEST_F(PackDeliveryTest, OnCarrierDataAPackWaitsForConsent) {
   host.reachability = Reachability::CarrierData;
   const auto consent = packs.RequestMobileData();
