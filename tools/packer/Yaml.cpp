@@ -4,6 +4,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -16,7 +17,8 @@ using engine::Node;
 /// Builds the tree straight from the parser's events, which is several times faster than converting its own tree.
 class TreeBuilder final : public YAML::EventHandler {
  public:
-  explicit TreeBuilder(std::string file) : file_(std::make_shared<const std::string>(std::move(file))) {}
+  TreeBuilder(const std::string& text, std::string file)
+      : text_(text), file_(std::make_shared<const std::string>(std::move(file))) {}
 
   Node At(const YAML::Mark& mark, Node::Kind kind = Node::Kind::Null) const {
     return Node(kind, {file_, mark.line + 1});
@@ -39,6 +41,8 @@ class TreeBuilder final : public YAML::EventHandler {
 
   void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { Add(At(mark)); }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+    // The parser lets a quoted text that is never closed run to the end of the file, taking the fields after it.
+    if (!IsClosed(mark)) throw ContentError(At(mark), "the quoted text that starts here is not closed");
     Add(Node(text, At(mark).location));
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
@@ -79,6 +83,23 @@ class TreeBuilder final : public YAML::EventHandler {
     }
   }
 
+  bool IsClosed(const YAML::Mark& mark) const {
+    if (mark.pos < 0 || static_cast<std::size_t>(mark.pos) >= text_.size()) return true;
+    const char quote = text_[mark.pos];
+    if (quote != '"' && quote != '\'') return true;
+    for (std::size_t at = mark.pos + 1; at < text_.size(); ++at) {
+      if (quote == '"' && text_[at] == '\\') {
+        ++at;
+      } else if (text_[at] == quote) {
+        // Within single quotes, two of them stand for one.
+        if (quote == '"' || at + 1 == text_.size() || text_[at + 1] != quote) return true;
+        ++at;
+      }
+    }
+    return false;
+  }
+
+  const std::string& text_;
   std::shared_ptr<const std::string> file_;
   std::vector<Open> open_;
   Node root_;
@@ -88,7 +109,13 @@ class TreeBuilder final : public YAML::EventHandler {
 }  // namespace
 
 Node ParseYaml(const std::string& text, std::string file) {
-  TreeBuilder builder(std::move(file));
+  TreeBuilder builder(text, std::move(file));
+  // The parser takes a NUL byte for an escape and drops it with the character after it; YAML allows none anyway.
+  if (const std::size_t nul = text.find('\0'); nul != text.npos) {
+    YAML::Mark mark;
+    mark.line = static_cast<int>(std::count(text.begin(), text.begin() + nul, '\n'));
+    throw ContentError(builder.At(mark), "a NUL byte has no place in YAML; write \"\\0\" in double quotes");
+  }
   std::istringstream stream(text);
   try {
     for (YAML::Parser parser(stream); parser.HandleNextDocument(builder);) continue;
