@@ -38,7 +38,7 @@ std::shared_ptr<Asset> AssetLibrary::Follow(const Node& reference) {
     throw ContentError(reference, "assets hold one another in a ring: {}, {}", Join(loading_, ", "), reference.text());
   }
   auto asset = LoadAsset(reference.text());
-  if (asset) Report({reference});
+  if (asset) Report(AssetReference{reference});
   return asset;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
@@ -44,6 +45,13 @@ struct AssetReference {
   bool (*acceptsLater)(Object& asset) = nullptr;
 };
 
+/// A name that content gives or asks for, in a field that `Offers` or `Asks` describes.
+struct NameUse {
+  /// Its text is the name.
+  const Node& at;
+  NameRole role;
+};
+
 /// Finds assets by name, whatever the case, and shares each for as long as anything holds it.
 class AssetLibrary {
  public:
@@ -65,6 +73,11 @@ class AssetLibrary {
   /// Lets the packer see every reference as it is read. `from` is the named asset being loaded, if any.
   std::function<void(std::string_view from, const AssetReference& reference)> onReference;
   void Report(const AssetReference& reference) const;
+  /// And every name that content offers or asks for.
+  std::function<void(const NameUse& use)> onName;
+  void Report(const NameUse& use) const {
+    if (onName) onName(use);
+  }
 
  private:
   std::shared_ptr<Asset> LoadAsset(std::string_view name);

@@ -83,6 +83,17 @@ class Type {
     return AddMethod<std::decay_t<Parameter>...>(name, method);
   }
 
+  /// The field described last gives a name that the game looks `space` things up by, or asks for one; the packer
+  /// refuses a name asked for that nothing offers.
+  Type& Offers(std::string_view space) {
+    info_.fields.back().naming = NameRole{space, true};
+    return *this;
+  }
+  Type& Asks(std::string_view space) {
+    info_.fields.back().naming = NameRole{space, false};
+    return *this;
+  }
+
   /// Lets content write the value of this one field in place of the whole map.
   Type& Shorthand(std::string_view fieldName) {
     info_.shorthand = fieldName;

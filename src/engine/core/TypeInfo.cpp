@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/Asset.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -79,6 +81,7 @@ void TypeInfo::ReadFields(const Node& node, void* instance, Reader& reader) cons
     const FieldInfo* field = FindField(isShorthand ? shorthand : entry.key);
     if (!field) throw ContentError(entry, "{} has no such field", name);
     field->value->read(entry, At(instance, field->offset), reader);
+    if (field->naming) Get<AssetLibrary>().Report(NameUse{entry, *field->naming});
   }
   for (const FieldInfo& field : fields) {
     if (!field.isRequired || (isShorthand && field.name == shorthand)) continue;

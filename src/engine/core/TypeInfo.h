@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -26,12 +27,21 @@ struct ValueOperations {
   void (*set)(void* value, const Argument& argument);
 };
 
+/// A text field's part in the names that the game looks things up by, such as the templates that it copies.
+struct NameRole {
+  /// What kind of thing is named: names of different spaces never meet.
+  std::string_view space;
+  /// Set where content gives the thing its name; otherwise content asks for it.
+  bool isOffer = false;
+};
+
 struct FieldInfo {
   std::string_view name;
   /// From the start of the described type.
   std::ptrdiff_t offset;
   const ValueOperations* value;
   bool isRequired;
+  std::optional<NameRole> naming;
 };
 
 struct MethodInfo {

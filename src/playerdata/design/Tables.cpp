@@ -131,7 +131,10 @@ void Tip::Describe(engine::Type<Tip>& type) {
 void Skill::Describe(engine::Type<Skill>& type) { type.Field("name", &Skill::name).Field("group", &Skill::group); }
 
 void Role::Describe(engine::Type<Role>& type) {
-  type.Field("name", &Role::name).Field("instanceName", &Role::instanceName).Field("skillNames", &Role::skillNames);
+  type.Field("name", &Role::name)
+      .Field("instanceName", &Role::instanceName)
+      .Asks("prefab")
+      .Field("skillNames", &Role::skillNames);
 }
 
 void Talent::Describe(engine::Type<Talent>& type) {

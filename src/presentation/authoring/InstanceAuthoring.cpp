@@ -16,6 +16,7 @@ void TakeMessages(const ecs::Baker& baker) {
 
 void InstanceAuthoring::Describe(engine::Type<InstanceAuthoring>& type) {
   type.Required("name", &InstanceAuthoring::name)
+      .Asks("prefab")
       .Field("prefabs", &InstanceAuthoring::prefabs)
       .Field("messageParent", &InstanceAuthoring::messageParent)
       .Shorthand("name");

@@ -21,6 +21,7 @@ auto& PublishedSources() { return engine::Global<Published>().sources; }
 
 void InstanceManager::Prefab::Describe(engine::Type<Prefab>& type) {
   type.Required("name", &Prefab::name)
+      .Offers("prefab")
       .Field("destroyMessageName", &Prefab::destroyMessageName)
       .Field("destroyMessageValue", &Prefab::destroyMessageValue)
       .Required("gameObject", &Prefab::gameObject)
