@@ -21,8 +21,18 @@ class Packer {
     library_.onReference = [this](std::string_view from, const engine::AssetReference& reference) {
       references_.push_back({ToLower(from), reference.at, reference.acceptsLater});
     };
+    library_.onName = [this](const engine::NameUse& use) {
+      if (use.role.isOffer) {
+        offered_.emplace(use.role.space, use.at.text());
+      } else if (use.at.isText() && !use.at.text().empty()) {
+        asked_.push_back({use.role.space, use.at});
+      }
+    };
   }
-  ~Packer() { library_.onReference = nullptr; }
+  ~Packer() {
+    library_.onReference = nullptr;
+    library_.onName = nullptr;
+  }
 
   PackResult Run() {
     ReadPackFile();
@@ -32,6 +42,7 @@ class Packer {
       for (const Node& asset : archive.assets) Attempt([&] { Load(asset); });
     }
     for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
+    for (const auto& [space, at] : asked_) Attempt([&] { CheckOffered(space, at); });
     return std::move(result_);
   }
 
@@ -111,6 +122,12 @@ class Packer {
     }
   }
 
+  void CheckOffered(std::string_view space, const Node& at) const {
+    if (!offered_.contains({std::string(space), at.text()})) {
+      throw ContentError(at, "nothing offers the {} \"{}\"", space, at.text());
+    }
+  }
+
   Content& content_;
   engine::AssetLibrary& library_ = engine::Get<engine::AssetLibrary>();
   PackResult result_;
@@ -119,6 +136,9 @@ class Packer {
   /// Held so that each asset loads once.
   std::map<std::string, std::shared_ptr<engine::Asset>> loaded_;
   std::vector<Reference> references_;
+  /// The names that content gives to what the game looks up by name, and those that it asks for, by their space.
+  std::set<std::pair<std::string, std::string>> offered_;
+  std::vector<std::pair<std::string_view, Node>> asked_;
 };
 
 }  // namespace

@@ -25,9 +25,10 @@ using testing::StartsWith;
 struct Note : engine::Asset {
   static void Describe(engine::Type<Note>& type) {
     type.Field("text", &Note::text).Field("size", &Note::size).Field("held", &Note::held).Field("next", &Note::next);
+    type.Field("tune", &Note::tune).Offers("tune").Field("hum", &Note::hum).Asks("tune");
   }
 
-  std::string text;
+  std::string text, tune, hum;
   int size = 0;
   std::shared_ptr<Note> held;
   engine::AssetName<Note> next;
@@ -105,6 +106,19 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
   const auto at = [&](const std::string& place) { return StartsWith(folder_ / ("content/" + place)); };
   EXPECT_THAT(result.failures, ElementsAre(at("a.yaml:2: "), at("c.yaml:3: "), at("d.yaml:2: "), at("e.yaml:2: "),
                                            at("f.yaml:3: "), at("h.yaml:2: "), at("i.yaml:1: ")));
+}
+
+TEST_F(Packing, RefusesANameThatNothingOffers) {
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"song.yaml", "type: Note\ntune: Coin"},
+      {"fine.yaml", "type: Note\nhum: Coin"},
+      {"typo.yaml", "type: Note\n\nhum: Coim"},
+      {"texts.yaml", "type: Note\ntext: Coim"},
+      {"held.yaml", "type: Note\nheld: {hum: song}"},
+  });
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("held.yaml:2: hum: nothing offers the tune \"song\""),
+                                           EndsWith("typo.yaml:3: hum: nothing offers the tune \"Coim\"")));
 }
 
 TEST_F(Packing, RefusesAClipThatMissesItsTargetOrReceiverWhereItIsPlayed) {
