@@ -210,7 +210,7 @@ TEST_F(Boot, GoesOnWithoutALanguagePack) {
 TEST_F(Boot, LeavesAContentArchiveThatCannotBeOpenedPacked) {
   content["scenes/Startup.yaml"] += "    AssetPackManager: {packs: [main, en/Scenes/Scenes, en/Lang/Lang]}";
   Install();
-  const std::string sound = engine::ReadFile(folder / "app/data/content");
+  const std::string sound = test::ReadFile(folder / "app/data/content");
   engine::ReplaceFile(folder / "app/data/content", "damaged");
   PlayOnce();
   EXPECT_EQ(test::TakeErrors("stays packed").size(), 1u);

@@ -73,7 +73,7 @@ TEST_F(Packs, UnpackingSpendsItsTimeOnlyOnFilesThatDiffer) {
   files["a/two.bytes"] = "9";
   std::filesystem::remove(folder / "save/content/b/three");
   EXPECT_EQ(writes(files), 2);
-  EXPECT_EQ(engine::ReadFile(folder / "save/content/a/two"), "9");
+  EXPECT_EQ(test::ReadFile(folder / "save/content/a/two"), "9");
   engine::ReplaceFile(folder / "save/content/a/one", "7");
   EXPECT_EQ(writes(files), 1) << "its record is right, but its bytes are another version's";
 }
@@ -88,7 +88,7 @@ TEST_F(Packs, AContentPackUnpacksFlatOnceTheCorePacksAreThere) {
     ASSERT_TRUE(Finishes(*pack));
     EXPECT_TRUE(delivery.FolderOf("extra"));
     EXPECT_EQ(test::TakeErrors("bundle").size(), isDamaged ? 1u : 0u);
-    EXPECT_EQ(engine::ReadFile(pack->GetFileInfo("any/map").value().filePath), "roads");
+    EXPECT_EQ(test::ReadFile(pack->GetFileInfo("any/map").value().filePath), "roads");
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(Packs, AnOnDemandPackWaitsForConsentAndThenLocatesItsFiles) {
   Nerq::FileLocation location = pack->GetFileInfo("a/b.bundle").value();
   EXPECT_EQ(location.filePath, "data/b.bundle");
   EXPECT_TRUE(Nerq::AssetUtility::UpdatePack("Android@extra", location));
-  EXPECT_EQ(engine::ReadFile(location.filePath), "bytes");
+  EXPECT_EQ(test::ReadFile(location.filePath), "bytes");
   EXPECT_FALSE(pack->GetFileInfo("a/none"));
   EXPECT_EQ(test::TakeErrors("Get Asset Location Failed: Completed, extra : data/none").size(), 1u);
   EXPECT_TRUE(AndroidAssetPack::Request(settings)->isDone());

@@ -4,6 +4,12 @@
 #include "engine/storage/Files.h"
 
 namespace engine::ecs {
+namespace {
+
+// A streamed file holds the entities of one part of a level.
+constexpr std::uint64_t kLargestTree = 64 << 20;
+
+}  // namespace
 
 std::map<std::string, std::string> ContentCatalog::Pack(const Node& assets) {
   std::map<std::string, std::string> files;
@@ -40,7 +46,7 @@ std::optional<Node> ContentCatalog::ReadAsset(std::string_view name) {
 Node ContentCatalog::ReadTree(const std::string& relativePath) const {
   const auto file = remap_(relativePath);
   if (!file) throw Error("the streamed content has no file {}", relativePath);
-  auto tree = Node::Decode(ReadFile(*file));
+  auto tree = Node::Decode(ReadFile(*file, kLargestTree));
   if (!tree) throw Error("the streamed content's file {} is malformed", relativePath);
   return std::move(*tree);
 }

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -28,8 +29,12 @@ std::string_view Locale() {
 
 std::string KeepDeviceId(const std::filesystem::path& path) {
   if (FileExists(path)) {
-    std::string id = ReadFile(path);
-    if (id.size() == kDeviceIdLength) return id;
+    try {
+      std::string id = ReadFile(path, kDeviceIdLength);
+      if (id.size() == kDeviceIdLength) return id;
+    } catch (const Error& error) {
+      LogError("{}; the device takes a new id", error.what());
+    }
   }
   std::random_device entropy;
   std::string id;

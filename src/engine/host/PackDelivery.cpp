@@ -118,10 +118,10 @@ PackStatus PackDelivery::Step(Delivery& delivery) const {
     return WaitingForWifi;
   }
 
-  const std::string bytes = ReadFile(delivery.filesLeft.back());
-  ReplaceFile(staging / delivery.filesLeft.back().lexically_relative(source), bytes);
+  const fs::path& file = delivery.filesLeft.back();
+  CopyFile(file, staging / file.lexically_relative(source));
+  state.bytesDownloaded += fs::file_size(file);
   delivery.filesLeft.pop_back();
-  state.bytesDownloaded += bytes.size();
   return Downloading;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -87,9 +88,31 @@ bool FileExists(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadFile(const std::filesystem::path& path, std::uint64_t limit) {
   const InputFile file(path);
+  if (file.size() > limit) {
+    throw Error("Cannot read {}: it holds {} bytes, more than the {} it may", path.string(), file.size(), limit);
+  }
   return file.Read(0, file.size());
+}
+
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    const InputFile file(path);
+    return file.size() == bytes.size() && file.Read(0, bytes.size()) == bytes;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  constexpr std::uint64_t kPiece = 1 << 20;
+  const InputFile source(from);
+  ReplacementFile copy(to);
+  for (std::uint64_t done = 0; done < source.size(); done += kPiece) {
+    copy.Write(source.Read(done, std::min(kPiece, source.size() - done)));
+  }
+  copy.Commit();
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

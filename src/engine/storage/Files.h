@@ -51,7 +51,15 @@ class ReplacementFile {
 /// Whether a regular file lies at `path`; never throws.
 bool FileExists(const std::filesystem::path& path);
 
-std::string ReadFile(const std::filesystem::path& path);
+/// A whole file that may hold up to `limit` bytes, the most its reader can use; a larger one throws before anything
+/// is read, so a file grown by damage costs no memory.
+std::string ReadFile(const std::filesystem::path& path, std::uint64_t limit);
+
+/// Whether a regular file at `path` holds exactly `bytes`; it reads no more than that, and never throws.
+bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
+
+/// Copies a file of any size through a `ReplacementFile`, a piece at a time.
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// Writes a whole file through a `ReplacementFile`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);

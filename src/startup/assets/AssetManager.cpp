@@ -1,6 +1,7 @@
 #include "startup/assets/AssetManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -11,10 +12,13 @@
 namespace Nerq {
 namespace {
 
+// A deletion note holds one file name.
+constexpr std::uint64_t kLongestNote = NAME_MAX;
+
 // A file that is missing or cannot be read gives no bytes, which count as version 0.
 IndexFile ReadIndexFile(const std::string& path) {
   try {
-    if (engine::FileExists(path)) return IndexFile(engine::ReadFile(path));
+    if (engine::FileExists(path)) return IndexFile(engine::ReadFile(path, IndexFile::kLargestSize));
   } catch (const engine::Error& error) {
     engine::LogError("{}", error.what());
   }
@@ -98,11 +102,17 @@ void AssetManager::FinishDeleting(std::string_view folder) {
   const std::string notePath = indexPath + kDeletionSuffix;
   if (!engine::FileExists(notePath)) return;
 
-  const std::string fileName = engine::ReadFile(notePath);
+  std::string fileName;
+  try {
+    fileName = engine::ReadFile(notePath, kLongestNote);
+  } catch (const engine::Error& error) {
+    // It names no file that could be deleted, and kept it would fail again at every start.
+    engine::LogError("{}", error.what());
+  }
   const std::string path = JoinPath(GetFolderName(indexPath), fileName);
   const bool isInUse = std::ranges::any_of(
       assets_, [&](const auto& entry) { return GetLoosePath(entry.first, entry.second.data.info.fileName) == path; });
-  if (!isInUse && IsAssetFileName(fileName, GetFileName(indexPath)) && engine::FileExists(path)) {
+  if (!fileName.empty() && !isInUse && IsAssetFileName(fileName, GetFileName(indexPath)) && engine::FileExists(path)) {
     std::filesystem::remove(path);
   }
   std::filesystem::remove(notePath);

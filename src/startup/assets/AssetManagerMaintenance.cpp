@@ -7,9 +7,10 @@
 namespace Nerq {
 namespace {
 
-bool HasDigest(const std::string& path, const std::optional<engine::Md5::Digest>& md5) {
+bool HasDigest(const std::string& path, const AssetInfo& info) {
   try {
-    return engine::Md5::Of(engine::ReadFile(path)) == md5;
+    // A file larger than its entry says is not the one it describes.
+    return engine::Md5::Of(engine::ReadFile(path, info.size)) == info.md5;
   } catch (const engine::Error&) {
     return false;
   }
@@ -21,7 +22,7 @@ void AssetManager::Verify(const VerifyHandler& handler) {
   std::vector<std::string> failed;
   for (int index = 0; const auto& [name, asset] : assets_) {
     if (handler) handler(name, index++, static_cast<int>(assets_.size()));
-    if (!HasDigest(GetLoosePath(name), asset.data.info.md5)) failed.push_back(name);
+    if (!HasDigest(GetLoosePath(name), asset.data.info)) failed.push_back(name);
   }
   Remove(failed);
 }

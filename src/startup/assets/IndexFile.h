@@ -17,6 +17,8 @@ class IndexFile {
  public:
   /// That of every file we write, and the newest we read.
   static constexpr std::uint32_t VERSION = 9;
+  /// The largest file we read: room for far more entries than any store holds.
+  static constexpr std::uint64_t kLargestSize = 64 << 20;
 
   /// A sound file of the current version with no entries.
   IndexFile();

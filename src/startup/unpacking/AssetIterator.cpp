@@ -71,7 +71,7 @@ bool AssetIterator::Write(const std::string& folder, const std::string& fileName
   const std::string path = store_->GetLoosePath(key);
   const Nerq::Asset* stored = store_->Get(key);
   // A kill may have left another version's bytes under the old record.
-  if (stored && stored->data == data && engine::FileExists(path) && engine::ReadFile(path) == bytes) return false;
+  if (stored && stored->data == data && engine::FileHolds(path, bytes)) return false;
 
   engine::ReplaceFile(path, bytes);
   return Nerq::AssetManager::Writer(folder, *store_).Write(key, data);

@@ -6,6 +6,7 @@
 #include "engine/host/PackDelivery.h"
 #include "engine/host/Telemetry.h"
 #include "engine/storage/Files.h"
+#include "tests/support/TestEngine.h"
 #include "tests/support/files/Faults.h"
 #include "tests/support/files/TemporaryFolder.h"
 
@@ -27,6 +28,17 @@ TEST(Host, KeepsOneDeviceIdForEachSaveFolderAndRefusesBadFolders) {
   EXPECT_THROW(Host().Open(folder / "missing", folder.path()), Error);
 }
 
+TEST(Host, ADeviceIdFileTooLargeToBeOneIsReportedAndReplaced) {
+  const test::TemporaryFolder folder;
+  ReplaceFile(folder / "save/device-id", "");
+  std::filesystem::resize_file(folder / "save/device-id", std::uint64_t{3} << 30);
+  Host host;
+  host.Open(folder.path(), folder / "save");
+  EXPECT_EQ(test::TakeErrors("device-id").size(), 1u);
+  EXPECT_EQ(host.deviceId.size(), 32u);
+  EXPECT_EQ(test::ReadFile(folder / "save/device-id"), host.deviceId);
+}
+
 TEST(Host, ReadsTheLanguageFromTheLocale) {
   using enum SystemLanguage;
   const std::pair<const char*, SystemLanguage> cases[] = {
@@ -42,7 +54,7 @@ TEST(AnalyticsService, EventsCarryTheUserAndTheMergedSuperProperties) {
   analytics.SetSuperProperties({{"hp", 5}, {"pages", std::vector<std::string>{"Card"}}});
   analytics.SetSuperProperties({{"hp", 4}});
   analytics.Track("level", {{"time", 1.5f}, {"stage", "\"\n"}});
-  EXPECT_EQ(ReadFile(folder / "log"), R"({"call":"login","user":"7"}
+  EXPECT_EQ(test::ReadFile(folder / "log"), R"({"call":"login","user":"7"}
 {"call":"track","name":"level","user":"7","properties":{"hp":4,"pages":["Card"],"time":1.5,"stage":"\"\n"}}
 )");
 }
@@ -81,11 +93,11 @@ TEST(AnalyticsService, EveryRunAddsToWhatEarlierRunsRecorded) {
     analytics.Login(user);
   }
   // A run killed in the middle of a line.
-  ReplaceFile(folder / "log", ReadFile(folder / "log") + R"({"call":"lo)");
+  ReplaceFile(folder / "log", test::ReadFile(folder / "log") + R"({"call":"lo)");
   AnalyticsService analytics;
   analytics.Open(folder / "log");
   analytics.Login("3");
-  EXPECT_EQ(ReadFile(folder / "log"), R"({"call":"login","user":"1"}
+  EXPECT_EQ(test::ReadFile(folder / "log"), R"({"call":"login","user":"1"}
 {"call":"login","user":"2"}
 {"call":"lo
 {"call":"login","user":"3"}

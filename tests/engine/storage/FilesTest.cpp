@@ -28,7 +28,27 @@ TEST(Files, RefusesFoldersAndRangesBeyondTheEnd) {
   EXPECT_EQ(file.Read(1, 3), "123");
   EXPECT_THROW(file.Read(1, 4), Error);
   EXPECT_THROW(file.Read(2, UINT64_MAX), Error);
-  EXPECT_THROW(ReadFile(folder.path()), Error);
+  EXPECT_THROW(test::ReadFile(folder.path()), Error);
+}
+
+TEST(Files, AWholeReadRefusesAFileBeyondItsLimitBeforeReadingIt) {
+  const test::TemporaryFolder folder;
+  ReplaceFile(folder / "id", "0123");
+  EXPECT_EQ(ReadFile(folder / "id", 4), "0123");
+  EXPECT_THROW(ReadFile(folder / "id", 3), Error);
+  // Sparse, it takes no room on the disk, and would take 3 GiB of memory if it were read.
+  std::filesystem::resize_file(folder / "id", std::uint64_t{3} << 30);
+  EXPECT_THROW(ReadFile(folder / "id", 1 << 20), Error);
+  EXPECT_FALSE(FileHolds(folder / "id", "0123"));
+}
+
+TEST(Files, HoldsOnlyTheExactBytes) {
+  const test::TemporaryFolder folder;
+  ReplaceFile(folder / "file", "bytes");
+  for (const char* other : {"byte", "bytes!", "BYTES", ""}) EXPECT_FALSE(FileHolds(folder / "file", other)) << other;
+  EXPECT_TRUE(FileHolds(folder / "file", "bytes"));
+  EXPECT_FALSE(FileHolds(folder / "missing", ""));
+  EXPECT_FALSE(FileHolds(folder.path(), ""));
 }
 
 TEST(Md5, MatchesThePublishedDigestsAcrossPieces) {

@@ -131,7 +131,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     preferences.Open(path);
     for (int key = 0; key < 2000; ++key) preferences.SetInt(std::to_string(key), key);
   }
-  const std::string sound = ReadFile(path);
+  const std::string sound = test::ReadFile(path);
   std::vector<std::string> damaged = {test::Noise(9000, 1), sound.substr(0, sound.size() / 2),
                                       std::string(sound).replace(8192, 64, 64, '\xff'), sound.substr(0, 1)};
   // Byte 18 is the version a writer must know; a flipped bit there leaves a store that reads but never writes.
@@ -148,7 +148,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(Survivors(), preferences.values());
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
-    EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", path, i + 1)) == damaged[i]) << i;
+    EXPECT_TRUE(test::ReadFile(fmt::format("{}.damaged-{}", path, i + 1)) == damaged[i]) << i;
   }
 }
 
@@ -177,12 +177,12 @@ TEST_F(PreferencesTest, KeepsOnlyValuesItCouldHaveWritten) {
 
 TEST_F(PreferencesTest, AnotherProgramsDatabaseIsMovedAside) {
   Sql(path, "CREATE TABLE scores (name TEXT, points INT); INSERT INTO scores VALUES ('a', 1)");
-  const std::string foreign = ReadFile(path);
+  const std::string foreign = test::ReadFile(path);
   Preferences preferences;
   preferences.Open(path);
   EXPECT_EQ(test::TakeErrors("no preferences table").size(), 1u);
   EXPECT_TRUE(preferences.values().empty());
-  EXPECT_TRUE(ReadFile(path + ".damaged-1") == foreign);
+  EXPECT_TRUE(test::ReadFile(path + ".damaged-1") == foreign);
 }
 
 TEST_F(PreferencesTest, RefusesAStoreInUseOrOutOfReach) {

@@ -20,7 +20,7 @@ class Program : public testing::Test {
         "cd '{}' && env -i XDG_DATA_HOME=$PWD SDL_AUDIODRIVER=dummy {} timeout 300 '{}/kestrova' {} >output 2>&1",
         folder_.path().string(), environment, engine::ProgramFolder().string(), options);
     const int status = std::system(command.c_str());
-    output_ = engine::ReadFile(folder_.path() / "output");
+    output_ = test::ReadFile(folder_.path() / "output");
     return WEXITSTATUS(status);
   }
 

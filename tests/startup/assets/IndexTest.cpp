@@ -93,6 +93,16 @@ TEST_F(IndexTest, AnUnreadableFileCountsAsVersionZeroAndIsNeverMadeToLookSound) 
   }
 }
 
+TEST_F(IndexTest, AFileLargerThanAnyStoreIsRefusedUnread) {
+  engine::ReplaceFile(folder / "store/main", HandWritten(9));
+  // Sparse, it costs the disk nothing; read whole, it would cost 3 GiB of memory.
+  std::filesystem::resize_file(folder / "store/main", std::uint64_t{3} << 30);
+  Launch();
+  EXPECT_THAT(test::TakeErrors("more than"), SizeIs(1));
+  EXPECT_EQ(store->GetVersion(""), 0u);
+  test::TakeErrors();
+}
+
 TEST_F(IndexTest, ARefusedOrFailedWriteChangesNothing) {
   Install({{"scenes/a"}});
   const test::Files before = StoreFiles();

@@ -52,8 +52,7 @@ TEST_F(MaintenanceTest, RecompressMakesLooseFilesAndMarksOnlyThoseThatSucceed) {
   for (const auto& [name, asset] : store->assets()) {
     EXPECT_EQ(asset.data.type == UncompressedRuntime, made.contains(name) || name == "done") << name;
   }
-  for (const auto& [name, bytes] : made)
-    EXPECT_EQ(engine::ReadFile(store->GetAssetPath(name)->filePath), bytes) << name;
+  for (const auto& [name, bytes] : made) EXPECT_EQ(test::ReadFile(store->GetAssetPath(name)->filePath), bytes) << name;
   EXPECT_FALSE(StoreFiles().contains("moved"));
 }
 

@@ -195,6 +195,13 @@ TEST_F(UpdateTest, ADeletionThatWasCutShortTakesOnlyAFileThatNothingNeeds) {
     EXPECT_EQ(StoreFiles(), Holding({{"a"}})) << noted;
   }
   EXPECT_TRUE(engine::FileExists(folder / "victim"));
+
+  // One far too long for a file name is reported and goes, unread.
+  engine::ReplaceFile(folder / "store/main.deleting", "a");
+  std::filesystem::resize_file(folder / "store/main.deleting", std::uint64_t{3} << 30);
+  UpdateFromServer();
+  EXPECT_THAT(test::TakeErrors("main.deleting"), SizeIs(1));
+  EXPECT_EQ(StoreFiles(), Holding({{"a"}}));
 }
 
 TEST_F(UpdateTest, MissingEntriesAreObtainedUnlessBundledDataLagsBehindTheStore) {
@@ -373,7 +380,7 @@ TEST_F(UpdateTest, AHostileCatalogueReachesNothingOutsideTheStore) {
   EXPECT_TRUE(UpdateFromServer());
   EXPECT_THAT(test::TakeErrors("unsafe"), SizeIs(offers.size() - 1));
   EXPECT_EQ(StoreFiles(), Holding({{"packed"}}));
-  EXPECT_EQ(engine::ReadFile(folder / "victim"), "untouched");
+  EXPECT_EQ(test::ReadFile(folder / "victim"), "untouched");
 }
 
 TEST_F(UpdateTest, DamagedCataloguesAndStreamsLeaveOnlySoundEntriesInsideTheStore) {

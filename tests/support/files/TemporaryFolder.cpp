@@ -18,11 +18,13 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string ReadFile(const std::filesystem::path& file) { return engine::ReadFile(file, UINT64_MAX); }
+
 Files ReadFiles(const std::filesystem::path& folder) {
   Files files;
   std::error_code missing;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = engine::ReadFile(entry.path());
+    if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
   }
   return files;
 }

@@ -23,6 +23,9 @@ class TemporaryFolder {
 
 using Files = std::map<std::string, std::string>;
 
+/// The bytes of a file, however large.
+std::string ReadFile(const std::filesystem::path& file);
+
 /// The bytes of every file below a folder, by relative path.
 Files ReadFiles(const std::filesystem::path& folder);
 

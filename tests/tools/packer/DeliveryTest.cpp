@@ -86,7 +86,7 @@ archives:
 
 TEST_F(Delivery, EveryRouteLeadsFromTheDataFolderToItsAssets) {
   Deliver();
-  EXPECT_EQ(engine::ReadFile(folder_ / "out/data/Config.txt"), "settings");
+  EXPECT_EQ(test::ReadFile(folder_ / "out/data/Config.txt"), "settings");
   const engine::MountedArchive builtIn(engine::Archive::Open(folder_ / "out/data/builtin"));
 
   UpdateFromData();
