@@ -47,7 +47,7 @@ void Content::Replace(Node asset) {
 std::string Content::ReadFile(const Node& path) const {
   const std::filesystem::path file = sources_.folder() / path.text();
   if (!engine::FileExists(file)) throw ContentError(path, "there is no file \"{}\"", path.text());
-  return engine::ReadFile(file);
+  return engine::ReadFile(file, kLargestFile);
 }
 
 std::string Content::ReadTextFile(const Node& path) {
@@ -57,7 +57,7 @@ std::string Content::ReadTextFile(const Node& path) {
 std::string Content::Cached(std::string_view inputs, engine::FunctionRef<std::string()> make) const {
   if (cacheFolder_.empty()) return make();
   const std::filesystem::path file = cacheFolder_ / fmt::format("{:02x}", fmt::join(engine::Md5::Of(inputs), ""));
-  if (engine::FileExists(file)) return engine::ReadFile(file);
+  if (engine::FileExists(file)) return engine::ReadFile(file, kLargestFile);
   std::string result = make();
   engine::ReplaceFile(file, result);
   return result;

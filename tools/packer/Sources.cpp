@@ -42,7 +42,7 @@ Sources::Sources(fs::path folder) : folder_(std::move(folder)), palette_(ReadYam
 
 Node Sources::ReadYaml(const std::string& file) const {
   const fs::path path = folder_ / file;
-  return engine::FileExists(path) ? ParseYaml(engine::ReadFile(path), path) : Node();
+  return engine::FileExists(path) ? ParseYaml(engine::ReadFile(path, kLargestFile), path) : Node();
 }
 
 void Sources::Add(const std::string& name, Node document) {

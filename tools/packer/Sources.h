@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,6 +10,9 @@
 #include "engine/core/Node.h"
 
 namespace packer {
+
+/// The largest file that the packer reads, whether content, a cached import or a file that the system provides.
+inline constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 30;
 
 /// The assets of a content folder as they were written. A file is parsed only when something in it is asked for.
 class Sources {

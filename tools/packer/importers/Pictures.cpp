@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Files.h"
+#include "tools/packer/Sources.h"
 #include "tools/packer/importers/TextureNodes.h"
 
 namespace packer {
@@ -38,7 +39,7 @@ struct Picture {
 };
 
 struct IconFont {
-  std::string text = engine::ReadFile(kIconFontFile);
+  std::string text = engine::ReadFile(kIconFontFile, kLargestFile);
 };
 
 /// What stands between `opening` and the next quotation mark. `text` moves on to that mark.

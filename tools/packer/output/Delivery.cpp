@@ -21,12 +21,12 @@ constexpr char kRootCatalogue[] = "main";
 
 // Most packs change one archive; the rest need not wait for the disk.
 void UpdateFile(const fs::path& path, std::string_view bytes) {
-  if (!engine::FileExists(path) || engine::ReadFile(path) != bytes) engine::ReplaceFile(path, bytes);
+  if (!engine::FileHolds(path, bytes)) engine::ReplaceFile(path, bytes);
 }
 
 Nerq::AssetTable ReadCatalogue(const fs::path& path) {
   Nerq::AssetTable entries;
-  if (engine::FileExists(path)) Nerq::IndexFile(engine::ReadFile(path)).Read(entries);
+  if (engine::FileExists(path)) Nerq::IndexFile(engine::ReadFile(path, Nerq::IndexFile::kLargestSize)).Read(entries);
   return entries;
 }
 
