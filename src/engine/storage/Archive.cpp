@@ -21,6 +21,9 @@ struct Header {
   std::uint64_t archiveSize = 0;
 };
 
+// Far above any archive that the game ships; an archive is held in memory whole while it is open.
+constexpr std::uint64_t kLargestArchive = std::uint64_t{1} << 30;
+
 // No sound LZ4 block unpacks to more than this many times its length.
 constexpr std::size_t kMaxLz4Ratio = 255;
 
@@ -69,7 +72,12 @@ Archive Archive::Open(const std::filesystem::path& path, std::uint64_t offset) {
   const InputFile file(path);
   const std::string start = file.Read(offset, sizeof(Header));
   ByteReader reader(start);
-  return Archive(file.Read(offset, ReadHeader(reader).archiveSize));
+  const std::uint64_t size = ReadHeader(reader).archiveSize;
+  if (size > kLargestArchive) {
+    throw Error("Cannot open {}: its archive claims {} bytes, more than the {} one may", path.string(), size,
+                kLargestArchive);
+  }
+  return Archive(file.Read(offset, size));
 }
 
 Archive::Archive(std::string bytes) : bytes_(std::move(bytes)) {

@@ -1,6 +1,6 @@
 #include "engine/storage/Archive.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/Type.h"
 #include "engine/storage/Files.h"
@@ -37,6 +37,17 @@ TEST(Archive, OpensAtAnOffsetAndFindsAssetsByPathOrFileName) {
   }
   EXPECT_TRUE(archive.Find("panel").empty());
   EXPECT_THROW(Archive::Open(folder / "pack", 5), Error);
+}
+
+TEST(Archive, RefusesToReadAnArchiveLargerThanAnyTheGameShips) {
+  const test::TemporaryFolder folder;
+  std::string forged = Sample();
+  const std::uint64_t claimed = std::uint64_t{3} << 30;
+  forged.replace(8, sizeof(claimed), reinterpret_cast<const char*>(&claimed), sizeof(claimed));
+  ReplaceFile(folder / "pack", forged);
+  // Sparse, the rest costs the disk nothing.
+  std::filesystem::resize_file(folder / "pack", claimed);
+  EXPECT_THAT([&] { Archive::Open(folder / "pack"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("more than")));
 }
 
 TEST(Archive, RecompressesBothWays) {
