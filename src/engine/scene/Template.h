@@ -12,6 +12,10 @@ class Reader;
 /// which is its type's name, followed by "#2" and so on for further ones of that type.
 class Template : public Asset {
  public:
+  /// The keys of an object's map that are no behaviour.
+  static constexpr std::string_view kObjectKeys[] = {"name",     "active", "layer", "position",
+                                                     "rotation", "scale",  "keep",  "children"};
+
   static void Describe(Type<Template>& type);
 
   SceneObject& root() const { return *root_; }
