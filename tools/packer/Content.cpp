@@ -39,6 +39,18 @@ std::optional<Node> Content::ReadAsset(std::string_view name) {
   return imported_.at(lower);
 }
 
+std::optional<Node> Content::ReadAbstract(std::string_view name) {
+  const Node* document = sources_.Find(name);
+  if (!document || !IsAbstract(*document)) return std::nullopt;
+  try {
+    return Expand(*document, sources_);
+  } catch (const ContentError&) {
+    // It need not be complete: a template may be named only by its users' parameters, and a part may be one of an
+    // entity, where the keys are components.
+    return std::nullopt;
+  }
+}
+
 void Content::Replace(Node asset) {
   const std::string lower = engine::ToLower(asset.key);
   imported_[lower] = std::move(asset);

@@ -24,6 +24,9 @@ class Content final : public engine::AssetSource {
 
   /// Keyed by its name as written. None for an asset marked `abstract`, which serves only as a template.
   std::optional<engine::Node> ReadAsset(std::string_view name) override;
+  /// Expanded, an asset marked `abstract`, which is never imported or loaded alone. None for any other, and for one
+  /// that does not expand alone.
+  std::optional<engine::Node> ReadAbstract(std::string_view name);
   /// Puts an imported asset in place of the one that its key names.
   void Replace(engine::Node asset);
 

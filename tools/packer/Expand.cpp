@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "tools/packer/Merge.h"
+#include "tools/packer/Schema.h"
 #include "tools/packer/Sources.h"
 
 namespace packer {
@@ -159,6 +160,7 @@ class Expander {
 
 Node Expand(const Node& document, Sources& sources) {
   Node asset = Expander(sources).Instantiate(document, document, {});
+  CheckRemovedKeys(asset);
   RemoveNones(asset);
   if (!asset.Find("type")) asset.Set("type", Node("Template", document.location));
   if (asset.Find("type")->text() == "Template" && !asset.Find("name")) {

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "tools/packer/Content.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/Schema.h"
 
 namespace packer {
 namespace {
@@ -84,7 +85,12 @@ class Packer {
   }
 
   void Import(const std::string& name) {
-    if (auto asset = content_.ReadAsset(name)) ArchiveFor(*asset).assets.push_back(std::move(*asset));
+    if (auto asset = content_.ReadAsset(name)) {
+      ArchiveFor(*asset).assets.push_back(std::move(*asset));
+    } else if (const auto abstract = content_.ReadAbstract(name)) {
+      // What every user of it overrides would never be read otherwise.
+      CheckPlainValues(*abstract, result_.failures);
+    }
   }
 
   void RunPasses(PackedArchive& archive) {

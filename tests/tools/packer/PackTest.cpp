@@ -108,6 +108,27 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
                                            at("f.yaml:3: "), at("h.yaml:2: "), at("i.yaml:1: ")));
 }
 
+TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"field.yaml", "type: Note\nsize: 1\nsice: $none"},
+      {"behaviour.yaml", "name: Panel\nSomeTypo: $none"},
+      {"fine.yaml", "type: Note\n$words: $none\ntext: $words\nsize: $none"},
+  });
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
+                                           EndsWith("field.yaml:3: sice: Note has no such field")));
+}
+
+TEST_F(Packing, ReadsThePlainValuesOfAnAbstractTemplateEvenWhereEveryUserOverridesThem) {
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"base.yaml", "abstract: true\ntype: Note\ntext: fine\nsize: big"},
+      {"user.yaml", "template: base\nsize: 3"},
+      {"partial.yaml", "abstract: true\n$base: $none\ntemplate: $base"},
+  });
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("base.yaml:4: size: expected a whole number, not \"big\"")));
+}
+
 TEST_F(Packing, RefusesANameThatNothingOffers) {
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},

@@ -1,0 +1,108 @@
+#include "tools/packer/Schema.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Reader.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/scene/Template.h"
+#include "tools/packer/Merge.h"
+
+namespace packer {
+namespace {
+
+using engine::ContentError;
+using engine::Node;
+using engine::TypeInfo;
+
+/// What the loader reads a map as: the fields of a type, or a scene object.
+struct Visitor {
+  std::function<void(const Node& map, const TypeInfo& type)> fields;
+  std::function<void(const Node& object)> object;
+};
+
+bool IsNone(const Node& node) { return node.isText() && node.text() == kNone; }
+
+bool IsObjectKey(std::string_view key) { return std::ranges::count(engine::Template::kObjectKeys, key) > 0; }
+
+/// A type whose fields the loader reads one by one from the map.
+const TypeInfo* TypeNamed(std::string_view name) {
+  const TypeInfo* type = engine::Get<engine::TypeRegistry>().Find(name);
+  return type && !type->customRead ? type : nullptr;
+}
+
+const TypeInfo* BehaviourNamed(std::string_view key) { return TypeNamed(key.substr(0, key.find('#'))); }
+
+void VisitObject(const Node& object, const Visitor& visit) {
+  if (visit.object) visit.object(object);
+  for (const Node& entry : object.entries()) {
+    if (entry.key == "children") {
+      for (const Node& child : entry.items()) {
+        if (child.isMap()) VisitObject(child, visit);
+      }
+    } else if (const TypeInfo* type = IsObjectKey(entry.key) ? nullptr : BehaviourNamed(entry.key)) {
+      if (entry.isMap() && visit.fields) visit.fields(entry, *type);
+    }
+  }
+}
+
+void Visit(const Node& asset, const Visitor& visit) {
+  const Node* type = asset.Find("type");
+  const std::string_view name = type ? std::string_view(type->text()) : "Template";
+  if (name == "Template") return VisitObject(asset, visit);
+  if (name == "Scene") {
+    if (const Node* children = asset.Find("children")) {
+      for (const Node& child : children->items()) {
+        if (child.isMap()) VisitObject(child, visit);
+      }
+    }
+  } else if (const TypeInfo* fields = TypeNamed(name); fields && visit.fields) {
+    visit.fields(asset, *fields);
+  }
+}
+
+bool IsPlain(engine::ArgumentKind kind) {
+  using enum engine::ArgumentKind;
+  return kind != None && kind != Object;
+}
+
+}  // namespace
+
+void CheckRemovedKeys(const Node& asset) {
+  Visit(asset, {.fields =
+                    [](const Node& map, const TypeInfo& type) {
+                      for (const Node& entry : map.entries()) {
+                        if (IsNone(entry) && entry.key != "type" && !type.FindField(entry.key)) {
+                          throw ContentError(entry, "{} has no such field", type.name);
+                        }
+                      }
+                    },
+                .object =
+                    [](const Node& object) {
+                      for (const Node& entry : object.entries()) {
+                        if (IsNone(entry) && entry.key != "type" && !IsObjectKey(entry.key) &&
+                            !engine::Get<engine::TypeRegistry>().Find(entry.key.substr(0, entry.key.find('#')))) {
+                          throw ContentError(entry, "there is no such behaviour");
+                        }
+                      }
+                    }});
+}
+
+void CheckPlainValues(const Node& asset, std::set<std::string>& failures) {
+  Visit(asset, {.fields = [&](const Node& map, const TypeInfo& type) {
+          const auto scratch = type.Create<engine::Object>();
+          if (!scratch) return;
+          engine::Reader reader;
+          for (const Node& entry : map.entries()) {
+            const engine::FieldInfo* field = type.FindField(entry.key);
+            if (!field || !IsPlain(field->value->kind) || IsNone(entry)) continue;
+            try {
+              field->value->read(entry, static_cast<char*>(dynamic_cast<void*>(scratch.get())) + field->offset, reader);
+            } catch (const engine::Error& error) {
+              failures.insert(error.what());
+            }
+          }
+        }});
+}
+
+}  // namespace packer
