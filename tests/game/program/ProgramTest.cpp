@@ -12,6 +12,12 @@ using testing::HasSubstr;
 
 constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen";
 
+int Count(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 class Program : public testing::Test {
  protected:
   /// Runs the game in a folder of its own, and gives its exit status.
@@ -44,6 +50,30 @@ TEST_F(Program, BootsIntoTheFirstLevelWithoutErrorsAndSavesTheLastFrame) {
     green += rgb[1] > std::max(rgb[0], rgb[2]) + 20;
   }
   EXPECT_GT(green, size.x * size.y / 3) << "the meadow fills the screen";
+}
+
+TEST_F(Program, ASaveFileThatCannotTakeAWriteIsKeptAsideAndTheNextOneSaves) {
+  constexpr char kRun[] = "--frames 60 --size 90x160 --save-dir saves";
+  const std::filesystem::path save = folder_.path() / "saves/save.db";
+  ASSERT_EQ(Run(kRun), 0) << output_;
+  // One flipped bit in the version that a writer must know.
+  std::string flipped = test::ReadFile(save);
+  flipped[18] ^= 1 << 3;
+  engine::ReplaceFile(save, flipped);
+
+  ASSERT_EQ(Run(kRun), 0) << output_;
+  EXPECT_EQ(Count(output_, "cannot take a write"), 1) << output_;
+  EXPECT_THAT(output_, testing::Not(HasSubstr("not being saved")));
+  EXPECT_TRUE(test::ReadFile(folder_.path() / "saves/save.db.damaged-1") == flipped);
+
+  ASSERT_EQ(Run(kRun), 0) << output_;
+  EXPECT_THAT(output_, testing::Not(HasSubstr("error")));
+}
+
+TEST_F(Program, EveryRunAddsItsAnalyticsToThoseOfTheRunsBefore) {
+  for (int run = 0; run < 2; ++run) ASSERT_EQ(Run("--frames 30 --size 90x160 --save-dir saves"), 0) << output_;
+  const std::string analytics = test::ReadFile(folder_.path() / "saves/analytics.jsonl");
+  EXPECT_EQ(Count(analytics, "\"app_start\""), 2) << analytics;
 }
 
 TEST_F(Program, AnswersHelpAndVersionWithoutAWindow) {
