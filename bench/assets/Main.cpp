@@ -76,8 +76,7 @@ int main() {
 
     bench::Require(Nerq::AssetManager(folder / "main").assets().size() == kArchives, "every archive is recorded");
     for (std::size_t i = 0; i < kArchives; ++i) {
-      bench::Require(engine::ReadFile(folder / fmt::format("archive{}", i)) == Slice(pack, i),
-                     "every archive is whole");
+      bench::Require(engine::FileHolds(folder / fmt::format("archive{}", i), Slice(pack, i)), "every archive is whole");
     }
   }
   bench::PrintFigure("md5_seconds", hashSeconds);
