@@ -5,14 +5,12 @@
 #include <set>
 
 #include "engine/ecs/ComponentRegistry.h"
+#include "engine/ecs/EntityTemplate.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/scene/ObjectPath.h"
 
 namespace engine::ecs {
 namespace {
-
-constexpr std::string_view kObjectKeys[] = {"name",   "position", "rotation",   "scale",
-                                            "active", "children", "switchedOff"};
 
 /// The assets that baked handles point to. Any entity may copy such a handle, so they stay as long as the world does.
 struct HandleTargets {
@@ -117,7 +115,7 @@ void EntityReader::ReadComponents(const Source& object, Pass pass) {
   current_ = &object;
   Baker baker = BakerOf(object);
   for (const Node& node : object.node().entries()) {
-    if (std::ranges::find(kObjectKeys, node.key) != std::end(kObjectKeys)) continue;
+    if (std::ranges::count(EntityTemplate::kObjectKeys, node.key)) continue;
     const auto& entry = EntryNamed(std::string_view(node.key).substr(0, node.key.find('#')), node);
     if (pass != (entry.type ? Pass::Components : Pass::Authoring)) continue;
     hasResolvedEntity_ = false;

@@ -17,6 +17,10 @@ class World;
 /// `position`, `rotation`, `scale`, `switchedOff`, `children`, and a key for each component or authoring record.
 class EntityTemplate final : public Asset {
  public:
+  /// The keys of an object's map that are no component or authoring record.
+  static constexpr std::string_view kObjectKeys[] = {"name",   "position", "rotation",   "scale",
+                                                     "active", "children", "switchedOff"};
+
   static void Describe(Type<EntityTemplate>& type);
 
   /// Puts the group into a world, hidden, and returns its root for World::Instantiate.
