@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Reader.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/ecs/ComponentRegistry.h"
+#include "engine/ecs/EntityTemplate.h"
 #include "engine/scene/Template.h"
 #include "tools/packer/Merge.h"
 
@@ -15,10 +17,11 @@ using engine::ContentError;
 using engine::Node;
 using engine::TypeInfo;
 
-/// What the loader reads a map as: the fields of a type, or a scene object.
+/// What the loader reads a map as: the fields of a type, a scene object, or an entity.
 struct Visitor {
   std::function<void(const Node& map, const TypeInfo& type)> fields;
   std::function<void(const Node& object)> object;
+  std::function<void(const Node& entity)> entity;
 };
 
 bool IsNone(const Node& node) { return node.isText() && node.text() == kNone; }
@@ -46,14 +49,25 @@ void VisitObject(const Node& object, const Visitor& visit) {
   }
 }
 
+void VisitEntity(const Node& entity, const Visitor& visit) {
+  if (visit.entity) visit.entity(entity);
+  if (const Node* children = entity.Find("children")) {
+    for (const Node& child : children->items()) {
+      if (child.isMap()) VisitEntity(child, visit);
+    }
+  }
+}
+
 void Visit(const Node& asset, const Visitor& visit) {
   const Node* type = asset.Find("type");
   const std::string_view name = type ? std::string_view(type->text()) : "Template";
   if (name == "Template") return VisitObject(asset, visit);
-  if (name == "Scene") {
+  if (name == "EntityTemplate") return VisitEntity(asset, visit);
+  if (name == "Scene" || name == "EntityScene") {
     if (const Node* children = asset.Find("children")) {
       for (const Node& child : children->items()) {
-        if (child.isMap()) VisitObject(child, visit);
+        if (!child.isMap()) continue;
+        name == "Scene" ? VisitObject(child, visit) : VisitEntity(child, visit);
       }
     }
   } else if (const TypeInfo* fields = TypeNamed(name); fields && visit.fields) {
@@ -83,6 +97,17 @@ void CheckRemovedKeys(const Node& asset) {
                         if (IsNone(entry) && entry.key != "type" && !IsObjectKey(entry.key) &&
                             !engine::Get<engine::TypeRegistry>().Find(entry.key.substr(0, entry.key.find('#')))) {
                           throw ContentError(entry, "there is no such behaviour");
+                        }
+                      }
+                    },
+                .entity =
+                    [](const Node& entity) {
+                      for (const Node& entry : entity.entries()) {
+                        if (IsNone(entry) && entry.key != "type" &&
+                            !std::ranges::count(engine::ecs::EntityTemplate::kObjectKeys, entry.key) &&
+                            !engine::Get<engine::ecs::ComponentRegistry>().Find(
+                                std::string_view(entry.key).substr(0, entry.key.find('#')))) {
+                          throw ContentError(entry, "there is no component or authoring record named {}", entry.key);
                         }
                       }
                     }});

@@ -3,6 +3,7 @@
 #include "engine/animation/Register.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
+#include "engine/ecs/Register.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/MountedArchive.h"
 #include "tests/support/TestEngine.h"
@@ -109,14 +110,18 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
 }
 
 TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
+  engine_.Install(engine::RegisterEcs);
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},
       {"field.yaml", "type: Note\nsize: 1\nsice: $none"},
       {"behaviour.yaml", "name: Panel\nSomeTypo: $none"},
+      {"entity.yaml", "type: EntityTemplate\nchildren: [{name: Part, SomeTypo: $none}]"},
       {"fine.yaml", "type: Note\n$words: $none\ntext: $words\nsize: $none"},
   });
-  EXPECT_THAT(result.failures, ElementsAre(EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
-                                           EndsWith("field.yaml:3: sice: Note has no such field")));
+  EXPECT_THAT(result.failures,
+              ElementsAre(EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
+                          EndsWith("entity.yaml:2: SomeTypo: there is no component or authoring record named SomeTypo"),
+                          EndsWith("field.yaml:3: sice: Note has no such field")));
 }
 
 TEST_F(Packing, ReadsThePlainValuesOfAnAbstractTemplateEvenWhereEveryUserOverridesThem) {
