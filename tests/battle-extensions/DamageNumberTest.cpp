@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "battle-extensions/components/DamageNumbers.h"
+#include "character/components/ThirdPersonPlayer.h"
 #include "engine/ecs/Query.h"
 #include "tests/battle-extensions/Field.h"
 
@@ -70,6 +71,20 @@ TEST_F(DamageNumbers, AHitBecomesItsDigitsInsteadOfItsMessageAndWaitsForAllItsTe
   }
   Step(5);
   EXPECT_EQ(Pieces().size(), 5u) << "each number is made once";
+}
+
+TEST_F(DamageNumbers, ANumberStillLoadingWhenARunEndsIsNeverShown) {
+  Control(SpawnCharacter({5, 0, 0}));
+  Step();
+  Hurt(target, {.layerMask = 1, .value = 4});
+  Step();
+  ASSERT_TRUE(Pieces().empty()) << "the digit 4 is still loading";
+
+  // A restart takes the hero away and spawns the next run's.
+  world.Destroy(world.SingletonEntity<ThirdPersonPlayer>());
+  Control(SpawnCharacter({5, 0, 0}));
+  Step(100);
+  EXPECT_TRUE(Pieces().empty());
 }
 
 TEST_F(DamageNumbers, AChangeWithoutLossShowsTheLeadingPieceAlone) {

@@ -1,4 +1,5 @@
 #include "battle-extensions/components/GoldMove.h"
+#include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/Delays.h"
 #include "engine/ecs/Query.h"
 #include "level/components/LevelStatus.h"
@@ -82,6 +83,22 @@ TEST_F(GoldCoins, AKillsGoldComesBackOnlyWithItsCoinWhateverBecomesOfTheEnemy) {
   Step(30);
   EXPECT_EQ(gold(), 47);
   EXPECT_THAT(Coins(), IsEmpty());
+}
+
+TEST_F(GoldCoins, AnEnemyKilledInARunThatEndsLeavesNoCoinToTheNext) {
+  Control(SpawnCharacter({-5, 0, 0}));
+  const ecs::Entity enemy = Enemy({3, 0, 0}, 7, 1);
+  Step(3);
+  Kill(enemy);
+  Step(3);
+
+  // A restart takes the level's entities and the hero away, and spawns the next run's hero.
+  world.Destroy(enemy);
+  world.Destroy(world.SingletonEntity<ThirdPersonPlayer>());
+  Control(SpawnCharacter({-5, 0, 0}));
+  Step(100);
+  EXPECT_THAT(Coins(), IsEmpty());
+  EXPECT_EQ(gold(), 40);
 }
 
 TEST_F(GoldCoins, TheThirdCoinToJoinOpensABunchAndALoneCoinFliesAfterItsOwnWait) {

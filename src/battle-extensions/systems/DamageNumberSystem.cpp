@@ -114,6 +114,7 @@ MiniEntityDamageSystem::MiniEntityDamageSystem() { Require<MiniEntityDamageNumCo
 
 void MiniEntityDamageSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
+  if (runStart_.HasBegun(world)) pending_.clear();
   const ecs::Entity tableEntity = world.SingletonEntity<MiniEntityDamageNumComponent>();
   const Table* table = world.Find<const MiniEntityDamageNumPrefabRences>(tableEntity);
   if (!table || table->empty()) return;

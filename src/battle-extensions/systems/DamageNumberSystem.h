@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle-extensions/components/DamageNumbers.h"
+#include "battle-extensions/systems/RunStart.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transforms.h"
 #include "presentation/components/Message.h"
@@ -28,6 +29,7 @@ class MiniEntityDamageSystem final : public ecs::System {
   void OnUpdate(ecs::Context& context) override;
 
  private:
+  RunStart runStart_;
   ecs::Query<MiniParticalDamageShowComponent, Message, ecs::LocalTransform> marked_;
   std::vector<MiniDamageNumData> pending_;
 };

@@ -202,6 +202,8 @@ MiniGoldMoveManagerSystem::MiniGoldMoveManagerSystem() { Require<MainCameraTrans
 
 void MiniGoldMoveManagerSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
+  // The enemies of a run that is over are gone without their coins, and so is their gold.
+  if (runStart_.HasBegun(world)) enemies_.clear();
   const ecs::Entity managerEntity = world.SingletonEntity<MiniGoldMoveManagerComponent>();
   auto& manager = world.Get<MiniGoldMoveManagerComponent>(managerEntity);
   auto* status = world.FindSingleton<LevelStatus>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle-extensions/components/GoldMove.h"
+#include "battle-extensions/systems/RunStart.h"
 #include "combat/components/EffectTarget.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/ecs/System.h"
@@ -32,6 +33,7 @@ class MiniGoldMoveManagerSystem final : public ecs::System {
   void OnUpdate(ecs::Context& context) override;
 
  private:
+  RunStart runStart_;
   ecs::Query<EffectTargetLevel, ecs::LocalTransform, MiniGoldMoveEnemyComponent, ecs::None<EffectTarget>> deadEnemies_;
   ecs::Query<ecs::LocalTransform, MiniGoldMoveStyleDataComponent, MiniGoldMoveStyleComponent> coins_;
   /// By dead enemy, in the order they were registered.

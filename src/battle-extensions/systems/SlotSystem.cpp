@@ -167,9 +167,10 @@ std::optional<Mini_SlotSystem::Slot> Mini_SlotSystem::Slot::Of(const ecs::World&
 }
 
 void Mini_SlotSystem::OnUpdate(ecs::Context& context) {
+  ecs::World& world = context.world;
+  if (runStart_.HasBegun(world)) Clear();
   MiniUISlotsInstance* hud = MiniUISlotsInstance::instance().get();
   if (!hud) return;
-  ecs::World& world = context.world;
 
   if (hud->GetSkillActive()) {
     hud->SetSkillActive(false);
@@ -200,6 +201,14 @@ void Mini_SlotSystem::OnUpdate(ecs::Context& context) {
   }
 
   ApplyPending(world);
+}
+
+void Mini_SlotSystem::Clear() {
+  result_.clear();
+  result_ui_.clear();
+  result_maxLevel_.clear();
+  toApply_.clear();
+  goldCount_ = 0;
 }
 
 void Mini_SlotSystem::Spin(ecs::Context& context, MiniUISlotsInstance& hud) {

@@ -4,6 +4,7 @@
 
 #include "battle-extensions/components/Slot.h"
 #include "battle-extensions/hud/MiniUISlotsInstance.h"
+#include "battle-extensions/systems/RunStart.h"
 #include "engine/ecs/ParallelQueue.h"
 #include "engine/ecs/System.h"
 #include "level/components/LevelStatus.h"
@@ -68,6 +69,10 @@ class Mini_SlotSystem final : public ecs::System {
                               ecs::ParallelQueue<Record>& results);
   static void ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Record& result, int stage);
 
+  /// Forgets what the last run drew and has not yet handed over.
+  void Clear();
+
+  RunStart runStart_;
   ecs::Query<Mini_SlotComponent> slots_;
   ecs::ParallelQueue<Record> drawn_;
   std::deque<Record> result_;

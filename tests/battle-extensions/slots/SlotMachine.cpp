@@ -131,9 +131,19 @@ SlotMachine::SlotMachine() : arena(packer::RegisterImporters) {
 
   arena.world.Create(LevelStatus());
   arena.Step(2);  // The bridge restarts the level once the HUD has started, which would take the hero away.
+  SpawnHero();
+}
+
+void SlotMachine::SpawnHero() {
   hero = arena.Spawn(kHero);
   arena.world.Create(ThirdPersonPlayer{hero}, ThirdPersonPlayerInputs());
   arena.Step();
+}
+
+void SlotMachine::Restart() {
+  LevelManager::instance()->Restart();
+  arena.Step();
+  SpawnHero();
 }
 
 Lines SlotMachine::HeldNames() {

@@ -48,6 +48,10 @@ class SlotMachine : public testing::Test {
   Lines TakeEvents();
   /// Asks for a spin as the scene does, and lets the system take it.
   void Spin();
+  /// Starts the level over as its restart button does, with a hero of the new run.
+  void Restart();
+
+  void SpawnHero();
 
   Arena arena;
   Finger finger{arena};

@@ -174,6 +174,20 @@ TEST_F(Slots, AClaimAddsTheGoldOfTheLatestSpinOnly) {
   EXPECT_EQ(status().gold, 9);
 }
 
+TEST_F(Slots, ARestartDropsWhatTheLastRunWonAndHadNotYetTaken) {
+  odds().goldWeight_B = 1;
+  odds().goldCount_B = 7;
+  Spin();
+  ExpectDrawn("Shot2");
+  Restart();
+
+  Tap("Fly");
+  Tap("Claim");
+  arena.Step(3);
+  EXPECT_FALSE(isChoiceOn()) << "the upgrade was the last hero's";
+  EXPECT_EQ(status().gold, 0);
+}
+
 }  // namespace
 }  // namespace Kestrova
 
