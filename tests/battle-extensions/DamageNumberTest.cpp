@@ -3,6 +3,7 @@
 #include "battle-extensions/components/DamageNumbers.h"
 #include "character/components/ThirdPersonPlayer.h"
 #include "engine/ecs/Query.h"
+#include "presentation/components/Message.h"
 #include "tests/battle-extensions/Field.h"
 
 namespace Kestrova {
@@ -10,6 +11,7 @@ namespace {
 
 using test::Heard;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int kHP = static_cast<int>(EffectAttributeID::HP);
 constexpr int kLeading = 10;
@@ -71,6 +73,18 @@ TEST_F(DamageNumbers, AHitBecomesItsDigitsInsteadOfItsMessageAndWaitsForAllItsTe
   }
   Step(5);
   EXPECT_EQ(Pieces().size(), 5u) << "each number is made once";
+}
+
+TEST_F(DamageNumbers, AHitTakenLeavesNoneOfItsParametersBehind) {
+  const ecs::Entity boss = SpawnEnemy({0, 0, 10}, R"(MiniParticalDamageShowComponent: Hurt,
+      EffectTargetAuthoring: {hp: 5000, reactions: [{layerMask: 1, messageName: Hurt}]})");
+  Step(3);
+  for (int hit = 0; hit < 3; ++hit) {
+    Hurt(boss, {.layerMask = 1, .value = 10});
+    Step();
+    EXPECT_THAT(world.Get<Message>(boss), IsEmpty());
+    EXPECT_THAT(world.Get<MessageParameter>(boss), IsEmpty()) << hit;
+  }
 }
 
 TEST_F(DamageNumbers, ANumberStillLoadingWhenARunEndsIsNeverShown) {

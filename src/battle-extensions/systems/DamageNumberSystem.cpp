@@ -37,30 +37,23 @@ struct CreateNumAndSetPositionJobChunk {
     }
   }
 
-  /// Takes the named hit messages with their damage out of the buffers.
+  /// Takes the named hit messages with their damage out of the buffers. A message taken goes with all its parameters,
+  /// since nothing else would ever clear them from a target that lives long.
   void Execute(const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
                ecs::Buffer<MessageParameter>* parameters, glm::vec3 position, std::vector<Piece>& pieces) const {
     if (!parameters) return;
-    for (std::size_t m = 0; m < messages.size();) {
-      bool taken = false;
-      if (messages[m].name == marked.messageName) {
-        for (std::size_t p = 0; p < parameters->size();) {
-          const MessageParameter& parameter = (*parameters)[p];
-          if (parameter.id == static_cast<int>(EffectAttributeID::Damage) && parameter.messageKey == messages[m].key) {
-            Append(position, parameter.value, pieces);
-            parameters->erase(parameters->begin() + static_cast<std::ptrdiff_t>(p));
-            taken = true;
-          } else {
-            ++p;
-          }
-        }
+    std::erase_if(messages, [&](const Message& message) {
+      if (message.name != marked.messageName) return false;
+      const auto isOfMessage = [&](const MessageParameter& parameter) { return parameter.messageKey == message.key; };
+      bool isTaken = false;
+      for (const MessageParameter& parameter : *parameters) {
+        if (!isOfMessage(parameter) || parameter.id != static_cast<int>(EffectAttributeID::Damage)) continue;
+        Append(position, parameter.value, pieces);
+        isTaken = true;
       }
-      if (taken) {
-        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(m));
-      } else {
-        ++m;
-      }
-    }
+      if (isTaken) std::erase_if(*parameters, isOfMessage);
+      return isTaken;
+    });
   }
 
   const MiniEntityDamageNumComponent& settings;
