@@ -161,6 +161,33 @@ TEST_F(GoldCoins, ATemplateThatIsNoCoinKeepsItsPoseAndBringsNoGold) {
   EXPECT_EQ(position(glint), start);
 }
 
+TEST_F(GoldCoins, AKillsGoldComesBackOnceWithItsFirstFlyingCoinAndStaysWithoutOne) {
+  constexpr char kGold[] = "{entityPrefabReference: coins/gold, targetPresent: 1, needApply: true}";
+  constexpr char kGlint[] = "{entityPrefabReference: coins/glint, targetPresent: 1}";
+  const struct {
+    std::string templates;
+    bool createOther;
+  } cases[] = {
+      {fmt::format("[{}]", kGlint), false},
+      {fmt::format("[{}, {}]", kGold, kGold), true},
+      {fmt::format("[{}, {}]", kGlint, kGold), true},
+  };
+  const ecs::Query<MiniGoldMoveStyleComponent, ecs::None<DelayDestroy>> flying;
+  for (const auto& c : cases) {
+    const int before = gold();
+    const ecs::Entity enemy =
+        SpawnEnemy({2, 0, 0}, fmt::format(R"(EffectTargetAuthoring: 5, EffectTargetLevel: {{gold: 6}},
+        MiniGoldMoveEnemyComponent: {{alwPresent: 1, otherAlwPresent: 1, goldPrefabCount: 1, createOtherPrefab: {}}},
+        MiniGoldMoveEnemyPrefabRences: {})",
+                                          c.createOther, c.templates));
+    Step(3);
+    Kill(enemy);
+    Step(5);
+    ASSERT_TRUE(StepUntil([&] { return flying.IsEmpty(); }, 1000)) << c.templates;
+    EXPECT_EQ(gold(), before + 6) << c.templates;
+  }
+}
+
 TEST_F(GoldCoins, AnEnemyAskingForASecondTemplateWithoutASecondGroupGetsOnlyItsCoin) {
   const ecs::Entity enemy = SpawnEnemy({2, 0, 0}, R"(EffectTargetAuthoring: 5, EffectTargetLevel: {gold: 4},
       MiniGoldMoveEnemyComponent: {alwPresent: 1, goldPrefabCount: 1, createOtherPrefab: true},

@@ -32,7 +32,8 @@ const MiniGoldMoveEnemyPrefabRences& Pick(const Templates& templates, std::size_
   return templates.back();
 }
 
-/// The first job's draw of templates for one dead enemy, with its gold.
+/// The first job's draw of templates for one dead enemy, with the gold that its first flying coin brings back. Without
+/// a flying coin the gold stays where the kill put it, and the record carries none.
 EnemyData Register(const MiniGoldMoveEnemyComponent& enemy, const Templates& templates, glm::vec3 position, int gold,
                    engine::Random& random) {
   const std::size_t firstCount = std::min<std::size_t>(std::max(enemy.goldPrefabCount, 0), templates.size());
@@ -52,6 +53,7 @@ EnemyData Register(const MiniGoldMoveEnemyComponent& enemy, const Templates& tem
     data.entityOtherPrefabReference = other.entityPrefabReference;
     data.otherNeedApply = other.needApply;
   }
+  if (!data.needApply && !data.otherNeedApply) data.enemyGoldCount = 0;
   return data;
 }
 
@@ -66,9 +68,10 @@ struct CoinFrame {
   ecs::Entity playerEntity;
 };
 
-/// Records a template's instance at the enemy. Answers false while the template is loading.
+/// Records a template's instance at the enemy, a flying coin with this gold. Answers false while the template is
+/// loading.
 bool CreatePrefabAply(const CoinFrame& frame, const EnemyData& enemy, ecs::TemplateRef reference, bool needApply,
-                      engine::Random& random) {
+                      int gold, engine::Random& random) {
   const ecs::Entity root = frame.loader.TryGetOrLoadPrefabRoot(reference);
   if (!root) return false;
   const ecs::Entity coin = frame.commands.Instantiate(root);
@@ -80,7 +83,7 @@ bool CreatePrefabAply(const CoinFrame& frame, const EnemyData& enemy, ecs::Templ
     transform.rotation = glm::angleAxis(glm::radians(degrees), up) * engine::LookRotationSafe(frame.cameraForward, up);
     setUp.Add(coin, transform);
     setUp.Add(coin, MiniGoldMoveStyleDataComponent{
-                        .enemyGoldCount = enemy.enemyGoldCount,
+                        .enemyGoldCount = gold,
                         .canUseGravity = true,
                         .initialVelocity = (up + engine::NormalizeSafe(transform.forward())) * enemy.upPow});
   } else {
@@ -226,8 +229,9 @@ void MiniGoldMoveManagerSystem::OnUpdate(ecs::Context& context) {
                       const MiniGoldMoveEnemyComponent& enemy, const Templates* templates) {
       // Without a template there would be no coin to give the gold back.
       if (enemies_.contains(entity) || !templates || templates->empty()) return;
-      enemies_.TryAdd(entity, Register(enemy, *templates, transform.position, level.gold, random));
-      if (status && status->gold != 0) status->gold -= level.gold;
+      const EnemyData added = Register(enemy, *templates, transform.position, level.gold, random);
+      enemies_.TryAdd(entity, added);
+      if (status && status->gold != 0) status->gold -= added.enemyGoldCount;
     });
   });
 
@@ -240,11 +244,13 @@ void MiniGoldMoveManagerSystem::OnUpdate(ecs::Context& context) {
     auto random = engine::Random::FromIndex(index++ ^ timeBits);
     if (world.Has<ecs::LocalTransform>(entity)) continue;
     if (!enemy.createFinish) {
-      enemy.createFinish = CreatePrefabAply(frame, enemy, enemy.entityPrefabReference, enemy.needApply, random);
+      enemy.createFinish =
+          CreatePrefabAply(frame, enemy, enemy.entityPrefabReference, enemy.needApply, enemy.enemyGoldCount, random);
     }
     if (enemy.createOther && !enemy.createOtherFinish) {
-      enemy.createOtherFinish =
-          CreatePrefabAply(frame, enemy, enemy.entityOtherPrefabReference, enemy.otherNeedApply, random);
+      // The second coin flies along with nothing when the first has brought the gold back.
+      enemy.createOtherFinish = CreatePrefabAply(frame, enemy, enemy.entityOtherPrefabReference, enemy.otherNeedApply,
+                                                 enemy.needApply ? 0 : enemy.enemyGoldCount, random);
     }
     if (enemy.createFinish && (!enemy.createOther || enemy.createOtherFinish)) finished.push_back(entity);
   }
