@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/FixedString.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,14 @@ struct Mini_SwitchBulletLayerMaskComponent {
     engine::FixedString128 name;
   };
 
+  /// One switch of the bullet layers.
+  struct Switch {
+    /// Opening, or closing.
+    bool isStart = false;
+    int openLayerMask = 0;
+    int closeLayerMask = 0;
+  };
+
   SuperWeapon superWeapon1, superWeapon2, superWeapon3;
   /// A switch of the bullet layers is due in the next frame: opening with `isStart`, closing without.
   bool isBegin = false;
@@ -45,6 +54,9 @@ struct Mini_SwitchBulletLayerMaskComponent {
   /// The masks of the last switch.
   int openLayerMask = 0;
   int closeLayerMask = 0;
+  /// Every switch due in the next frame, in the order of the weapons' timers, since two weapons may start or end in one
+  /// frame. The fields above describe the last of them.
+  std::vector<Switch> dueSwitches;
 };
 
 /// A super weapon that runs, for `time` seconds.

@@ -80,9 +80,12 @@ void Mini_SwitchBulletLayerMaskSystem::OnUpdate(ecs::Context& context) {
   heroes_.ParallelForEach([dt](Mini_SwitchBulletLayerMaskComponent& weapons, BulletLayerMask& layers,
                                ecs::Buffer<Mini_SwitchBulletLayerMaskTimerBuffer>& timers) {
     if (weapons.isBegin) {
-      const int open = weapons.isStart ? weapons.openLayerMask : weapons.closeLayerMask;
-      const int close = weapons.isStart ? weapons.closeLayerMask : weapons.openLayerMask;
-      layers.value = (layers.value & ~close) | open;
+      for (const auto& due : weapons.dueSwitches) {
+        const int open = due.isStart ? due.openLayerMask : due.closeLayerMask;
+        const int close = due.isStart ? due.closeLayerMask : due.openLayerMask;
+        layers.value = (layers.value & ~close) | open;
+      }
+      weapons.dueSwitches.clear();
       weapons.isBegin = false;
     }
     const auto due = [&](const Mini_SwitchBulletLayerMaskTimerBuffer& timer, bool isStart) {
@@ -90,14 +93,16 @@ void Mini_SwitchBulletLayerMaskSystem::OnUpdate(ecs::Context& context) {
       weapons.isBegin = true;
       weapons.openLayerMask = timer.openLayerMask;
       weapons.closeLayerMask = timer.closeLayerMask;
+      weapons.dueSwitches.push_back({isStart, timer.openLayerMask, timer.closeLayerMask});
     };
     std::erase_if(timers, [&](Mini_SwitchBulletLayerMaskTimerBuffer& timer) {
       const float t = timer.timer + dt;
-      if (t == dt) due(timer, true);
+      // A weapon whose first frame is also its last only closes.
       if (t >= timer.time) {
         due(timer, false);
         return true;
       }
+      if (t == dt) due(timer, true);
       timer.timer = t;
       return false;
     });

@@ -204,6 +204,17 @@ TEST_F(LayerTimer, EachWeaponSwitchesAtItsOwnStartAndEnd) {
   EXPECT_EQ(weapons.openLayerMask, 0b1000) << "the masks of the last switch";
 }
 
+TEST_F(LayerTimer, MakesEverySwitchDueInOneFrameInTheOrderOfTheWeapons) {
+  Run(0.2f, 0b0010, 0b0001);
+  Step(1, 0.1f);
+  Run(1, 0b1000, 0);
+  Step(1, 0.1f);
+  EXPECT_EQ(layers(), 0b0010) << "the first closes as the second opens";
+  Step(1, 0.1f);
+  EXPECT_EQ(layers(), 0b1001);
+  EXPECT_EQ(world.Get<Mini_SwitchBulletLayerMaskComponent>(hero).openLayerMask, 0b1000);
+}
+
 TEST_F(LayerTimer, CountsFramesNotFixedStepsAndEndsAnInstantWeaponAtOnce) {
   Run(0.2f, 0b0010, 0);
   Step(2, 0.05f);  // Two fixed steps each.
