@@ -129,6 +129,16 @@ TEST_F(Buffs, BerserksWithOneMaskQueueAndOnlyTheLastGivesTheNormalLayersBack) {
   EXPECT_THAT(buffs(), IsEmpty());
 }
 
+TEST_F(Buffs, TheLastOfTwoBerserksEndingInOnePassGivesTheNormalLayersBack) {
+  Give(BuffType::Berserk, GainType::Add, 0, 1, {.berSerkLayerMask = 4, .normalLayerMask = 1});
+  Give(BuffType::Berserk, GainType::Add, 0, 1, {.berSerkLayerMask = 8, .normalLayerMask = 1});
+  Step();
+  EXPECT_EQ(layers(), 4 | 8);
+  StepSeconds(1.02f);
+  EXPECT_THAT(buffs(), IsEmpty());
+  EXPECT_EQ(layers(), 1);
+}
+
 TEST_F(Buffs, APickedPickupHandsItsBuffOverOnce) {
   const ecs::Entity pickup = Spawn(R"(position: [2, 0.5, 0], BodyAuthoring: {kind: Dynamic, belongsTo: Pickup, parts: [
       {sphere: 0.1, collidesWith: Ground}, {sphere: 3, collidesWith: Player, response: Trigger}]},

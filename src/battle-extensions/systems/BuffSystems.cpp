@@ -105,9 +105,9 @@ class Gain {
   engine::Random& random_;
 };
 
-/// Marks each berserk buff that waits behind an earlier one with the same mask, and answers whether the holder has a
-/// single berserk buff that switches bits off.
-bool QueueBerserks(ecs::Buffer<Mini_BuffComponent>& buffs) {
+/// Marks each berserk buff that waits behind an earlier one with the same mask, and answers how many berserk buffs
+/// switch bits off.
+int QueueBerserks(ecs::Buffer<Mini_BuffComponent>& buffs) {
   int switchingOff = 0;
   for (std::size_t k = 0; k < buffs.size(); ++k) {
     Mini_BuffComponent& buff = buffs[k];
@@ -118,12 +118,13 @@ bool QueueBerserks(ecs::Buffer<Mini_BuffComponent>& buffs) {
     }
     if (buff.normalLayerMask != 0) ++switchingOff;
   }
-  return switchingOff < 2;
+  return switchingOff;
 }
 
 void Apply(ecs::World& world, ecs::Entity entity, ecs::Buffer<Mini_BuffComponent>& buffs, double now,
            engine::Random& random) {
-  const bool isSingleBerserk = QueueBerserks(buffs);
+  // Lowered as each of them ends, so that the last to end in a pass gives the normal bits back.
+  int switchingOff = QueueBerserks(buffs);
   const Gain gain(world, entity, random);
   bool heals = false, posts = false;
 
@@ -153,10 +154,11 @@ void Apply(ecs::World& world, ecs::Entity entity, ecs::Buffer<Mini_BuffComponent
         }
       }
       if (due) {
-        const GainFlags flags = gain.Update(buff, *due, isSingleBerserk);
+        const GainFlags flags = gain.Update(buff, *due, switchingOff < 2);
         heals |= flags.healing;
         posts |= flags.message;
       }
+      if (ended && buff.buffType == BuffType::Berserk && buff.normalLayerMask != 0) --switchingOff;
       buff.isBegin = false;
     }
     if (!ended) buffs[kept++] = buff;
