@@ -1,6 +1,7 @@
 #include "battle-extensions/components/Flight.h"
 #include "combat/components/BulletLayerMask.h"
 #include "combat/components/EffectTarget.h"
+#include "engine/core/Time.h"
 #include "tests/battle-extensions/Field.h"
 
 namespace Kestrova {
@@ -145,6 +146,20 @@ TEST_F(Flights, CompanionsScaleTheHoverAndTheAirSpeedOnlyOutsideASuperFlight) {
   EXPECT_EQ(get<ThirdPersonCharacterComponent>(hero).AirMaxSpeed, 4);
   Step(5);
   EXPECT_EQ(flight().hoverTime, 4) << "the factor acts once";
+}
+
+TEST_F(Flights, APauseInTheScaledStatesScalesTheAirSpeedOnceAndLosesNothing) {
+  Hero("isAutoFly: true, playAnimationEndTime: 0.5, hoverTime: 5, jumpVectical: 12",
+       "[{name: Wings, Mini_SetParentSpeedComponent: 0.5}]");
+  FlightTimeAt(Status::ConfirmHover);
+  engine::Time::set_scale(0);
+  Step(5);
+  EXPECT_EQ(flight().status, Status::Hover);
+  EXPECT_EQ(get<ThirdPersonCharacterComponent>(hero).AirMaxSpeed, 2);
+  engine::Time::set_scale(1);
+  get<BulletLayerMask>(hero).value = 1;
+  Step(2);
+  EXPECT_EQ(get<ThirdPersonCharacterComponent>(hero).AirMaxSpeed, 4);
 }
 
 TEST_F(Flights, TheAirSpeedComesBackAfterASingleScaledFrame) {

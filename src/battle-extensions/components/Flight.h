@@ -103,6 +103,8 @@ struct Mini_SetParentSpeedComponent {
   float timer = 0;
   /// The air speed before the scaling.
   float recordSpeed = 0;
+  /// Whether the air speed is scaled now. Frames of no time, as in a pause, cannot tell the first from the others.
+  bool isScaled = false;
 };
 
 }  // namespace Kestrova

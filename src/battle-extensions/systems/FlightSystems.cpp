@@ -252,14 +252,15 @@ void Mini_SetParentSpeedSystem::OnUpdate(ecs::Context& context) {
     if (!character) return;
     if (isScaled) {
       scaler.timer += dt;
-      if (scaler.timer <= dt) {
+      if (!scaler.isScaled) {
         scaler.recordSpeed = character->AirMaxSpeed;
         character->AirMaxSpeed *= scaler.speed;
+        scaler.isScaled = true;
       }
-    } else if (scaler.timer > 0) {
-      // Also after a single scaled frame, whose timer equals the frame time.
+    } else if (scaler.isScaled) {
       character->AirMaxSpeed = scaler.recordSpeed;
       scaler.timer = 0;
+      scaler.isScaled = false;
     }
   });
 }
