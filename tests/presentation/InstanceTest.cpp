@@ -133,6 +133,25 @@ TEST_F(Instances, ComeFromTheNewestOfThePoolAndNeverFromItsDead) {
   EXPECT_EQ(InstanceManager::activeCount(), 43);
 }
 
+TEST_F(Instances, OfABatchFillTheRequestFromItsLastEntityBackwards) {
+  const auto views = StepUntilShown(SpawnWave(3));
+  EXPECT_THAT(views, ElementsAre(&manager.child(3), &manager.child(2), &manager.child(1)));
+}
+
+TEST_F(Instances, AskAgainWhenTheTemplateIsGoneAndAPooledCopyComesBack) {
+  const auto first = SpawnWave(1);
+  SceneObject* pooled = StepUntilShown(first).front();
+  manager.child(0).Destroy();
+  Step();
+
+  const ecs::Entity entity = Spawn("InstanceAuthoring: Slime");
+  Step(5);
+  ASSERT_FALSE(ViewOf(entity));
+  DestroySilently(first);
+  ASSERT_TRUE(StepUntil([&] { return ViewOf(entity) != nullptr; }, 10));
+  EXPECT_EQ(ViewOf(entity), pooled);
+}
+
 TEST_F(Instances, AskAgainWhenTheCopyTheyWaitForIsDestroyed) {
   const auto first = SpawnWave(1);
   SceneObject* pooled = StepUntilShown(first).front();

@@ -1,6 +1,7 @@
 #include "presentation/instances/InstanceManagerFactory.h"
 
 #include <chrono>
+#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Jobs.h"
@@ -90,7 +91,8 @@ bool InstanceManager::Factory::Submit(std::size_t most) {
 std::size_t InstanceManager::Factory::ReceiveBatch(InstancesToCreate& request) {
   if (!request.batch || !request.batch->isDone()) return 0;
   const std::size_t count = request.batch->copies().size();
-  for (const ObjectHandle& object : request.batch->copies()) AddCopy(request, object);
+  // The copies fill the request's empty places from its last entity backwards.
+  for (const ObjectHandle& object : std::views::reverse(request.batch->copies())) AddCopy(request, object);
   request.batch.reset();
   return count;
 }
@@ -111,9 +113,9 @@ void InstanceManager::Factory::TakeMatches(InstancesToCreate& request, std::size
     if (isWaiting && !isDisabled && !IsGone(match.object)) {
       matches.push_back(match);
     } else {
-      // A disabled entity asks again once it is enabled, and one whose copy was destroyed while it waited at once.
-      const bool isLost = match.object.isSet() && IsGone(match.object);
-      if (isWaiting && (isDisabled || isLost)) world.Switch<Instance>(match.entity, true);
+      // A disabled entity asks again once it is enabled, and one left without a copy at once: its copy was destroyed
+      // while it waited, or there was none to give, as the template had gone.
+      if (isWaiting) world.Switch<Instance>(match.entity, true);
       ReturnToPool(match.object);
     }
   }
