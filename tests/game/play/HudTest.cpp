@@ -2,11 +2,15 @@
 #include <set>
 #include <string>
 
+#include "battle-extensions/components/DamageNumbers.h"
 #include "battle-extensions/hud/Mini_USettlement.h"
-#include "engine/ui/Text.h"
-
 #include "engine/core/Time.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Transforms.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Text.h"
 #include "level/components/LevelStatus.h"
+#include "presentation/rendering/components/RenderSharedData.h"
 #include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 
@@ -91,6 +95,57 @@ TEST_F(Hud, TheVictoryListsWhatEachSkillDealt) {
   for (const auto& [name, value] : rows) EXPECT_GT(value, 0) << name;
   EXPECT_EQ(Find("Damage/Header/Total")->Get<engine::ui::Text>()->text(), std::to_string(sum))
       << "every skill that dealt damage has its row, and each hit is counted once";
+}
+
+/// The damage numbers that appeared in a frame, as they read, from the figures drawn.
+std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
+  struct Piece {
+    char figure;
+    glm::vec3 position;
+  };
+  std::vector<Piece> pieces;
+  ecs::Query<MiniEntityDamageTargetComponent>().ForEach([&](ecs::Entity entity) {
+    if (!seen.insert(entity).second) return;
+    const auto& world = engine::Get<ecs::World>();
+    const std::string& mesh = world.Get<const Nerq::RenderSharedData>(entity).mesh->name();
+    const char figure = mesh.ends_with("minus") ? '-' : mesh.back();
+    pieces.push_back({figure, world.Get<const ecs::LocalTransform>(entity).position});
+  });
+  // A number's figures follow its minus level with it, one step further each.
+  constexpr float kStep = 0.44f;
+  std::vector<std::string> numbers;
+  for (const Piece& leading : pieces) {
+    if (leading.figure != '-') continue;
+    std::string number = "-";
+    for (bool found = true; found;) {
+      found = false;
+      for (const Piece& piece : pieces) {
+        const float distance = glm::distance(piece.position, leading.position);
+        if (piece.figure != '-' && std::abs(piece.position.y - leading.position.y) < 1e-3f &&
+            std::abs(distance - kStep * number.size()) < 1e-3f) {
+          number += piece.figure;
+          found = true;
+          break;
+        }
+      }
+    }
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
+  std::set<ecs::Entity> seen;
+  std::vector<std::string> numbers;
+  test::Bot bot(*this);
+  bot.Play(20, [&] {
+    for (std::string& number : NewNumbers(seen)) numbers.push_back(std::move(number));
+    return false;
+  });
+  ASSERT_GE(numbers.size(), 20u);
+  for (const std::string& number : numbers) {
+    EXPECT_TRUE(number.size() >= 2 && number[1] != '0') << "a minus and a figure without a leading zero: " << number;
+  }
 }
 
 }  // namespace
