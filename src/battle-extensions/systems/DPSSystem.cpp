@@ -5,6 +5,7 @@
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/SkillDefinition.h"
+#include "engine/core/Engine.h"
 
 namespace Kestrova {
 namespace {
@@ -24,70 +25,116 @@ ecs::Buffer<Mini_DPSBuffer> Entries(const SkillDefinition& skills) {
   return entries;
 }
 
-/// ApplkyEx: the sample of the hero's statistics.
-void Apply(ecs::World& world, ecs::Entity hero) {
-  auto* request = world.Find<Mini_DPSComponent>(hero);
-  auto* entries = world.Find<Mini_DPSBuffer>(hero);
-  if (!request || !entries) return;
-  const auto* skills = world.Find<const SkillDefinitionData>(hero);
-  if (skills && skills->definition && entries->size() < skills->definition->skills.size()) {
+/// Copies the statistics into the entries, and answers their total.
+int Fill(ecs::Buffer<Mini_DPSBuffer>& entries, const SkillDefinition* skills,
+         std::span<const EffectDamageStatistic> statistics) {
+  if (skills && entries.size() < skills->skills.size()) {
     // Built afresh rather than appended to, so that a short list is never counted twice.
-    *entries = Entries(*skills->definition);
+    entries = Entries(*skills);
   }
-  const auto* statistics = world.Find<const EffectDamageStatistic>(hero);
   int total = 0;
   // A bullet that several skills fire (the ranks of one skill often share one) has one statistic: the first of its
   // entries takes it, so that its damage is counted once in the total and in the rows.
-  std::vector<bool> isTaken(statistics ? statistics->size() : 0);
-  for (Mini_DPSBuffer& entry : *entries) {
-    if (!statistics || entry.bulletIndex < 0 || entry.bulletIndex >= std::ssize(*statistics)) continue;
-    const EffectDamageStatistic& statistic = (*statistics)[entry.bulletIndex];
+  std::vector<bool> isTaken(statistics.size());
+  for (Mini_DPSBuffer& entry : entries) {
+    if (entry.bulletIndex < 0 || entry.bulletIndex >= std::ssize(statistics)) continue;
+    const EffectDamageStatistic& statistic = statistics[entry.bulletIndex];
     const bool isFirst = !isTaken[entry.bulletIndex];
     isTaken[entry.bulletIndex] = true;
     entry.bulletValue = isFirst ? statistic.value : 0;
     entry.count = isFirst ? statistic.count : 0;
     total += entry.bulletValue;
   }
-  request->value = total;
+  return total;
+}
+
+template <class Data>
+auto DefinitionOf(const ecs::World& world, ecs::Entity entity) {
+  const auto* data = world.Find<const Data>(entity);
+  return data ? data->definition : nullptr;
+}
+
+/// ApplkyEx: the sample of the hero's statistics.
+void Apply(ecs::World& world, ecs::Entity hero) {
+  auto* request = world.Find<Mini_DPSComponent>(hero);
+  auto* entries = world.Find<Mini_DPSBuffer>(hero);
+  if (!request || !entries) return;
+  const auto* statistics = world.Find<const EffectDamageStatistic>(hero);
+  request->value =
+      Fill(*entries, DefinitionOf<SkillDefinitionData>(world, hero).get(),
+           statistics ? std::span<const EffectDamageStatistic>(*statistics) : std::span<const EffectDamageStatistic>());
   world.Switch<Mini_DPSComponent>(hero, false);
+}
+
+SettlementSample MakeSample(int total, std::span<const Mini_DPSBuffer> entries, const Mini_Skill* groups,
+                            const LevelSkillNameDefinition* names) {
+  SettlementSample sample{.total = total};
+  for (const Mini_DPSBuffer& entry : entries)
+    sample.entries.push_back({entry.skillIndex, entry.bulletValue, entry.count});
+  if (groups) {
+    for (const Mini_Skill::Skill& group : groups->skillGroup) sample.groups.push_back({group.isShow, group.skill});
+  }
+  if (names) {
+    for (const auto& name : names->skills) sample.skillNames.push_back(name.str());
+  }
+  return sample;
 }
 
 }  // namespace
 
+Mini_DPSSystem::Kept Mini_DPSSystem::Keep(const ecs::World& world, ecs::Entity hero) const {
+  const auto* statistics = world.Find<const EffectDamageStatistic>(hero);
+  const auto* groups = world.Find<const Mini_NewDPSComponent>(groups_.First());
+  return {statistics ? std::vector(statistics->begin(), statistics->end()) : std::vector<EffectDamageStatistic>(),
+          DefinitionOf<SkillDefinitionData>(world, hero), groups ? groups->skill : nullptr,
+          DefinitionOf<LevelSkillNameDefinitionData>(world, names_.First())};
+}
+
+SettlementSample Mini_DPSSystem::Kept::Sample() const {
+  ecs::Buffer<Mini_DPSBuffer> entries;
+  const int total = Fill(entries, skills.get(), statistics);
+  return MakeSample(total, entries, groups.get(), names.get());
+}
+
 Mini_DPSSystem::Mini_DPSSystem() { Require<ThirdPersonPlayer>(); }
 
 void Mini_DPSSystem::OnUpdate(ecs::Context& context) {
-  if (requested_.IsEmpty()) return;
   ecs::World& world = context.world;
   const ecs::Entity hero = world.Singleton<const ThirdPersonPlayer>().ControlledCharacter;
+  // Her statistics go with her, while the defeat's panel opens only once she has gone: it is shown what she had dealt.
+  if (world.Has<Mini_DPSComponent>(hero)) {
+    kept_ = Keep(world, hero);
+  }
+  const bool isAskedOfNoHero = engine::Global<DamageStatisticsSource>().TakeRequestOfNoHero();
+  if (requested_.IsEmpty() && !(isAskedOfNoHero && kept_)) return;
+
   requested_.ForEach([&](ecs::Entity) { Apply(world, hero); });
   auto& hud = Mini_UMainInside::Instance();
   if (!hud) return;
-  if (const auto sample = ReadSample(world)) hud->SetSettlement(*sample);
+  if (const auto sample = ReadSample(world)) {
+    hud->SetSettlement(*sample);
+  } else if (kept_) {
+    hud->SetSettlement(kept_->Sample());
+  }
 }
 
 std::optional<SettlementSample> Mini_DPSSystem::ReadSample(const ecs::World& world) const {
   const ecs::Entity holder = holders_.First();
   if (!holder) return std::nullopt;
-  SettlementSample sample{.total = world.Get<const Mini_DPSComponent>(holder).value};
-  if (const ecs::Entity entity = buffers_.First()) {
-    for (const Mini_DPSBuffer& entry : world.Get<const Mini_DPSBuffer>(entity)) {
-      sample.entries.push_back({entry.skillIndex, entry.bulletValue, entry.count});
-    }
-  }
-  if (const ecs::Entity entity = groups_.First()) {
-    if (const auto& groups = world.Get<const Mini_NewDPSComponent>(entity).skill) {
-      for (const Mini_Skill::Skill& group : groups->skillGroup) sample.groups.push_back({group.isShow, group.skill});
-    }
-  }
-  if (const ecs::Entity entity = names_.First()) {
-    if (const auto& names = world.Get<const LevelSkillNameDefinitionData>(entity).definition) {
-      for (const auto& name : names->skills) sample.skillNames.push_back(name.str());
-    }
-  }
-  return sample;
+  const ecs::Entity buffer = buffers_.First();
+  const auto* groups = world.Find<const Mini_NewDPSComponent>(groups_.First());
+  return MakeSample(world.Get<const Mini_DPSComponent>(holder).value,
+                    buffer ? std::span<const Mini_DPSBuffer>(world.Get<const Mini_DPSBuffer>(buffer))
+                           : std::span<const Mini_DPSBuffer>(),
+                    groups ? groups->skill.get() : nullptr,
+                    DefinitionOf<LevelSkillNameDefinitionData>(world, names_.First()).get());
 }
 
-void DamageStatisticsSource::Use() { holders_.SwitchAll<Mini_DPSComponent>(true); }
+void DamageStatisticsSource::Use() {
+  isAskedOfNoHero_ = holders_.IsEmpty();
+  holders_.SwitchAll<Mini_DPSComponent>(true);
+}
+
+bool DamageStatisticsSource::TakeRequestOfNoHero() { return std::exchange(isAskedOfNoHero_, false); }
 
 }  // namespace Kestrova

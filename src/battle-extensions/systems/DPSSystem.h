@@ -4,10 +4,13 @@
 
 #include "battle-extensions/components/DamageStatistics.h"
 #include "battle-extensions/hud/Mini_USettlement.h"
+#include "combat/components/EffectDamage.h"
 #include "engine/ecs/System.h"
 #include "level/components/LevelSkillDefinition.h"
 
 namespace Kestrova {
+
+struct SkillDefinition;
 
 /// Copies the hero's damage statistics into its sample buffer when a settlement panel asks for it, and hands the
 /// sample to the HUD.
@@ -20,6 +23,19 @@ class Mini_DPSSystem final : public ecs::System {
   std::optional<SettlementSample> ReadSample(const ecs::World& world) const;
 
  private:
+  /// What a sample needs of the hero, as she was in her last frame.
+  struct Kept {
+    SettlementSample Sample() const;
+
+    std::vector<EffectDamageStatistic> statistics;
+    std::shared_ptr<const SkillDefinition> skills;
+    std::shared_ptr<const Mini_Skill> groups;
+    std::shared_ptr<const LevelSkillNameDefinition> names;
+  };
+
+  Kept Keep(const ecs::World& world, ecs::Entity hero) const;
+
+  std::optional<Kept> kept_;
   ecs::Query<Mini_DPSComponent, Mini_DPSBuffer> requested_;
   ecs::Query<ecs::Present<Mini_DPSComponent>> holders_;
   ecs::Query<Mini_DPSBuffer> buffers_;
@@ -31,9 +47,12 @@ class Mini_DPSSystem final : public ecs::System {
 class DamageStatisticsSource final : public ISettlementSource {
  public:
   void Use() override;
+  /// Whether a panel has asked since the last call while there was no hero to ask, as after her defeat.
+  bool TakeRequestOfNoHero();
 
  private:
   ecs::Query<ecs::Present<Mini_DPSComponent>> holders_;
+  bool isAskedOfNoHero_ = false;
 };
 
 }  // namespace Kestrova

@@ -125,6 +125,20 @@ TEST_F(Settlement, SamplesAgainEachIntervalAndCanShowEachSkillsLastRow) {
   EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "300", PerSecond(300), "6", "75"}));
 }
 
+TEST_F(Settlement, APanelThatOpensOnceTheHeroHasGoneShowsWhatSheDealtToTheEnd) {
+  Step();
+  At(*root, "Panel").SetActive(false);
+  world.Get<EffectDamageStatistic>(hero) = {{2, 100}, {1, 50}, {5, 250}, {4, 0}};
+  Step();
+  world.Destroy(hero);
+  Step();
+  At(*root, "Panel").SetActive(true);
+  Step();
+  EXPECT_EQ(TextOf("Panel/Damage"), "400");
+  EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "400", PerSecond(400), "8", "100"},
+                                  Row{"Blade II", "300", PerSecond(300), "6", "75"}));
+}
+
 TEST_F(Settlement, ASampleWithoutDamageShowsNoRows) {
   world.Get<EffectDamageStatistic>(hero) = {};
   Step();

@@ -97,6 +97,21 @@ TEST_F(Hud, TheVictoryListsWhatEachSkillDealt) {
       << "every skill that dealt damage has its row, and each hit is counted once";
 }
 
+TEST_F(Hud, TheDefeatListsWhatEachSkillDealtAsTheVictoryDoes) {
+  PassHours(1);
+  EnterLevel(2);
+  ASSERT_EQ(test::Bot(*this, 1, test::Bot::Style::StandStill).Play().end, test::Outcome::End::Lost);
+  Await("the defeat", [&] { return Find("Defeat/Window/Body/Damage/Header/Total"); });
+  StepSeconds(0.5f);
+
+  int sum = 0;
+  for (const Mini_USettlementStyle* row : All<Mini_USettlementStyle>()) {
+    if (row->object().activeInHierarchy()) sum += std::stoi(row->txt_value_->text());
+  }
+  EXPECT_GT(sum, 0);
+  EXPECT_EQ(TextAt("Defeat/Window/Body/Damage/Header/Total"), std::to_string(sum));
+}
+
 /// The damage numbers that appeared in a frame, as they read, from the figures drawn.
 std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
   struct Piece {
