@@ -4,6 +4,7 @@
 #include "framework/ui/Register.h"
 #include "level/hud/LevelManager.h"
 #include "level/hud/RewardManager.h"
+#include "level/hud/ShowOnce.h"
 #include "level/hud/SkillManager.h"
 #include "level/hud/SkillStyle.h"
 
@@ -12,7 +13,7 @@ namespace Kestrova {
 void RegisterLevelHud(engine::Engine& engine) {
   engine.Install(Nerq::RegisterFrameworkUi);
 
-  engine.types().Add<LevelManager, SkillManager>();
+  engine.types().Add<LevelManager, SkillManager, ShowOnce>();
   engine.types().Add<SkillStyle, ActiveSkillStyle, LevelSkillStyle, ResultSkillStyle>();
   engine.types().Add<SkillKeyStyle, LevelSkillKeyStyle, ResultSkillKeyStyle>();
   engine.types().Add<RewardDatabase, RewardStyle, RewardManager, RewardController>();

@@ -45,6 +45,19 @@ TEST_F(Hud, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
   EXPECT_EQ(winners.size(), 2) << "the frames must lie on both sides of the cards' arrival";
 }
 
+TEST_F(Hud, TheGuidesHintsShowInTheFirstRunOnly) {
+  Await("the first hint", [&] { return Find("MoveHint") != nullptr; });
+  Await("the second", [&] { return Find("CardsHint") != nullptr; });
+  EnterLevel(1);
+  bool isShown = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    isShown |= Find("MoveHint") != nullptr || Find("CardsHint") != nullptr;
+  }
+  EXPECT_TRUE(IsAt("guide") || IsAt("afterCards") || IsAt("hintCards")) << "the guide runs again";
+  EXPECT_FALSE(isShown);
+}
+
 TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   ClearStage("play1");
   ClearStage("play2");
