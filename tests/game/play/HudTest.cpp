@@ -8,6 +8,7 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/render/Mesh.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "level/components/LevelStatus.h"
 #include "presentation/rendering/components/RenderSharedData.h"
@@ -56,6 +57,28 @@ TEST_F(Hud, TheGuidesHintsShowInTheFirstRunOnly) {
   }
   EXPECT_TRUE(IsAt("guide") || IsAt("afterCards") || IsAt("hintCards")) << "the guide runs again";
   EXPECT_FALSE(isShown);
+}
+
+/// The share of its colour with which a widget is drawn, as its canvas groups leave it.
+float ShownAlpha(const engine::SceneObject& widget) {
+  float alpha = 1;
+  for (const engine::SceneObject* object = &widget; object; object = object->parent()) {
+    if (const auto* group = object->Get<engine::ui::CanvasGroup>()) alpha *= group->alpha;
+  }
+  return alpha;
+}
+
+TEST_F(Hud, NoFigureOfTheBattleShowsThroughALevelUp) {
+  engine::SceneObject* health = nullptr;
+  Await("the hero's bar", [&] { return (health = Find("HeroBar/Number")) != nullptr; });
+  ASSERT_EQ(ShownAlpha(*health), 1);
+  test::Bot(*this).Play(120, [&] { return Find("Offer") != nullptr; });
+  ASSERT_TRUE(Find("Offer"));
+  EXPECT_EQ(ShownAlpha(*health), 0);
+  Tap("Cards/Card");
+  Tap("Picked/Continue");
+  Await("the battle", [&] { return !Find("Choice"); });
+  EXPECT_EQ(ShownAlpha(*health), 1);
 }
 
 TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
