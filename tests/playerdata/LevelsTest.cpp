@@ -44,7 +44,7 @@ TEST(Levels, TheGuideRunPaysOnceAndOpensTheNextLevel) {
 TEST(Levels, ARunThatEndsMidwayPaysTheStagesItPassed) {
   Player player;
   player.Do(&IUserData::ApplyLevel, 1, 0);
-  EXPECT_EQ(player.Enter(1), 1);
+  EXPECT_EQ(player.Enter(1), 3) << "cleared, and at the first try";
   EXPECT_TRUE(player.Quit(1, 9));
   EXPECT_THAT(NamesOf(player.Do(&IUserData::CollectLevel)), ElementsAre("once gate", "Frost", "Silver", ""));
   EXPECT_THAT(Road(player), ElementsAre("1000", "0", "locked"));
@@ -96,7 +96,7 @@ TEST(Levels, ResultsAfterARestartGoToTheStageThatWasPlayed) {
   player.Do(&IUserData::ApplyLevel, 1, 0);
   player.Enter(1, {}, 5);
   player.Enter(2, {}, 6);
-  EXPECT_EQ(player.Enter(1, {}, 40, true), 5);
+  EXPECT_EQ(player.Enter(1, {}, 40, true), 7);
   player.Do(&IUserData::SubmitLevel, engine::Flags<IUserData::StageFlag>(), 0, 41, 0);
   EXPECT_EQ(player.Int("UserStageKillCountMeadow,0"), 41);
   EXPECT_EQ(player.Int("UserStageKillCountMeadow,1"), 6);

@@ -29,7 +29,12 @@ StageFlags RecordStage(StageFlags flag, int stage, int killCount, int gold, cons
   if (!run) return {};
   const int played = MoveRun(*run, flag, stage, std::max(stage, 1) - 1, killCount, gold);
   saved::StageCache(run->name, stage).set_value(hero);
-  return saved::StageFlag(run->name, played).value();
+  // The first try is marked when the level has been cleared (Levels::CollectLevel), by the same rule; answering it
+  // now lets the victory show the stars that the stage's card will.
+  StageFlags answer = saved::StageFlag(run->name, played).value();
+  const bool isCleared = answer.Has(IUserData::StageFlag::Normal);
+  if (isCleared && saved::StageTries(run->name, played).value() <= 1) answer.Set(IUserData::StageFlag::Once);
+  return answer;
 }
 
 bool RecordEnd(StageFlags flag, int stage, int killCount, int gold) {

@@ -87,6 +87,7 @@ TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   Tap("Chest");
   StepSeconds(0.5f);
   EXPECT_TRUE(Find("Cleared/Lit"));
+  EXPECT_TRUE(Find("FirstTry/Lit"));
   EXPECT_TRUE(Find("Unhurt/Lit"));
   EXPECT_TRUE(Find("Prize/Reward"));
   EXPECT_FALSE(Find("Chest"));
@@ -95,6 +96,25 @@ TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   AwaitScene("Login");
   EXPECT_EQ(engine::Time::scale(), 1);
   EXPECT_THAT(test::TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(Hud, TheVictoryShowsTheStarsThatTheStagesCardWill) {
+  ASSERT_EQ(test::Bot(*this).Play().end, test::Outcome::End::Won);
+  Await("the victory", [&] { return Find("Victory/Window/Body/Ranks/Cleared") != nullptr; });
+  std::vector<bool> lit;
+  for (const char* rank : {"Cleared", "FirstTry", "Unhurt"}) {
+    lit.push_back(Find(fmt::format("Victory/Window/Body/Ranks/{}/Lit", rank)) != nullptr);
+  }
+  EXPECT_TRUE(lit[0] && lit[1]) << "her first try at the level";
+  Tap("Quit");
+  AwaitScene("Login");
+
+  const auto levels = Ask<IUserData::Levels>(&IUserData::QueryLevels);
+  const auto& flags = levels.levels.at(0).stages.back().rewardFlags;
+  ASSERT_TRUE(flags && flags->size() == 3u);
+  for (std::size_t star = 0; star < 3; ++star) {
+    EXPECT_EQ(flags->at(star).Has(UserStageReward::Flag::Unlock), lit[star]) << star;
+  }
 }
 
 TEST_F(Hud, KillingAheadOfThePaceClimbsTheComboAndANewStageStartsItAgain) {
