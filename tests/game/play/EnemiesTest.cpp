@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "battle-extensions/components/GoldMove.h"
 #include "character/components/ThirdPersonCharacter.h"
 #include "combat/components/BulletDefinition.h"
@@ -6,8 +9,11 @@
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "level/components/LevelStatus.h"
 #include "level/components/SpawnerDefinition.h"
+#include "presentation/rendering/components/RenderSharedData.h"
+#include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 #include "tests/support/ui/Finger.h"
 
@@ -120,6 +126,29 @@ TEST(GoldCounter, CoinsFlyToWhereTheCounterIsOnEveryScreen) {
         << size.x << "x" << size.y << ": " << onScreen.x << ", " << onScreen.y << " against " << counter.x << ", "
         << counter.y;
   }
+}
+
+TEST(Hordes, TheCommonestEnemyOfEachLevelWearsColoursOfItsOwn) {
+  test::Game game;
+  std::set<std::string> commonest;
+  for (const int level : {1, 2, 3}) {
+    if (level > 1) {
+      game.PassHours(1);
+      game.EnterLevel(level);
+    }
+    std::map<std::string, std::set<ecs::Entity>> drawn;
+    test::Bot(game).Play(20, [&] {
+      ecs::Query<EffectTarget, Nerq::RenderSharedData>().ForEach(
+          [&](ecs::Entity enemy, const EffectTarget&, const Nerq::RenderSharedData& look) {
+            drawn[look.mesh->name()].insert(enemy);
+          });
+      return false;
+    });
+    ASSERT_FALSE(drawn.empty()) << level;
+    const auto most = std::ranges::max_element(drawn, {}, [](const auto& entry) { return entry.second.size(); });
+    commonest.insert(most->first);
+  }
+  EXPECT_EQ(commonest.size(), 3u) << testing::PrintToString(commonest);
 }
 
 }  // namespace
