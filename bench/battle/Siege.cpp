@@ -1,5 +1,6 @@
 #include "bench/battle/Siege.h"
 
+#include "battle-extensions/components/DamageNumbers.h"
 #include "bench/support/Measure.h"
 #include "combat/components/EffectTarget.h"
 #include "engine/core/Time.h"
@@ -126,6 +127,7 @@ void Siege::CheckResult() const {
   if (enemyCount_ > 0) {
     Require(near > enemyCount_ * 0.9, "the horde crowds the hero");
     Require(hurt > 100, "the horde is being hit");
+    Require(!ecs::Query<MiniEntityDamageTargetComponent>().IsEmpty(), "the hits show their damage");
   }
   Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
 }

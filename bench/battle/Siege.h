@@ -7,7 +7,8 @@
 namespace bench {
 
 /// The last level, with a horde of the game's enemies pressing in on a hero who holds five skills at their highest.
-/// Nobody dies, and bullets are topped up as they go, so that every frame has the same work.
+/// Nobody dies, and bullets are topped up as they go, so that every frame has the same work; every hit shows its
+/// damage in figures, as in play.
 class Siege {
  public:
   /// The largest hordes do not fit between the arena's walls.
