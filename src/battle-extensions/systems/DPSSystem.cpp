@@ -82,12 +82,18 @@ SettlementSample MakeSample(int total, std::span<const Mini_DPSBuffer> entries, 
 
 }  // namespace
 
-Mini_DPSSystem::Kept Mini_DPSSystem::Keep(const ecs::World& world, ecs::Entity hero) const {
+void Mini_DPSSystem::Keep(const ecs::World& world, ecs::Entity hero) {
+  Kept& kept = kept_ ? *kept_ : kept_.emplace();
   const auto* statistics = world.Find<const EffectDamageStatistic>(hero);
+  if (statistics) {
+    kept.statistics.assign(statistics->begin(), statistics->end());
+  } else {
+    kept.statistics.clear();
+  }
+  kept.skills = DefinitionOf<SkillDefinitionData>(world, hero);
   const auto* groups = world.Find<const Mini_NewDPSComponent>(groups_.First());
-  return {statistics ? std::vector(statistics->begin(), statistics->end()) : std::vector<EffectDamageStatistic>(),
-          DefinitionOf<SkillDefinitionData>(world, hero), groups ? groups->skill : nullptr,
-          DefinitionOf<LevelSkillNameDefinitionData>(world, names_.First())};
+  kept.groups = groups ? groups->skill : nullptr;
+  kept.names = DefinitionOf<LevelSkillNameDefinitionData>(world, names_.First());
 }
 
 SettlementSample Mini_DPSSystem::Kept::Sample() const {
@@ -102,9 +108,7 @@ void Mini_DPSSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
   const ecs::Entity hero = world.Singleton<const ThirdPersonPlayer>().ControlledCharacter;
   // Her statistics go with her, while the defeat's panel opens only once she has gone: it is shown what she had dealt.
-  if (world.Has<Mini_DPSComponent>(hero)) {
-    kept_ = Keep(world, hero);
-  }
+  if (world.Has<Mini_DPSComponent>(hero)) Keep(world, hero);
   const bool isAskedOfNoHero = engine::Global<DamageStatisticsSource>().TakeRequestOfNoHero();
   if (requested_.IsEmpty() && !(isAskedOfNoHero && kept_)) return;
 

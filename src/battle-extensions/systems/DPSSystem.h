@@ -33,7 +33,8 @@ class Mini_DPSSystem final : public ecs::System {
     std::shared_ptr<const LevelSkillNameDefinition> names;
   };
 
-  Kept Keep(const ecs::World& world, ecs::Entity hero) const;
+  /// Refreshes `kept_`.
+  void Keep(const ecs::World& world, ecs::Entity hero);
 
   std::optional<Kept> kept_;
   ecs::Query<Mini_DPSComponent, Mini_DPSBuffer> requested_;
