@@ -25,8 +25,6 @@ void MiniParticalDamageShowInstance::Describe(engine::Type<MiniParticalDamageSho
       .Field("speed", &MiniParticalDamageShowInstance::speed);
 }
 
-void MiniParticalDamageShowInstance::OnCreate() { worldToLocalMatrix_ = glm::inverse(ps->transform().localToWorld()); }
-
 void MiniParticalDamageShowInstance::OnEnable() {
   targetTime_ = engine::Time::now() + toroughTime;
   listener_ = ps->onParticlesMoved.Add(this, [this](std::span<engine::Particle> particles) { Pull(particles); });
@@ -39,10 +37,13 @@ void MiniParticalDamageShowInstance::OnDisable() {
 void MiniParticalDamageShowInstance::Pull(std::span<engine::Particle> particles) const {
   const auto& player = PlayerPosition::instance();
   if (engine::Time::now() < targetTime_ || !player) return;
+  // The space of the particles as it is now: a pooled system, or one that follows an entity, has moved since it was
+  // made.
+  const glm::mat4 worldToParticles = glm::inverse(ps->particlesToWorld());
   const UpdateParticlesJob job{
       .m_DeltaTime = engine::Time::delta(),
       .m_troughTime = toroughTime,
-      .targetPosition = engine::TransformPoint(worldToLocalMatrix_, player->transform().position()),
+      .targetPosition = engine::TransformPoint(worldToParticles, player->transform().position()),
       .m_speed = speed};
   job.Execute(particles);
 }

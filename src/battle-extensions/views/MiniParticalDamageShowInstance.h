@@ -30,14 +30,12 @@ class MiniParticalDamageShowInstance final : public engine::Behaviour {
   float speed = 0;
 
  private:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void Pull(std::span<engine::Particle> particles) const;
 
   /// The game clock at which the pull begins.
   double targetTime_ = 0;
-  glm::mat4 worldToLocalMatrix_{1};
   engine::ListenerToken listener_{};
 };
 

@@ -21,6 +21,8 @@ class ParticleSystem final : public Renderer, public IAnimated {
   /// Ends the emission, and lets the particles live out their time.
   void Stop() { isEmitting_ = false; }
   std::span<const Particle> particles() const { return particles_; }
+  /// From the space in which the particles live, their system's own or the world, to the world.
+  glm::mat4 particlesToWorld() const;
 
   Bounds bounds() const override;
   void Draw(RenderContext& context, const Material& with) override;
@@ -55,7 +57,6 @@ class ParticleSystem final : public Renderer, public IAnimated {
   /// The number of rounds that open in this frame.
   int AdvanceRounds(float delta);
   void ReportTriggers();
-  glm::mat4 particlesToWorld() const;
   void AddQuad(const Particle& particle, const View& view, Geometry& geometry) const;
   void AddMesh(const Particle& particle, Geometry& geometry) const;
 

@@ -38,5 +38,19 @@ TEST_F(ParticlePull, ParticlesWaitThenHeadForThePlayerAndEndThere) {
   EXPECT_NEAR(engine::Time::now(), 0.5 + (8 - 0.2) / 2, 0.1);
 }
 
+TEST_F(ParticlePull, ASystemThatHasMovedSinceItWasMadeStillPullsToThePlayer) {
+  Step();
+  system->object().SetActive(false);
+  system->transform().set_position({6, 0, 10});
+  system->object().SetActive(true);
+  StepSeconds(1);
+  ASSERT_FALSE(system->particles().empty());
+  for (const engine::Particle& particle : system->particles()) {
+    // The player is 6 to its left now.
+    EXPECT_LT(particle.position.x, -0.5f);
+    EXPECT_NEAR(particle.position.z, 0, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace Kestrova
