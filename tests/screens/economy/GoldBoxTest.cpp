@@ -111,6 +111,11 @@ TEST_F(GoldBox, AStartInTheFutureCountsFromNow) {
   EXPECT_EQ(Text("Box/Time"), "00:01:00");
   Pass(60);
   EXPECT_EQ(Text("Box/Gold"), "10");
+  // Set back again while the box is open: it counts nothing until the clock has caught up, and is not full.
+  Pass(-3600);
+  EXPECT_EQ(Text("Box/Gold"), "10");
+  EXPECT_EQ(Text("Box/Time"), "00:00:00");
+  EXPECT_TRUE(box->checkStart);
 }
 
 TEST_F(GoldBox, ABoxWithoutAUnitOfTimeDoesNotFill) {
@@ -122,7 +127,7 @@ TEST_F(GoldBox, ABoxWithoutAUnitOfTimeDoesNotFill) {
   EXPECT_TRUE(box->checkStart);
 }
 
-TEST_F(GoldBox, FillStagesFireOnEntryAndEmptyingPaysTheCountedGold) {
+TEST_F(GoldBox, FillStagesFireOnEntryAndEmptyingPaysWhatTheServiceGranted) {
   OpenBox(0);
   EXPECT_THAT(notes->Take(), ElementsAre("low"));
   EXPECT_FALSE(At("Box/Red").activeSelf());
@@ -136,7 +141,7 @@ TEST_F(GoldBox, FillStagesFireOnEntryAndEmptyingPaysTheCountedGold) {
   box->GetGold();
   box->GetGold();
   engine.Step(3);
-  EXPECT_EQ(LoginManager::instance()->gold(), before + 35) << "the widget's own count, paid once";
+  EXPECT_EQ(LoginManager::instance()->gold(), before + 7) << "one gold a minute, as the service pays, and once";
   EXPECT_EQ(Text("Box/Gold"), "0");
   EXPECT_EQ(Text("Box/Time"), "00:00:00");
   EXPECT_FALSE(At("Box/Red").activeSelf());

@@ -37,10 +37,8 @@ std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward>
         if (switches.creditEnergy && lobby) lobby->set_energy(lobby->energy() + reward.count);
         break;
       case UserRewardType::EnergyMax:
-        if (switches.raiseEnergyMax) {
-          if (lobby) lobby->set_energyMax(lobby->energyMax() + reward.count);
-          isShown = false;
-        }
+        if (lobby) lobby->set_energyMax(lobby->energyMax() + reward.count);
+        isShown = false;
         break;
       case UserRewardType::Diamond:
         if (store) store->UpdataDimandText(store->diamondNum() + reward.count);
@@ -50,7 +48,7 @@ std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward>
         isShown = false;
         break;
       case UserRewardType::Role:
-        if (switches.gainRoles) roles.push_back(reward.id);
+        roles.push_back(reward.id);
         isShown = false;
         break;
       case UserRewardType::Item:

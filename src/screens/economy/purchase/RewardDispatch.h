@@ -13,17 +13,15 @@ class IStoreMirrors;
 /// Where a screen's copy of the reward chain departs from the paid items' own. The defaults are the paid items'
 /// chain, which also serves the offer cards, the confirm dialog and the first-charge offers.
 ///
-/// - The stage panel and the tracks: `raiseEnergyMax = false`.
-/// - Travel: `creditEnergy = true`, `raiseEnergyMax = false`, `gainRoles = false`, `showEveryReward = true`; it shows
-///   the entries only when there are any.
+/// - A stage reward row: `creditEnergy = true`, `showEveryReward = true`; it takes the fly-in from what it credits.
+/// - Travel: `showEveryReward = true`; it shows the entries only when there are any.
+///
+/// Every copy raises the lobby's energy maximum and hands roles to the role cache, as the paid items' chain does.
 struct RewardDispatchSwitches {
-  /// Energy is added to the lobby's energy at once. The popup's energy icons then add it once more as they land.
+  /// Energy is added to the lobby's energy at once, so its entry must not fly in as well.
   bool creditEnergy = false;
-  /// An energy-maximum reward raises the lobby's maximum and is not shown. Off, it is shown and changes nothing.
-  bool raiseEnergyMax = true;
-  /// Granted roles go to the role cache. Off, they wait for the cache's next load.
-  bool gainRoles = true;
-  /// Every reward is shown, accessories, roles and items too, and a card without its rarity's stage marker.
+  /// Every reward is shown, accessories, roles, items and the energy maximum too, and a card without its rarity's
+  /// stage marker.
   bool showEveryReward = false;
   /// The shop's mirrors to update; null takes the registry's "MiniStoreLoginManager".
   IStoreMirrors* store = nullptr;

@@ -505,8 +505,7 @@ void MiniStateRewardV1Manager::OnCollectedAll(const UserRewards& granted) {
     return;
   }
   collectReward.Invoke();
-  const std::vector<Mini_UnLockSkill::Skill> entries =
-      DispatchRewards(*granted, {.raiseEnergyMax = false, .store = StoreMirrors()});
+  const std::vector<Mini_UnLockSkill::Skill> entries = DispatchRewards(*granted, {.store = StoreMirrors()});
   OnStageChanged(currentStageId);
   ShowCollectRewardItem(entries);
   rewardRepointList.clear();

@@ -78,11 +78,8 @@ void MiniStateRewardV1Style::SetTipActive(bool active) {
 
 void MiniStateRewardV1Style::OnCollected(const UserRewards& granted) {
   const std::vector<UserReward> rewards = granted.value_or(std::vector<UserReward>());
-  std::vector<Mini_UnLockSkill::Skill> entries =
-      DispatchRewards(rewards, {.creditEnergy = true,
-                                .raiseEnergyMax = false,
-                                .showEveryReward = true,
-                                .store = manager ? manager->StoreMirrors() : nullptr});
+  std::vector<Mini_UnLockSkill::Skill> entries = DispatchRewards(
+      rewards, {.creditEnergy = true, .showEveryReward = true, .store = manager ? manager->StoreMirrors() : nullptr});
   // A row's energy and diamonds are counted above, so their entries carry no fly-in that would count them again;
   // its gold keeps its own, which is what brings it to the lobby's purse. Weapons and roles are not shown at all.
   std::erase_if(entries, [](const Mini_UnLockSkill::Skill& entry) {

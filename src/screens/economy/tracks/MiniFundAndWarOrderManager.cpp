@@ -267,7 +267,7 @@ void MiniFundAndWarOrderManager::OnCollected(const UserRewards& granted) {
 
 void MiniFundAndWarOrderManager::Dispatch(const std::vector<UserReward>& granted) {
   CollectRewardEvent.Invoke();
-  ShowCollectRewardItem(DispatchRewards(granted, {.raiseEnergyMax = false}));
+  ShowCollectRewardItem(DispatchRewards(granted));
   noRewardToGet.Invoke();
   HideLoading();
   engine::LogError("收集全部奖励");

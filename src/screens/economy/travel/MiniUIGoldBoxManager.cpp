@@ -2,25 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Calendar.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
+#include "screens/economy/travel/TravelClock.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-namespace {
-
-std::int64_t NowTicks() { return engine::Global<engine::Calendar>().UtcNow().ticks; }
-
-std::uint32_t NowSeconds() { return static_cast<std::uint32_t>(NowTicks() / engine::kTicksPerSecond); }
-
-}  // namespace
 
 void MiniUIGoldBoxManager::GoldRewardEffect::Describe(engine::Type<GoldRewardEffect>& type) {
   type.Field("present", &GoldRewardEffect::present).Field("getRewardEvent", &GoldRewardEffect::getRewardEvent);
@@ -72,7 +65,7 @@ engine::Task MiniUIGoldBoxManager::QueryTask() {
 
 void MiniUIGoldBoxManager::OnUpdate() {
   if (!checkStart) return;
-  intervalTime = NowSeconds() - currentTimeSceond;
+  intervalTime = ElapsedSeconds(currentTimeSceond);
   // A box without a unit of time does not fill, as the reading of it already counts nothing.
   if (everyIntervalGetGold != 0 && intervalTime >= lastSingleTime &&
       intervalTime - lastSingleTime >= everyIntervalGetGold / 1000) {
@@ -118,20 +111,23 @@ engine::Task MiniUIGoldBoxManager::CollectTask() {
   isCollecting_ = true;
   // Also when the box closes before the answer, so that a later tap works.
   const engine::ScopeExit done([this] { isCollecting_ = false; });
-  engine::Task collect = IUserData::instance()->CollectTip(*LoginManager::userID(), [](int) {});
+  int granted = 0;
+  engine::Task collect =
+      IUserData::instance()->CollectTip(*LoginManager::userID(), [&granted](int gold) { granted = gold; });
   co_await std::move(collect);
-  Empty();
+  Empty(granted);
 }
 
-void MiniUIGoldBoxManager::Empty() {
-  if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + currentGoldCount);
+void MiniUIGoldBoxManager::Empty(int granted) {
+  // The purse takes what the service paid: the box counts its own steps, which need not be the service's.
+  if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + granted);
   if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
   currentGoldCount = 0;
   intervalTime = 0;
   if (redPoint) redPoint->SetActive(false);
   ShowTime(0);
   RefreshGold();
-  currentTimeSceond = NowSeconds();
+  currentTimeSceond = Seconds(NowTicks());
   lastSingleTime = 0;
   checkStart = true;
   getRewardEvent.Invoke();

@@ -64,7 +64,7 @@ class MiniUIGoldBoxManager final : public engine::Behaviour {
 
   engine::Task QueryTask();
   engine::Task CollectTask();
-  void Empty();
+  void Empty(int granted);
   /// The gold, the red point and the fill stage.
   void RefreshGold();
   void ShowTime(std::uint32_t seconds);

@@ -1,6 +1,5 @@
 #include "screens/economy/travel/MiniUITravelManager.h"
 
-#include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
@@ -10,20 +9,13 @@
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/purchase/RewardDispatch.h"
+#include "screens/economy/travel/TravelClock.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
-namespace {
-
-std::int64_t NowTicks() { return engine::Global<engine::Calendar>().UtcNow().ticks; }
-
-/// Whole seconds of the UTC clock, kept in 32 bits; only differences of them are used.
-std::uint32_t Seconds(std::int64_t ticks) { return static_cast<std::uint32_t>(ticks / engine::kTicksPerSecond); }
-
-}  // namespace
 
 void MiniUITravelManager::Describe(engine::Type<MiniUITravelManager>& type) {
   type.Field("hasTravelTimesText", &MiniUITravelManager::hasTravelTimesText)
@@ -93,8 +85,8 @@ void MiniUITravelManager::ApplyTip(const IUserData::Tip& answer) {
   // who comes back with none left sees so before tapping.
   ShowEnergyTravelsLeft();
   ShowAdTravelsLeft();
-  intervalTime = static_cast<std::uint32_t>((NowTicks() - answer.ticks) / engine::kTicksPerSecond);
   currentTimeSceond = Seconds(answer.ticks);
+  intervalTime = ElapsedSeconds(currentTimeSceond);
   maxTime = static_cast<std::uint32_t>(answer.maxTime / engine::kTicksPerSecond);
   if (intervalTime >= maxTime) {
     ShowTime(true);
@@ -111,7 +103,7 @@ void MiniUITravelManager::ApplyTip(const IUserData::Tip& answer) {
 
 void MiniUITravelManager::OnUpdate() {
   if (!checkStart) return;
-  intervalTime = Seconds(NowTicks()) - currentTimeSceond;
+  intervalTime = ElapsedSeconds(currentTimeSceond);
   if (intervalTime < maxTime) {
     ShowTime(false);
   } else {
@@ -230,6 +222,8 @@ void MiniUITravelManager::StartQuickTravel(bool isAd) {
 }
 
 void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
+  // A refused travel spent nothing and took none of the day's travels; an accepted one that rolled nothing did.
+  if (!granted) return;
   Dispatch(granted);
   if (isAd) {
     --useAbsTravelTimes_;
@@ -277,11 +271,7 @@ void MiniUITravelManager::SetSweepCard() {
 void MiniUITravelManager::Dispatch(const UserRewards& granted) {
   if (!granted) return;
   const std::vector<Mini_UnLockSkill::Skill> entries =
-      DispatchRewards(*granted, {.creditEnergy = true,
-                                 .raiseEnergyMax = false,
-                                 .gainRoles = false,
-                                 .showEveryReward = true,
-                                 .store = dynamic_cast<IStoreMirrors*>(storeManager.get())});
+      DispatchRewards(*granted, {.showEveryReward = true, .store = dynamic_cast<IStoreMirrors*>(storeManager.get())});
   if (entries.empty()) return;
   if (lcokSkill) lcokSkill->Show(entries);
   collectReward.Invoke();

@@ -84,14 +84,14 @@ TEST_F(Dispatch, TheScreensCopiesDifferOnlyByTheirSwitches) {
     int energyGained, energyMaxGained;
     bool isRoleCached;
   } cases[] = {
-      {"travel",
-       {.creditEnergy = true, .raiseEnergyMax = false, .gainRoles = false, .showEveryReward = true},
+      {"travel", {.showEveryReward = true}, {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"}, 0, 5, true},
+      {"paid items, stage panel and tracks", {}, {"Storm 1 1", "Bolt 4 0"}, 0, 5, true},
+      {"stage reward row",
+       {.creditEnergy = true, .showEveryReward = true},
        {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"},
        4,
-       0,
-       false},
-      {"paid items", {}, {"Storm 1 1", "Bolt 4 0"}, 0, 5, true},
-      {"stage panel and tracks", {.raiseEnergyMax = false}, {"Storm 1 1", "Bolt 4 0", "Top 5 0"}, 0, 0, true},
+       5,
+       true},
   };
   for (const auto& c : cases) {
     const int energy = Energy(), energyMax = lobby().energyMax();
@@ -107,7 +107,7 @@ TEST_F(Dispatch, TheScreensCopiesDifferOnlyByTheirSwitches) {
     EXPECT_EQ(Energy() - energy, c.energyGained) << c.screen;
     EXPECT_EQ(lobby().energyMax() - energyMax, c.energyMaxGained) << c.screen;
     EXPECT_EQ(ScrollsCached(), scrolls + 1) << c.screen;
-    // Travel comes first, while the role is new to the cache.
+    // The first case meets the role while it is new to the cache.
     if (!wasRoleCached) {
       EXPECT_EQ(HasCachedRole("Mage"), c.isRoleCached) << c.screen;
     }

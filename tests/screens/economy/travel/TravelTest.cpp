@@ -182,6 +182,55 @@ TEST_F(Travel, EnergyQuickTravelsSpendTheLobbysEnergyAndUseUpTheDay) {
   EXPECT_EQ(Energy(), energy - 8);
 }
 
+TEST_F(Travel, AQuickTravelTheServiceRefusesSpendsNothing) {
+  for (int i = 0; i < 2; ++i) {
+    travel->EngentQualyTravel();
+    Settle(3);
+  }
+  Events();
+  quests.clear();
+  // The screen thinks more are left than the service allows today.
+  travel->useEngerTravelTimes_ = 5;
+  const int energy = Energy();
+  travel->EngentQualyTravel();
+  Settle(3);
+  EXPECT_EQ(Energy(), energy);
+  EXPECT_EQ(travel->useEngerTravelTimes_, 5);
+  EXPECT_TRUE(quests.empty());
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(Travel, ASetBackClockShowsNoTimeRatherThanFull) {
+  Wait(3600);
+  Wait(-2 * 3600);
+  EXPECT_EQ(Time(), "00:00:00");
+  EXPECT_TRUE(travel->checkStart);
+  travel->QueryTravel({});
+  Settle(3);
+  EXPECT_EQ(Time(), "00:00:00") << "an answer read before the start counts none either";
+}
+
+class EnergyTravel : public Travel {
+ protected:
+  EnergyTravel()
+      : Travel(
+            "_tip: {energiesPerTime: 4, intervalPerTime: 3600, maxTime: 36000, rewards: ["
+            "{name: Bolt, type: Energy, minCount: 3, maxCount: 3, unitTime: 3600, chance: 1},"
+            "{name: Top, type: EnergyMax, minCount: 2, maxCount: 2, unitTime: 3600, chance: 1}]}") {}
+};
+
+TEST_F(EnergyTravel, EnergyComesOnceThroughTheIconsAndTheMaximumRises) {
+  Wait(3600);
+  const int energy = Energy(), energyMax = LoginManager::instance()->energyMax();
+  travel->CollectReward();
+  Settle(3);
+  EXPECT_EQ(Energy(), energy) << "nothing before the icons land";
+  EXPECT_EQ(LoginManager::instance()->energyMax(), energyMax + 2);
+  Close(outer());
+  Settle(60);
+  EXPECT_EQ(Energy(), energy + 3);
+}
+
 TEST_F(Travel, WithASweepCardAnEnergyQuickTravelLeavesTheDaysCountAlone) {
   travel->hasSweepCard_ = true;
   At("Travel/EnergyLeft").Get<engine::ui::Text>()->set_text("2");
