@@ -1,7 +1,9 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
-#include "playerdata/IAdvertisementData.h"
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/Menu.h"
 
@@ -20,6 +22,7 @@ class EnergyShop : public Menu {
       return "\n            " + engine::ReplaceAll(entry, "\n", "\n            ");
     };
     Open(R"(
+- {name: Shop, NotingShop: {}}
 - name: Energy
   Mini_CEnergyShop: {view: Panel}
   children:
@@ -32,6 +35,8 @@ class EnergyShop : public Menu {
           children:)" +
              row("Ad") + row("Diamond") + "\n",
          tables);
+    shop = At("Shop").Get<NotingShop>();
+    menu->Get<Mini_UMain>()->ioc["MiniStoreLoginManager"] = engine::Handle<engine::Behaviour>(shop);
   }
 
   /// Each offer as "purchases left, energy, state".
@@ -40,12 +45,9 @@ class EnergyShop : public Menu {
     finger.Tap(At(std::string("Energy/Panel/Offers/") + offer + "/Collect"));
     engine.Step(3);
   }
-  void WatchEnergyAd() {
-    bool isCounted = false;
-    IUserData::instance()->StartCoroutine(IAdvertisementData::instance()->Broadcast(
-        0, AdvertisementType::Energy, "", [&](bool counted) { isCounted = counted; }));
-    engine.Step(2);
-    EXPECT_TRUE(isCounted);
+  void GiveDiamonds(int count) {
+    UserDataMain::instance()->rules().rewards.ApplyRewards({{"Gems", UserRewardType::Diamond, count}});
+    shop->diamonds = count;
   }
   static std::vector<UserQuest::Type> RaisedTypes() {
     std::vector<UserQuest::Type> types;
@@ -56,13 +58,13 @@ class EnergyShop : public Menu {
     return types;
   }
   static int LobbyEnergy() { return LoginManager::instance()->energy(); }
+
+  NotingShop* shop = nullptr;
 };
 
 TEST_F(EnergyShop, EachPurchaseUsesOneUpAndCountsOnTheBus) {
   OpenShop();
   LogIn();
-  WatchEnergyAd();
-  WatchEnergyAd();
   SetOpen("Energy/Panel", true);
   EXPECT_THAT(Shown(), ElementsAre("2 10 ready", "3 10 ready"));
   EXPECT_EQ(At("Energy/Panel/Offers/Ad/Price").Get<engine::ui::Text>()->text(), "0");
@@ -79,10 +81,24 @@ TEST_F(EnergyShop, EachPurchaseUsesOneUpAndCountsOnTheBus) {
   EXPECT_THAT(Shown(), ElementsAre("0 10 collected", "3 10 ready"));
   EXPECT_THAT(RaisedTypes(), ElementsAre(UserQuest::Type::EnergiesToBuy, UserQuest::Type::EnergiesToBuy));
   EXPECT_EQ(LobbyEnergy(), energy + 20);
+  Buy("Ad");
+  EXPECT_EQ(LobbyEnergy(), energy + 20) << "none left";
+}
+
+TEST_F(EnergyShop, DiamondsPaidLeaveTheShopsFigure) {
+  OpenShop();
+  LogIn();
+  GiveDiamonds(50);
+  SetOpen("Energy/Panel", true);
+  const int energy = LobbyEnergy();
+  Buy("Diamond");
+  EXPECT_THAT(Shown(), ElementsAre("2 10 ready", "2 10 ready"));
+  EXPECT_EQ(shop->diamonds, 30);
+  EXPECT_EQ(LobbyEnergy(), energy + 10);
 }
 
 TEST_F(EnergyShop, ARefusedPurchaseOnlyHidesTheOverlay) {
-  OpenShop();
+  OpenShop("_energies: {energyPerTime: 10, diamondPerTime: 20, buyTimesByDiamond: 3, buyTimesByAd: 0}");
   LogIn();
   SetOpen("Energy/Panel", true);
   const int energy = LobbyEnergy();
@@ -92,8 +108,9 @@ TEST_F(EnergyShop, ARefusedPurchaseOnlyHidesTheOverlay) {
     engine.Step(3);
     EXPECT_FALSE(IsLoading()) << offer;
   }
-  EXPECT_THAT(Shown(), ElementsAre("2 10 ready", "3 10 ready")) << "no diamonds and no watched advert";
+  EXPECT_THAT(Shown(), ElementsAre("0 10 collected", "3 10 ready")) << "no diamonds, and no advert purchase left";
   EXPECT_TRUE(Raised().empty());
+  EXPECT_EQ(shop->diamonds, 0);
   EXPECT_EQ(LobbyEnergy(), energy);
 }
 

@@ -21,6 +21,7 @@ void Note(CollectTaskData data) { Menu::Raised().push_back(data); }
 void RegisterStandIns(engine::Engine& engine) {
   engine.types().Add<NotingTrack>("NotingTrack");
   engine.types().Add<NotingBoxes>("NotingBoxes");
+  engine.types().Add<NotingShop>("NotingShop");
 }
 
 }  // namespace

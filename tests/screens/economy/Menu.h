@@ -29,6 +29,16 @@ class NotingBoxes final : public engine::Behaviour, public IActiveTreasureBox {
   int shows = 0;
 };
 
+/// Stands in for the shop's mirrors of the diamonds and keys.
+class NotingShop final : public engine::Behaviour, public IStoreMirrors {
+ public:
+  int diamondNum() const override { return diamonds; }
+  void UpdataDimandText(int value) override { diamonds = value; }
+  void AddKeysEvent(const std::string& poolName) override { keys.push_back(poolName); }
+  int diamonds = 0;
+  std::vector<std::string> keys;
+};
+
 /// The menu scene on a device with the real player-data service, whose lobby logs in only when asked.
 class Menu : public testing::Test {
  protected:

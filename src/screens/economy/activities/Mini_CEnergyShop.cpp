@@ -1,6 +1,9 @@
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 
 #include "engine/core/Type.h"
+#include "screens/economy/EconomyNeighbours.h"
+#include "screens/economy/purchase/MiniPurchaseManager.h"
+#include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
@@ -65,20 +68,35 @@ void Mini_CEnergyShop::Show() {
 void Mini_CEnergyShop::Buy(BuyType type) {
   if (!model_) return;
   ShowLoading();
-  StartTask(CallUserData([this, type](IUserData& service, std::uint32_t) {
+  StartTask(BuyTask(type));
+}
+
+engine::Task Mini_CEnergyShop::BuyTask(BuyType type) {
+  // The service's advert purchase takes a watched advert of the energy kind; no advert plays in the game, so the
+  // tap counts as one watched.
+  if (type == BuyType::Ad) {
+    co_await CallAdvertisementData([](IAdvertisementData& adverts, std::uint32_t userID) {
+      return adverts.Broadcast(userID, AdvertisementType::Energy, "", [](bool) {});
+    });
+  }
+  co_await CallUserData([this, type](IUserData& service, std::uint32_t) {
     const auto done = [this, type](bool isBought) {
       if (isBought) OnBought(type);
       HideLoading();
     };
     return type == BuyType::Ad ? service.BuyEnergiesAd(model_->UserId(), done)
                                : service.BuyEnergies(model_->UserId(), done);
-  }));
+  });
 }
 
 void Mini_CEnergyShop::OnBought(BuyType type) {
   if (IUserData::Energies* offers = model_->GetEnergyData()) {
     --(type == BuyType::Ad ? offers->buyTimesByAd : offers->buyTimesByDiamond);
     Show();
+    if (type == BuyType::Diamond) {
+      if (IStoreMirrors* store = FindNeighbour<IStoreMirrors>())
+        store->UpdataDimandText(store->diamondNum() - offers->diamondPerTime);
+    }
     // The lobby's figure follows the purchase, and so does whether it can start what is selected.
     if (LoginManager* lobby = LoginManager::instance().get()) {
       lobby->set_energy(lobby->energy() + offers->energyPerTime);

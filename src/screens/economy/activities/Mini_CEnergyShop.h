@@ -65,6 +65,7 @@ class Mini_CEnergyShop final : public engine::Behaviour {
  private:
   void OnStart() override;
   void OnUserID(std::uint32_t id);
+  engine::Task BuyTask(BuyType type);
   void OnBought(BuyType type);
 };
 
