@@ -84,7 +84,10 @@ void LinearLayout::ArrangeAlong(std::span<RectTransform* const> items) {
 }
 
 void GridLayout::Describe(Type<GridLayout>& type) {
-  type.Base<LayoutGroup>().Field("cellSize", &GridLayout::cellSize_).Field("columns", &GridLayout::columns_);
+  type.Base<LayoutGroup>()
+      .Field("cellSize", &GridLayout::cellSize_)
+      .Field("columns", &GridLayout::columns_)
+      .Field("shrink", &GridLayout::shrink_);
 }
 
 void GridLayout::Arrange(std::span<RectTransform* const> items, int axis) {
@@ -96,10 +99,12 @@ void GridLayout::Arrange(std::span<RectTransform* const> items, int axis) {
   }
 }
 
-// A row that is not full is as wide as a full one, so that cells keep their places as more are added.
+// A row that is not full is as wide as a full one, so that cells keep their places as more are added; only a grid
+// that shrinks and has less than one row is narrower.
 float GridLayout::ContentLength(std::span<RectTransform* const> items, int axis) const {
   const std::size_t columns = columnCount();
-  const std::size_t count = axis == 0 ? columns : (items.size() + columns - 1) / columns;
+  const std::size_t rowLength = shrink_ ? std::min(columns, items.size()) : columns;
+  const std::size_t count = axis == 0 ? rowLength : (items.size() + columns - 1) / columns;
   return float(count) * cellSize_[axis] + GapsBetween(count, spacing_[axis]);
 }
 

@@ -93,6 +93,9 @@ class GridLayout final : public LayoutGroup {
   glm::vec2 cellSize_{100};
   /// As many as fit, unless it is given.
   std::optional<int> columns_;
+  /// Cells that fill less than one row take only their own width, so that the alignment places them and not the
+  /// empty rest of the row.
+  bool shrink_ = false;
 };
 
 }  // namespace engine::ui

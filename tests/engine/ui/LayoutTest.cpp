@@ -125,5 +125,21 @@ TEST_F(Layouts, AColumnGrowsWithWrappedTextAndANestedGrid) {
   EXPECT_THAT(SizeOf("Column"), IsNear(200, 100 + 10 + 20));
 }
 
+TEST_F(Layouts, AShrinkingGridAlignsCellsThatFillLessThanARow) {
+  Show(R"(
+- name: Grid
+  rect: {anchor: Top, size: [200, 100]}
+  GridLayout: {cellSize: [60, 20], spacing: 10, shrink: true}
+  children: [{name: A}, {name: B}])");
+  const float middle = test::CenterOf(At("Grid")).x;
+  EXPECT_NEAR(test::CenterOf(At("Grid/A")).x, middle - 35, 0.01f);
+  EXPECT_NEAR(test::CenterOf(At("Grid/B")).x, middle + 35, 0.01f);
+
+  At("Grid/A").Clone(&At("Grid"));
+  At("Grid/A").Clone(&At("Grid"));
+  engine.Step();
+  EXPECT_NEAR(test::CenterOf(At("Grid/A")).x, middle - 70, 0.01f) << "a full row spans the grid again";
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -89,7 +89,9 @@ void Mini_UnLockSkill::GetSkill(std::vector<Skill> skills) {
     return;
   }
 
-  for (const Skill& skill : kept) {
+  // What is shown again before the popup closes joins what it shows already: the close credits all of it, once, and a
+  // cell shows the whole amount of its name.
+  for (Skill& skill : kept) {
     const std::size_t group = StyleGroupOf(skill.type);
     styleGroupHasItem_.insert(group);
     auto cell = pool_.find(skill.name);
@@ -99,14 +101,17 @@ void Mini_UnLockSkill::GetSkill(std::vector<Skill> skills) {
       made.SetStyle(skill.prefab->Clone(made.GetGroup()));
       cell = pool_.insert_or_assign(skill.name, engine::Handle<Mini_UnLockSkillStyle>(&made)).first;
     }
-    cell->second->Show({.count = skill.count, .stage = skill.stage});
+    shown_.push_back(std::move(skill));
+    int count = 0;
+    for (const Skill& earlier : shown_) count += earlier.name == shown_.back().name ? earlier.count : 0;
+    cell->second->Show({.count = count, .stage = shown_.back().stage});
   }
 
   for (std::size_t i = 0; i < styles_.size(); ++i) {
     (styleGroupHasItem_.contains(i) ? styles_[i].OnHasItem : styles_[i].OnUnHasItem).Invoke();
   }
   OnExit.RemoveAll();
-  OnExit.Add(this, [this, kept] { OnClose(kept); });
+  OnExit.Add(this, [this] { OnClose(std::exchange(shown_, {})); });
   object().SetActive(true);
 }
 

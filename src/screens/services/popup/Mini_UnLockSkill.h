@@ -110,6 +110,8 @@ class Mini_UnLockSkill final : public engine::Behaviour {
   /// One cell per reward name, kept with the style group it was made from.
   std::map<std::string, engine::Handle<Mini_UnLockSkillStyle>, std::less<>> pool_;
   std::set<std::size_t> styleGroupHasItem_;
+  /// Every item shown since the last close, in order.
+  std::vector<Skill> shown_;
   bool isShowLevelReward_ = false;
 };
 

@@ -51,6 +51,27 @@ TEST_F(Popup, RewardsOfOneTypeFlyOnceWithTheirSum) {
   EXPECT_THAT(Cells(outer()), IsEmpty());
 }
 
+TEST_F(Popup, ASecondShowBeforeTheCloseAddsToTheFirst) {
+  LogIn();
+  const int gold = Gold();
+  outer().Show({{.name = "Coins", .count = 100, .type = UserRewardType::Gold},
+                {.name = "Cap", .count = 1, .type = UserRewardType::Accessory}});
+  outer().Show({{.name = "Coins", .count = 20, .type = UserRewardType::Gold},
+                {.name = "Purse", .count = 5, .type = UserRewardType::Gold}});
+  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 120", "Weapon:Weapon 1", "Plain:Coin 5"));
+  Noter::Take();
+  Close(outer());
+  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again")) << "the first show's too";
+  engine.StepSeconds(1);
+  EXPECT_EQ(Gold() - gold, 125);
+
+  outer().Show({{.name = "Coins", .count = 7, .type = UserRewardType::Gold}});
+  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 7")) << "a close starts afresh";
+  Close(outer());
+  engine.StepSeconds(1);
+  EXPECT_EQ(Gold() - gold, 132);
+}
+
 TEST_F(Popup, TheFirstItemsCountPicksTheCaption) {
   LogIn();
   const struct {
@@ -78,7 +99,7 @@ TEST_F(Popup, ANameKeepsItsCellAndTheStyleGroupItWasMadeWith) {
   outer().Show({{.name = "Cap", .count = 3, .type = UserRewardType::Gold},
                 {.name = "Coins", .count = 5, .type = UserRewardType::Gold},
                 {.name = "Coins", .count = 7, .type = UserRewardType::Gold}});
-  EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 3", "Plain:Coin 7"));
+  EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 3", "Plain:Coin 12")) << "a name shows all of its amount";
   EXPECT_EQ(At("Popups/Outer/Cells").childCount(), 4);
   EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer plain on", "Outer weapon off")) << "the groups go by type";
 }
