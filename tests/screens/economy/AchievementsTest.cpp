@@ -3,6 +3,7 @@
 #include "playerdata/stored/Saved.h"
 #include "screens/economy/activities/Mini_CAchievement.h"
 #include "screens/services/Mini_EventManager.h"
+#include "screens/services/Mini_UMain.h"
 #include "tests/screens/economy/Menu.h"
 
 namespace Kestrova {
@@ -15,6 +16,7 @@ class Achievements : public Menu {
  protected:
   Achievements() {
     Open(R"(
+- {name: Shop, NotingShop: {}}
 - name: Lifetime
   Mini_CAchievement: {view: Panel, mini_cActive: Guide, moveIconEffectData: {index: 0}}
   children:
@@ -30,6 +32,8 @@ class Achievements : public Menu {
             - )" +
          engine::ReplaceAll(kRow, "\n", "\n              ") + "\n");
     list = At("Lifetime").Get<Mini_CAchievement>();
+    menu->Get<Mini_UMain>()->ioc["MiniStoreLoginManager"] =
+        engine::Handle<engine::Behaviour>(At("Shop").Get<NotingShop>());
   }
 
   std::vector<std::string> Shown() const { return Rows("Lifetime/Panel/List"); }
@@ -78,6 +82,7 @@ TEST_F(Achievements, CollectingMarksOnlyThatQuestAndFliesFromItsRow) {
   EXPECT_THAT(Shown(), ElementsAre("Pioneer 9 collected", "Scholar 9 unfinished", "Dressed 0 unfinished",
                                    "Polished 0 unfinished", "Gleaming 0 unfinished", "Company 0 unfinished"));
   EXPECT_EQ(list->moveIconEffectData_.source.get(), &Row("Pioneer"));
+  EXPECT_EQ(At("Shop").Get<NotingShop>()->diamonds, 9) << "the reward reaches the shop's figure";
   const auto stored =
       Ask<std::vector<UserQuest>>([](IUserData& service, auto report) { return service.QueryAchievements(0, report); });
   EXPECT_TRUE(stored.at(0).flag.Has(UserQuest::Flag::Collected));

@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
 #include "screens/economy/activities/Mini_CSignIn.h"
+#include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/Menu.h"
 
 namespace Kestrova {
@@ -87,6 +88,7 @@ TEST_F(SignIn, OnlyTodaysDayCanBeCollected) {
 TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
   LogInOnDays(3);
   SetOpen("Week/Panel", true);
+  const int gold = LoginManager::instance()->gold();
   finger.Tap(*RowOf("Week/Panel/Days", "Mon").Find("Collect"));
   EXPECT_FALSE(IsLoading());
   engine.Step(3);
@@ -95,6 +97,8 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
                                   "Sun 7 unfinished LastDay"))
       << "every row collects, and only today is marked";
   EXPECT_THAT(PopupCells(), ElementsAre("Item 30")) << "today's first reward alone";
+  EXPECT_EQ(LoginManager::instance()->gold(), gold + 10 + 20 + 5)
+      << "the gold of all three days, which no icon carries";
   SetOpen("Popup", false);
 
   const auto week =

@@ -3,6 +3,7 @@
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/economy/activities/Mini_CActiveTreasureBox.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
+#include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/Menu.h"
 
 namespace Kestrova {
@@ -123,9 +124,11 @@ TEST_F(TreasureBoxes, CollectingABoxShowsItsFirstRewardOnce) {
   CollectTheTask("Free");
   EXPECT_FLOAT_EQ(Bar(), 1.0f);
 
+  const int gold = LoginManager::instance()->gold();
   CollectTheLastBox();
   EXPECT_THAT(Boxes(), ElementsAre("20 ready First", "60 ready Second", "100 collected First"));
   EXPECT_THAT(PopupCells(), ElementsAre("Item 5")) << "the last box's first reward, of the two it gave";
+  EXPECT_EQ(LoginManager::instance()->gold(), gold + 90) << "the other reaches the purse all the same";
   SetOpen("Popup", false);
 
   CollectTheLastBox();

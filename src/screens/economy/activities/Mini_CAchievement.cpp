@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Type.h"
+#include "screens/economy/activities/RewardPopup.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
@@ -88,19 +89,22 @@ void Mini_CAchievement::CollectQuest(std::uint32_t questID, engine::SceneObject&
       CallUserData([this, questID, row = engine::Handle<engine::SceneObject>(&row)](IUserData& service, std::uint32_t) {
         return service.CollectAchievementQuest(model_->UserId(), questID, [=, this](const UserRewards& granted) {
           // A refused collect changes nothing here: the quest stays as the service has it.
-          if (granted) OnQuestCollected(questID, row);
+          if (granted) OnQuestCollected(questID, row, *granted);
           HideLoading();
         });
       }));
 }
 
-void Mini_CAchievement::OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row) {
+void Mini_CAchievement::OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row,
+                                         std::span<const UserReward> granted) {
   std::vector<UserQuest>& quests = *model_->GetUserQuestData();
   const auto quest = std::ranges::find(quests, questID, &UserQuest::id);
   if (quest != quests.end()) quest->flag.Set(UserQuest::Flag::Collected);
   Show();
   moveIconEffectData_.source = row;
   if (auto* effects = Registered<Mini_IconMoveEffectManager>()) effects->Show(moveIconEffectData_);
+  // Its icons only show the collect; nothing of the grant is shown or flown.
+  ApplyActivityRewards(nullptr, granted);
 }
 
 void Mini_CAchievement::CollectTask(CollectTaskData data) {

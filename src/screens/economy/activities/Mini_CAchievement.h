@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class Mini_CAchievement final : public engine::Behaviour {
 
   void OnUserID(std::uint32_t id);
   void CollectQuest(std::uint32_t questID, engine::SceneObject& row);
-  void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row);
+  void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row,
+                        std::span<const UserReward> granted);
 };
 
 }  // namespace Kestrova

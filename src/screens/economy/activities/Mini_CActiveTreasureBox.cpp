@@ -66,23 +66,23 @@ void Mini_CActiveTreasureBox::Collect(std::uint32_t activeID) {
     return service.CollectActive(model_->UserId(), activeID, model_->Type(),
                                  [this, activeID](const UserRewards& granted) {
                                    // A box the service refuses stays as the service has it.
-                                   if (granted) OnCollected(activeID);
+                                   if (granted) OnCollected(activeID, *granted);
                                    HideLoading();
                                  });
   }));
 }
 
-void Mini_CActiveTreasureBox::OnCollected(std::uint32_t activeID) {
+void Mini_CActiveTreasureBox::OnCollected(std::uint32_t activeID, std::span<const UserReward> granted) {
   IUserData::Actives* answer = model_->GetActiveData();
   if (!answer) return;
   auto& boxes = answer->actives;
   const auto box = std::ranges::find(boxes, activeID, &UserActive::id);
   if (box != boxes.end()) box->flag.Set(UserActive::Flag::Collected);
   Show();
-  // The popup shows the box's first designed reward, whatever else the box gave.
-  if (activeID == 0 || activeID > boxes.size()) return;
-  const std::vector<UserRewardData>& rewards = boxes[activeID - 1].rewards;
-  if (!rewards.empty()) ShowLevelReward(rewards.front());
+  // The popup shows the box's first designed reward; the rest of what it gave reaches the purse and the caches.
+  const std::vector<UserRewardData>* rewards =
+      activeID == 0 || activeID > boxes.size() ? nullptr : &boxes[activeID - 1].rewards;
+  ApplyActivityRewards(rewards && !rewards->empty() ? &rewards->front() : nullptr, granted);
 }
 
 }  // namespace Kestrova

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "framework/Events.h"
@@ -66,7 +67,7 @@ class Mini_CActiveTreasureBox final : public engine::Behaviour, public IActiveTr
   Mini_MDailyActive* model_ = nullptr;
 
  private:
-  void OnCollected(std::uint32_t activeID);
+  void OnCollected(std::uint32_t activeID, std::span<const UserReward> granted);
 };
 
 }  // namespace Kestrova

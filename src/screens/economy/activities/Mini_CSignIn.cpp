@@ -84,18 +84,22 @@ void Mini_CSignIn::Collect() {
   if (!model_) return;
   StartTask(CallUserData([this](IUserData& service, std::uint32_t) {
     return service.CollectSignIn(model_->UserId(), [this](const UserRewards& granted) {
-      if (granted) OnCollected();
+      if (granted) OnCollected(*granted);
     });
   }));
 }
 
-void Mini_CSignIn::OnCollected() {
+void Mini_CSignIn::OnCollected(std::span<const UserReward> granted) {
   IUserData::SignIn* week = model_->GetSigninData();
-  if (!week || week->day < 1 || week->day > static_cast<int>(week->actives.size())) return;
-  UserActive& today = week->actives[week->day - 1];
-  today.flag.Set(UserActive::Flag::Collected);
-  Show();
-  if (!today.rewards.empty()) ShowLevelReward(today.rewards.front());
+  UserActive* today = week && week->day >= 1 && week->day <= static_cast<int>(week->actives.size())
+                          ? &week->actives[week->day - 1]
+                          : nullptr;
+  if (today) {
+    today->flag.Set(UserActive::Flag::Collected);
+    Show();
+  }
+  // Other days the service granted with today's are not shown, but reach the purse and the caches all the same.
+  ApplyActivityRewards(today && !today->rewards.empty() ? &today->rewards.front() : nullptr, granted);
 }
 
 }  // namespace Kestrova

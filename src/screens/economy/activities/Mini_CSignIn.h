@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ class Mini_CSignIn final : public engine::Behaviour {
  private:
   void OnStart() override;
   void OnUserID(std::uint32_t id);
-  void OnCollected();
+  void OnCollected(std::span<const UserReward> granted);
 };
 
 }  // namespace Kestrova
