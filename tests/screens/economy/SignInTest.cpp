@@ -113,6 +113,16 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
   EXPECT_TRUE(PopupCells().empty());
 }
 
+TEST_F(SignIn, TheLobbysNextListingBringsTheNewDaysLogin) {
+  LogInOnDays(1);
+  SetOpen("Week/Panel", false);
+  now += 24 * 60 * 60;
+  LoginManager::instance()->CollectAndQueryLevels();
+  engine.Step(8);
+  SetOpen("Week/Panel", true);
+  EXPECT_THAT(Days(), testing::Contains("Tue 20 ready Day")) << "past midnight in one sitting";
+}
+
 TEST_F(SignIn, DrawsNothingBeforeTheAnswer) {
   At("Week").SetActive(true);
   SetOpen("Week/Panel", true);

@@ -1,6 +1,8 @@
+#include "engine/core/Calendar.h"
 #include "engine/core/Text.h"
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/services/Mini_EventManager.h"
+#include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/Menu.h"
 #include "tests/support/content/InlineContent.h"
 
@@ -102,6 +104,22 @@ TEST_F(TaskPanel, AddsBusProgressToTheFirstTaskOfItsType) {
 
   SetOpen("Daily/Panel", true);
   EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 ready", "Hoard 5 unfinished", "Spend 5 unfinished"));
+}
+
+TEST_F(TaskPanel, TheLobbysNextListingPastMidnightBringsTheNewDay) {
+  LogIn();
+  SetOpen("Daily/Panel", true);
+  finger.Tap(*Row("Visit").Find("Collect"));
+  engine.Step(3);
+  EXPECT_EQ(Shown().front(), "Visit 10 collected");
+  SetOpen("Daily/Panel", false);
+
+  engine::Global<engine::Calendar>().set_clock(
+      [] { return engine::DateTime::FromUnixSeconds(1'930'305'600 + 86'400); });
+  LoginManager::instance()->CollectAndQueryLevels();
+  engine.Step(8);
+  SetOpen("Daily/Panel", true);
+  EXPECT_EQ(Shown().front(), "Visit 10 ready") << "today's login, and today's task";
 }
 
 TEST_F(TaskPanel, StopsListeningWhenDisabled) {

@@ -6,6 +6,7 @@
 #include "engine/core/Type.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
+#include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 namespace {
@@ -56,10 +57,17 @@ void Mini_CDailyActive::OnStart() {
     });
   if (IActiveTreasureBox* boxes = TreasureBox()) boxes->OnStart(*model_);
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
+  // The lobby counts the day's login when it lists the levels, so the week's logins and the day's tasks are asked
+  // again after each listing; a lobby entered again past midnight would show yesterday's otherwise.
+  levelsToken_ = LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels&) {
+    if (const std::optional<std::uint32_t> id = LoginManager::userID()) OnUserID(*id);
+  });
   Mini_EventManager::RegisterListener(this, &Mini_CDailyActive::CollectTask);
 }
 
 void Mini_CDailyActive::OnDisable() { Mini_EventManager::RemoveListener(this, &Mini_CDailyActive::CollectTask); }
+
+void Mini_CDailyActive::OnDestroy() { LoginManager::onLevelLoaded().Remove(levelsToken_); }
 
 void Mini_CDailyActive::OnUserID(std::uint32_t id) {
   model_->set_Type(type_);

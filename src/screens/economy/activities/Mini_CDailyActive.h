@@ -87,12 +87,15 @@ class Mini_CDailyActive final : public engine::Behaviour {
  private:
   void OnStart() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void OnUserID(std::uint32_t id);
   void CollectQuest(std::uint32_t questID, engine::SceneObject& row);
   void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row);
   void Goto(UserQuest::Type type);
   IActiveTreasureBox* TreasureBox() const;
+
+  engine::ListenerToken levelsToken_{};
 };
 
 }  // namespace Kestrova

@@ -4,6 +4,7 @@
 #include "screens/economy/activities/RewardPopup.h"
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_UMain.h"
+#include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 namespace {
@@ -47,7 +48,14 @@ void Mini_CSignIn::OnStart() {
       if (self) self->Show();
     });
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
+  // The lobby counts the day's login when it lists the levels, so the week's logins and the day's tasks are asked
+  // again after each listing; a lobby entered again past midnight would show yesterday's otherwise.
+  levelsToken_ = LoginManager::onLevelLoaded().Add(this, [this](const IUserData::Levels&) {
+    if (const std::optional<std::uint32_t> id = LoginManager::userID()) OnUserID(*id);
+  });
 }
+
+void Mini_CSignIn::OnDestroy() { LoginManager::onLevelLoaded().Remove(levelsToken_); }
 
 void Mini_CSignIn::OnUserID(std::uint32_t id) {
   model_->set_UserId(id);

@@ -69,8 +69,11 @@ class Mini_CSignIn final : public engine::Behaviour {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnUserID(std::uint32_t id);
   void OnCollected(std::span<const UserReward> granted);
+
+  engine::ListenerToken levelsToken_{};
 };
 
 }  // namespace Kestrova
