@@ -265,8 +265,9 @@ class IUserData : public IGameUserData {
   /// An `Ad` product consumes a watched `Product` advertisement of its own name.
   virtual engine::Task BuyProduct(std::uint32_t userID, std::uint32_t productID, Callback<UserRewards> onComplete) = 0;
   virtual engine::Task QueryPurchases(std::uint32_t userID, Callback<Purchases> onComplete) = 0;
-  /// Draws cards, paying with keys and then with diamonds. Absent is a refusal.
-  virtual engine::Task Purchase(std::uint32_t userID, std::uint32_t purchasePoolID, int times,
+  /// Draws cards, paying with keys and then with diamonds, or, free, with a watched `Tip` advertisement. Absent is a
+  /// refusal.
+  virtual engine::Task Purchase(std::uint32_t userID, std::uint32_t purchasePoolID, int times, bool isFree,
                                 Callback<std::optional<std::vector<UserItem>>> onComplete) = 0;
 
   virtual engine::Task QueryPurchaseItems(PurchaseType type, int level, Callback<PurchaseItems> onComplete) = 0;

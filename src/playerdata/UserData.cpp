@@ -188,9 +188,10 @@ engine::Task UserData::QueryPurchases(std::uint32_t, Callback<Purchases> onCompl
   return Forward(std::move(onComplete), [](Rules& rules) { return rules.shop.QueryPurchases(); });
 }
 
-engine::Task UserData::Purchase(std::uint32_t, std::uint32_t purchasePoolID, int times,
+engine::Task UserData::Purchase(std::uint32_t, std::uint32_t purchasePoolID, int times, bool isFree,
                                 Callback<std::optional<std::vector<UserItem>>> onComplete) {
-  return Forward(std::move(onComplete), [=](Rules& rules) { return rules.shop.Purchase(purchasePoolID, times); });
+  return Forward(std::move(onComplete),
+                 [=](Rules& rules) { return rules.shop.Purchase(purchasePoolID, times, isFree); });
 }
 
 engine::Task UserData::QueryPurchaseItems(PurchaseType type, int level, Callback<PurchaseItems> onComplete) {

@@ -56,7 +56,7 @@ class UserData final : public engine::Behaviour, public IUserData {
   engine::Task QueryProducts(std::uint32_t userID, Callback<std::vector<UserProduct>> onComplete) override;
   engine::Task BuyProduct(std::uint32_t userID, std::uint32_t productID, Callback<UserRewards> onComplete) override;
   engine::Task QueryPurchases(std::uint32_t userID, Callback<Purchases> onComplete) override;
-  engine::Task Purchase(std::uint32_t userID, std::uint32_t purchasePoolID, int times,
+  engine::Task Purchase(std::uint32_t userID, std::uint32_t purchasePoolID, int times, bool isFree,
                         Callback<std::optional<std::vector<UserItem>>> onComplete) override;
 
   engine::Task QueryPurchaseItems(PurchaseType type, int level, Callback<PurchaseItems> onComplete) override;

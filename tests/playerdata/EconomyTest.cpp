@@ -162,7 +162,7 @@ TEST(Draws, ArePaidWithKeysAndThenWithDiamonds) {
     Player player;
     player.Grant(PurchasePoolKey, c.keys, "Silver");
     player.Grant(Diamond, c.diamonds);
-    EXPECT_EQ(player.Do(&IUserData::Purchase, 1, c.times).has_value(), c.isSold);
+    EXPECT_EQ(player.Do(&IUserData::Purchase, 1, c.times, false).has_value(), c.isSold);
     EXPECT_EQ(player.store().GetInt("UserPurchasePoolKeySilver", -1), c.keysLeft);
     EXPECT_EQ(player.Int("UserGold"), c.isSold ? 100 : 0);
     const IUserData::Purchases purchases = player.Do(&IUserData::QueryPurchases);
@@ -179,7 +179,7 @@ TEST(Draws, OfferOnlyTheOptionsWhoseWindowsAreOpen) {
       {name: Frost, poolName: Other, chance: 1, minCount: 1, maxCount: 1},
       {name: Storm, poolName: Silver, chance: 1}])");
   const UserItem fire{"Fire", 1, 1}, wind{"Wind", 3, 1};
-  EXPECT_THAT(player.Do(&IUserData::Purchase, 1, 3).value(), ElementsAre(fire, fire, wind, wind));
+  EXPECT_THAT(player.Do(&IUserData::Purchase, 1, 3, false).value(), ElementsAre(fire, fire, wind, wind));
   EXPECT_EQ(player.Lifetime("Purchase"), 3);
 }
 

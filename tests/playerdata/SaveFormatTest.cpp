@@ -37,7 +37,7 @@ void PlayEverything(Player& player) {
   player.Do(&IUserData::BuyProduct, 2);
   player.Do(&IUserData::BuyEnergiesAd);
   player.Do(&IUserData::UseTipAd);
-  player.Do(&IUserData::Purchase, 1, 1);
+  player.Do(&IUserData::Purchase, 1, 1, false);
   player.Buy(PurchaseType::FirstCharge);
   player.Do(&IUserData::CollectPurchaseItem, PurchaseType::FirstCharge, 0);
   player.CollectToken(PurchaseType::FirstCharge);

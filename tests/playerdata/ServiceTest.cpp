@@ -76,7 +76,7 @@ TEST(Service, AnswersTheFailureValueForIdsThatNameNothing) {
     EXPECT_FALSE(player.Do(&IUserData::ApplyLevel, id, 0).value.skills);
     EXPECT_FALSE(player.Do(&IUserData::ApplyStage, id).cache.skills);
     EXPECT_FALSE(player.Do(&IUserData::QueryStage, id).cache.skills);
-    EXPECT_FALSE(player.Do(&IUserData::Purchase, id, 1));
+    EXPECT_FALSE(player.Do(&IUserData::Purchase, id, 1, false));
     EXPECT_FALSE(player.Do(&IUserData::CollectActive, id, UserActiveType::Day));
     EXPECT_FALSE(player.Do(&IUserData::CollectActiveQuest, id, UserActiveType::Day));
     for (const auto collect :

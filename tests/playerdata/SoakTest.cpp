@@ -226,7 +226,7 @@ class Soak {
 
   Outcome DrawCards() {
     const int times = Pick(-1, 3);
-    const auto drawn = player_->Do(&IUserData::Purchase, AnyID(1), times);
+    const auto drawn = player_->Do(&IUserData::Purchase, AnyID(1), times, false);
     for (const UserItem& card : drawn.value_or(std::vector<UserItem>())) granted_[card.name] += card.count;
     return Paid(drawn.has_value(), -10 * times);
   }

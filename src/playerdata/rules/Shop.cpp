@@ -89,9 +89,11 @@ IUserData::Purchases Shop::QueryPurchases() const {
   return answer;
 }
 
-std::optional<std::vector<UserItem>> Shop::Purchase(std::uint32_t poolID, int times) const {
+std::optional<std::vector<UserItem>> Shop::Purchase(std::uint32_t poolID, int times, bool isFree) const {
   const design::PurchasePool* pool = catalog_.purchasePools.Find(poolID);
-  if (!pool || times < 1 || !TryPay(*pool, times)) return std::nullopt;
+  if (!pool || times < 1) return std::nullopt;
+  const bool isPaid = isFree ? AdvertisementData::Exchange({AdvertisementType::Tip}) : TryPay(*pool, times);
+  if (!isPaid) return std::nullopt;
 
   Currency::Gold().Add(std::int64_t{pool->gold} * times);
   std::vector<UserItem> drawn;

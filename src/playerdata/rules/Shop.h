@@ -18,7 +18,8 @@ class Shop {
   std::vector<UserProduct> QueryProducts() const;
   UserRewards BuyProduct(std::uint32_t productID) const;
   IUserData::Purchases QueryPurchases() const;
-  std::optional<std::vector<UserItem>> Purchase(std::uint32_t poolID, int times) const;
+  /// A free draw is paid with a watched advertisement instead of keys or diamonds.
+  std::optional<std::vector<UserItem>> Purchase(std::uint32_t poolID, int times, bool isFree) const;
 
  private:
   std::vector<const design::Product*> ProductsOf(std::uint32_t seed) const;

@@ -227,7 +227,6 @@ TEST_F(ShopScreen, AdvertDrawChargesNothingButGivesTheGold) {
 
   panel.GetChaInAbsButton();
   Settle();
-  // The service still charges its diamonds for the draw; the shop's mirrors follow the shop's rule.
   EXPECT_GT(TakeDrawLine(), 0);
   EXPECT_EQ(shop->diamondNum(), 100);
   EXPECT_EQ(panel.GetPoolKeyNum(), 0);
@@ -235,6 +234,42 @@ TEST_F(ShopScreen, AdvertDrawChargesNothingButGivesTheGold) {
   const Texts quests = TakeQuests();
   EXPECT_THAT(quests, testing::Contains("GoldsToGet 10"));
   EXPECT_EQ(std::ranges::count_if(quests, [](const std::string& q) { return q.starts_with("DiamondsToUse"); }), 0);
+  EXPECT_EQ(Ask<IUserData::Purchases>([](IUserData& service, auto done) {
+              return service.QueryPurchases(*LoginManager::userID(), done);
+            }).diamond,
+            100)
+      << "the service takes nothing for it either";
+}
+
+TEST_F(ShopScreen, ADrawWithTooFewKeysPaysTheKeysAndDiamondsForTheRest) {
+  Open();
+  Grant(UserRewardType::PurchasePoolKey, 1, "Silver");
+  Grant(UserRewardType::Diamond, 1000);
+  LogIn();
+  MiniStoreLoginStyle& panel = *Panel("Silver");
+  TakeQuests();
+  panel.GetChaInTenButton();
+  Settle();
+  EXPECT_GT(TakeDrawLine(), 0);
+  EXPECT_EQ(panel.GetPoolKeyNum(), 0);
+  EXPECT_EQ(shop->diamondNum(), 100) << "the key and nine draws' diamonds";
+  EXPECT_THAT(TakeQuests(), testing::Contains("DiamondsToUse 900"));
+  EXPECT_EQ(Ask<IUserData::Purchases>([](IUserData& service, auto done) {
+              return service.QueryPurchases(*LoginManager::userID(), done);
+            }).diamond,
+            100);
+}
+
+TEST_F(ShopScreen, APoolLeftOutOfTheKeysHasNone) {
+  Open();
+  Grant(UserRewardType::PurchasePoolKey, 2, "Bronze");
+  LogIn();
+  MiniStoreLoginStyle& silver = *Panel("Silver");
+  silver.SetPoolKeyNum(4);
+  shop->AddKeysEvent("Silver");
+  Settle();
+  EXPECT_EQ(silver.GetPoolKeyNum(), 0);
+  EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 2);
 }
 
 TEST_F(ShopScreen, AccessoryPoolChargesTheMirrorsButShowsNoCards) {

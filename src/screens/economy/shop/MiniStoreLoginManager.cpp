@@ -188,14 +188,11 @@ void MiniStoreLoginManager::ApplyKeys(const IUserData::Purchases& answer, MiniSt
     }
     hasDoneFirstStore = true;
   }
-  for (const IUserData::Purchases::PoolKey& key : answer.poolKeys) {
-    if (key.poolID != panel.id) continue;
-    panel.SetPoolKeyNum(key.count);
-    if (key.count > 0 && std::ranges::find(rePointOpenList, key.poolID) == rePointOpenList.end())
-      rePointOpenList.push_back(key.poolID);
-  }
-  // Keys of other pools alone leave this panel's count as it was.
-  if (answer.poolKeys.empty()) panel.SetPoolKeyNum(0);
+  // The answer lists only the pools that hold keys: one it leaves out has none.
+  const int keys = KeysOf(answer, panel.id);
+  panel.SetPoolKeyNum(keys);
+  if (keys > 0 && std::ranges::find(rePointOpenList, panel.id) == rePointOpenList.end())
+    rePointOpenList.push_back(panel.id);
   ShowRePoint();
 }
 
@@ -237,17 +234,16 @@ void MiniStoreLoginManager::FirstStoreUpdateEvent() {
   firstStoreCheckEvent = false;
 }
 
-void MiniStoreLoginManager::GetCha(int n, std::uint32_t poolID, int price, bool isKeys, bool isFree,
-                                   MiniStoreLoginStyle* panel) {
+void MiniStoreLoginManager::GetCha(int n, std::uint32_t poolID, bool isFree, MiniStoreLoginStyle* panel) {
   if (!panel) return;
   PageAction(fmt::format("StoreCha{} {}", panel->storePoolName, n));
   SetLoading(true);
   gechaStyle = panel;
   const engine::Handle<MiniStoreLoginStyle> drawn(panel);
   StartTask(CallUserData([=, this](IUserData& service, std::uint32_t userID) {
-    return service.Purchase(userID, poolID, n, [=, this](const std::optional<std::vector<UserItem>>& items) {
+    return service.Purchase(userID, poolID, n, isFree, [=, this](const std::optional<std::vector<UserItem>>& items) {
       if (drawn) {
-        ApplyDraw(items, n, price, isKeys, isFree, *drawn);
+        ApplyDraw(items, n, isFree, *drawn);
       } else {
         SetLoading(false);
       }
@@ -255,8 +251,8 @@ void MiniStoreLoginManager::GetCha(int n, std::uint32_t poolID, int price, bool 
   }));
 }
 
-void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>& items, int n, int price, bool isKeys,
-                                      bool isFree, MiniStoreLoginStyle& panel) {
+void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>& items, int n, bool isFree,
+                                      MiniStoreLoginStyle& panel) {
   const int itemCount = items ? static_cast<int>(items->size()) : 0;
   engine::LogError("Card{}", itemCount);
   if (itemCount == 0) {
@@ -294,12 +290,14 @@ void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>
     CountQuest(UserQuest::Type::Cards, itemCount);
   }
 
+  // The mirrors pay as the service did: every key there is, and diamonds for the draws the keys leave.
   if (!isFree) {
-    if (isKeys) {
-      panel.SetPoolKeyNum(panel.poolKeyNum - n);
-    } else {
-      UpdataDimandText(diamondNum_ - n * price);
-      CountQuest(UserQuest::Type::DiamondsToUse, n * price);
+    const int keys = std::clamp(panel.poolKeyNum, 0, n);
+    const int diamonds = (n - keys) * panel.oneCostDiamond;
+    if (keys > 0) panel.SetPoolKeyNum(panel.poolKeyNum - keys);
+    if (diamonds > 0) {
+      UpdataDimandText(diamondNum_ - diamonds);
+      CountQuest(UserQuest::Type::DiamondsToUse, diamonds);
     }
   }
   panel.UpdateTenGetChaShowDiamndCost();

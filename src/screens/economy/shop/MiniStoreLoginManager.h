@@ -81,8 +81,9 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   void FirstStoreUpdateEvent() override;
   bool GetStoreCanCheck() const override { return canStoreCheck; }
 
-  /// Pays n draws of the pool at `price` diamonds a draw, or with keys, or not at all; the panel shows the result.
-  void GetCha(int n, std::uint32_t poolID, int price, bool isKeys, bool isFree, MiniStoreLoginStyle* panel);
+  /// Draws n times from the pool, paid with its keys and then diamonds, or free for a watched advert; the panel shows
+  /// the result.
+  void GetCha(int n, std::uint32_t poolID, bool isFree, MiniStoreLoginStyle* panel);
   /// Re-reads the pool's keys into the panel; with the check it also settles the first visit.
   engine::Task QueryKeys(std::uint32_t poolID, engine::Handle<MiniStoreLoginStyle> panel, bool isCheckFirst);
   /// Forgets the pool's red point.
@@ -183,8 +184,7 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   void AwakeStore(std::span<const UserRewardData> rewards);
   void ApplyStore(const IUserData::Purchases& answer);
   void ApplyKeys(const IUserData::Purchases& answer, MiniStoreLoginStyle& panel, bool isCheckFirst);
-  void ApplyDraw(const std::optional<std::vector<UserItem>>& items, int n, int price, bool isKeys, bool isFree,
-                 MiniStoreLoginStyle& panel);
+  void ApplyDraw(const std::optional<std::vector<UserItem>>& items, int n, bool isFree, MiniStoreLoginStyle& panel);
   void ShowRePoint();
   /// Reads a paid offer's state, collects what was bought and not yet collected, and makes its card when asked to.
   void CreateStorePackage(PurchaseType type, int level, bool isPackage, bool isMakeCard,

@@ -154,12 +154,8 @@ engine::Task MiniStoreLoginStyle::DrawTask(int n, bool isFree) {
   co_await std::move(keys);
   MiniStoreLoginManager* shop = loginManager.get();
   if (!shop) co_return;
-  if (isFree) {
-    shop->GetCha(n, id, oneCostDiamond, false, true, this);
-  } else if (poolKeyNum >= n) {
-    shop->GetCha(n, id, 0, true, false, this);
-  } else if (shop->diamondNum() >= n * oneCostDiamond) {
-    shop->GetCha(n, id, oneCostDiamond, false, false, this);
+  if (isFree || poolKeyNum >= n || shop->diamondNum() >= n * oneCostDiamond) {
+    shop->GetCha(n, id, isFree, this);
   } else {
     getChaFallEvent.Invoke();
   }
