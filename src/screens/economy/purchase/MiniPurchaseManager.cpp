@@ -348,15 +348,14 @@ std::uint32_t MiniPurchaseManager::GetDateTimeNextDay(const std::string& key, in
   engine::Preferences& preferences = engine::Get<engine::Preferences>();
   const engine::DateTime now = engine::Global<engine::Calendar>().LocalNow();
   const engine::DateTime target = now.date().AddDays(1).AddHours(hours);
-  if (preferences.HasKey(key)) {
-    const std::optional<engine::DateTime> stored = engine::DateTime::TryParse(preferences.GetString(key));
-    // A text that no longer reads as a date counts as passed, so the bank does not stay sold for ever.
-    if (!stored || *stored - now <= 0) {
-      engine::LogError("更新");
-      action();
-      preferences.SetString(key, target.ToText());
-    }
-  } else {
+  // A text that does not read as a date is as good as none: the next refresh is stored in its place.
+  const std::optional<engine::DateTime> stored =
+      preferences.HasKey(key) ? engine::DateTime::TryParse(preferences.GetString(key)) : std::nullopt;
+  if (!stored) {
+    preferences.SetString(key, target.ToText());
+  } else if (*stored - now <= 0) {
+    engine::LogError("更新");
+    action();
     preferences.SetString(key, target.ToText());
   }
   return static_cast<std::uint32_t>((target - now) / engine::kTicksPerSecond);
@@ -373,9 +372,15 @@ void MiniPurchaseManager::OnGoldBank(const IUserData::PurchaseItems& answer) {
   maxGoldValue = answer.expMax;
   goldBank_ = answer.status != Status::Invalid;
   if (answer.status == Status::Purchased) CollectRewardsItem(PurchaseType::GoldBank, 0);
-  if (answer.deadline <= 0) {
+  // The bank is sold for the day it was bought in: from one refresh to the next. Its validity only ever grows, so it
+  // tells nothing of that.
+  const engine::Calendar& calendar = engine::Global<engine::Calendar>();
+  const engine::DateTime now = calendar.LocalNow();
+  engine::DateTime lastRefresh = now.date().AddHours(nextDayAddHourGoldBank);
+  if (lastRefresh > now) lastRefresh = lastRefresh.AddDays(-1);
+  const bool isSold = answer.ticks != 0 && calendar.ToLocal(engine::DateTime{answer.ticks}) >= lastRefresh;
+  if (!isSold) {
     if (goldBankStyle) goldBankStyle->noBeSellEvent.Invoke();
-    const engine::DateTime now = engine::Global<engine::Calendar>().LocalNow();
     engine::Get<engine::Preferences>().SetString(kGoldBankKey,
                                                  now.date().AddDays(1).AddHours(nextDayAddHourGoldBank).ToText());
   } else if (goldBankStyle) {

@@ -212,9 +212,23 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
   }
 }
 
-void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
+void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) { StartTask(MoneyPurchaseTask(type, levelValue)); }
+
+engine::Task MiniStoreCostBuyStyle::MoneyPurchaseTask(PurchaseType type, int level) {
+  // A gold bank or a level package below its threshold would give nothing for its price: it is not sold then.
+  if (type == PurchaseType::GoldBank || type == PurchaseType::Level) {
+    bool isBelow = false;
+    co_await CallUserData([type, level, &isBelow](IUserData& data, std::uint32_t) {
+      return data.QueryPurchaseItems(
+          type, level, [&isBelow](const IUserData::PurchaseItems& item) { isBelow = item.exp < item.expMax; });
+    });
+    if (isBelow) {
+      costMoneyBuyFallEvent.Invoke();
+      co_return;
+    }
+  }
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  StartTask(CallPurchaseData([self, type, level = levelValue](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
+  co_await CallPurchaseData([self, type, level](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
     return ledger.Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
       if (!self) return;
       if (bought)
@@ -222,7 +236,7 @@ void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
       else
         self->costMoneyBuyFallEvent.Invoke();
     });
-  }));
+  });
 }
 
 void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type, int level) {
@@ -275,8 +289,10 @@ void MiniStoreCostBuyStyle::GetProductFreeOrAd(std::uint32_t product) {
   StartTask(CallUserData([self, product](IUserData& data, std::uint32_t id) {
     return data.BuyProduct(id, product, [self](UserRewards rewards) {
       if (!self) return;
-      Dispatch(rewards.value_or(std::vector<UserReward>()));
       self->SetLodging(false);
+      // A refusal leaves the product on sale, with nothing shown for it.
+      if (!rewards) return;
+      Dispatch(*rewards);
       self->NoUseMoneyBuyAfterUpdate();
     });
   }));

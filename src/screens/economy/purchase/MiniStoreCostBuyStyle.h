@@ -92,6 +92,7 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
 
  private:
   void MoneyPurchase(PurchaseType type);
+  engine::Task MoneyPurchaseTask(PurchaseType type, int level);
   void OnMoneyPurchase(PurchaseType type, int level);
   void RaiseCurrencyEvent();
   /// Records the watched ad, then buys.

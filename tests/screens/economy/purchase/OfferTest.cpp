@@ -154,6 +154,32 @@ TEST_F(Offers, AnAdProductIsBoughtAfterTheAdAndWithoutOneForTheAdFreeCard) {
   }
 }
 
+TEST_F(Offers, ARefusedFreeProductStaysOnSale) {
+  const std::uint32_t sample = ProductId("Sample");
+  for (const char* sold : {"offer sold", "offer on sale"}) {
+    offer().SetDaliyProductData(false, 0, false, std::nullopt, sample, UserCurrencyType::Free);
+    offer().CostGetRewardBuyLevel();
+    Settle();
+    EXPECT_EQ(Noter::Take("offer").back(), sold) << "the second is refused: one a day";
+    EXPECT_FALSE(At("Offer/Wait").activeSelf());
+    Close(outer());
+  }
+  EXPECT_FALSE(outer().object().activeSelf()) << "a refusal shows no empty popup";
+}
+
+TEST_F(Offers, AGoldBankBelowItsThresholdIsNotSold) {
+  offer().CostMoneyToBuyGoldBank();
+  Settle();
+  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer refused"));
+  EXPECT_EQ(Bought(PurchaseType::GoldBank, 0), 0);
+
+  Grant(UserRewardType::Gold, 1000, "Coins");
+  offer().CostMoneyToBuyGoldBank();
+  Settle();
+  EXPECT_EQ(Bought(PurchaseType::GoldBank, 0), 1) << "the day's gold has reached it";
+  EXPECT_THAT(Cells(outer()), ElementsAre(testing::EndsWith(" 500")));
+}
+
 TEST_F(Offers, ADiamondsForGoldProductNeverSellsOut) {
   Grant(UserRewardType::Diamond, 50, "Gems");
   shop->diamonds = 50;

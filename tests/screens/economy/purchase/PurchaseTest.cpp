@@ -129,6 +129,37 @@ TEST_F(PaidItems, AStoredRefreshThatHasPassedPutsTheBankOnSaleOnceAndMovesToTomo
             engine::DateTime::FromUnixSeconds(Today(86'400)).ToText());
 }
 
+TEST_F(PaidItems, AStoredRefreshThatDoesNotReadAsADateIsReplacedWithoutARefresh) {
+  now = Today(5400);
+  engine::Get<engine::Preferences>().SetString(MiniPurchaseManager::kGoldBankKey, "soon");
+  Noter::Take();
+  engine.Step(3);
+  EXPECT_TRUE(test::TakeErrors("更新").empty());
+  EXPECT_THAT(Noter::Take("bank on sale"), IsEmpty());
+  EXPECT_EQ(engine::Get<engine::Preferences>().GetString(MiniPurchaseManager::kGoldBankKey),
+            engine::DateTime::FromUnixSeconds(Today(86'400)).ToText());
+}
+
+TEST_F(PaidItems, ABankBoughtOnAnEarlierDayIsOnSaleAtTheNextStart) {
+  LogIn();
+  Grant(UserRewardType::Gold, 1000, "Coins");
+  Buy(PurchaseType::GoldBank, 0);
+  CollectDirectly(PurchaseType::GoldBank, 0);
+  const struct {
+    std::int64_t later;
+    const char* shown;
+  } cases[] = {{60, "bank sold"}, {86'400, "bank on sale"}};
+  const std::int64_t bought = now;
+  for (const auto& c : cases) {
+    now = bought + c.later;
+    Noter::Take();
+    paid().QueryPurchasItem({});
+    Settle();
+    EXPECT_THAT(Noter::Take("bank "), testing::Contains(c.shown)) << c.later;
+    test::TakeErrors("更新");
+  }
+}
+
 TEST_F(PaidItems, TheBankKeepsOnlyRisesOfTheLobbysGold) {
   LogIn();
   const int start = paid().goldValue;
