@@ -210,11 +210,14 @@ TEST_F(SuperWeapons, SelectingStoresTheWeaponAndOnlyThenOffersTheWayBack) {
   EXPECT_TRUE(IsShown("Weapons/Return"));
   EXPECT_EQ(store().GetInt("UserWeaponSelected"), 2);
 
-  // A locked weapon has no id, which the player data refuses: the screen shows it selected but offers no way back.
+  // A locked weapon has no id, which the player data refuses: the screen goes back to the weapon selected before.
   cell(2).ChooseApply();
   screen().SelectItem();
   engine.Step(3);
-  EXPECT_FALSE(IsShown("Weapons/Return"));
+  EXPECT_TRUE(IsShown("Weapons/Return"));
+  EXPECT_THAT(Cells(), ElementsAre("Hammer - - -", "Cannon - - selected", "Laser locked chosen -"));
+  EXPECT_FALSE(IsShown("Weapons/Selected"));
+  EXPECT_FALSE(IsShown("Weapons/Select")) << "a locked weapon still cannot be selected";
   EXPECT_EQ(store().GetInt("UserWeaponSelected"), 2);
 }
 

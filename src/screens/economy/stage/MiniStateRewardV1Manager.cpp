@@ -144,6 +144,7 @@ void MiniStateRewardV1Manager::ApplyStage(const LoginManager::Stage& stage, cons
   if (keepStartCostEnergyText) keepStartCostEnergyText->set_text(std::to_string(answer.energy));
   if (restCostEnergyText) restCostEnergyText->set_text(std::to_string(answer.levelEnergy));
   keepStartNeedEngey = answer.energy;
+  restartNeedEnergy_ = answer.levelEnergy;
   HideLoading();
   const LoginManager* lobby = LoginManager::instance().get();
   OnEnergyChanged(lobby ? lobby->energy() : 0);
@@ -403,7 +404,8 @@ void MiniStateRewardV1Manager::NewContinue() {
 
 void MiniStateRewardV1Manager::ApplyStart(bool isRestart) {
   LoginManager* lobby = LoginManager::instance().get();
-  if (lobby && lobby->energy() >= keepStartNeedEngey) lobby->ApplyStart(isRestart);
+  // A fresh run costs the level's energy, a continued one the stage's.
+  if (lobby && lobby->energy() >= (isRestart ? restartNeedEnergy_ : keepStartNeedEngey)) lobby->ApplyStart(isRestart);
 }
 
 void MiniStateRewardV1Manager::CheckExStyleFullInPlayButton() {

@@ -86,6 +86,8 @@ class MiniStateRewardV1Manager final : public engine::Behaviour, public IRoleSta
   std::vector<std::uint32_t> rewardRepointList;
   LoginManager::Stage currentStageId;
   int keepStartNeedEngey = 0;
+  /// The energy of a fresh run from the stage.
+  int restartNeedEnergy_ = 0;
   std::vector<std::string> cahsSkills;
   std::string continueRoleName, currentPackageName;
   int currentNormalCount = 0, currentSupCount = 0;

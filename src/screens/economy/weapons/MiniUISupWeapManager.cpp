@@ -157,11 +157,16 @@ void MiniUISupWeapManager::SetChooseItem(int index) {
   if (MiniUISupWeapChooseItem* before = Cell(lastChooseIndex)) before->SetChoose(false);
   lastChooseIndex = index;
 
-  if (wasLocked) {
+  ShowChosenState(*tapped, wasLocked);
+  ShowWeapon(index, false);
+}
+
+void MiniUISupWeapManager::ShowChosenState(const MiniUISupWeapChooseItem& chosen, bool isLocked) {
+  if (isLocked) {
     Show(selected, false);
     Show(selectButton, false);
     if (unLockText) {
-      unLockText->set_text(tapped->unLockParValue);
+      unLockText->set_text(chosen.unLockParValue);
       ShowText(unLockText, true);
     }
   } else {
@@ -170,10 +175,10 @@ void MiniUISupWeapManager::SetChooseItem(int index) {
     Show(selectButton, !isSelected);
     ShowText(unLockText, false);
   }
-  ShowWeapon(index, false);
 }
 
 void MiniUISupWeapManager::SelectItem() {
+  const int previous = lastSelectIndex;
   if (lastSelectIndex != -1 && lastSelectIndex != currentChooseIndex) {
     if (MiniUISupWeapChooseItem* before = Cell(lastSelectIndex)) before->Select(false);
   }
@@ -185,16 +190,26 @@ void MiniUISupWeapManager::SelectItem() {
   ShowText(unLockText, false);
   lastSelectIndex = currentChooseIndex;
   Show(returnButton, false);
-  StartTask(Confirm(chosen ? chosen->GetWeapId() : 0));
+  StartTask(Confirm(chosen ? chosen->GetWeapId() : 0, previous));
 }
 
-engine::Task MiniUISupWeapManager::Confirm(std::uint32_t weaponID) {
+engine::Task MiniUISupWeapManager::Confirm(std::uint32_t weaponID, int previous) {
   // The player may leave only once the selection is stored.
-  return CallUserData([this, weaponID](IUserData& service, std::uint32_t user) {
-    return service.SelectWeapon(user, weaponID, [this](bool isStored) {
-      if (isStored) Show(returnButton, true);
+  return CallUserData([this, weaponID, previous](IUserData& service, std::uint32_t user) {
+    return service.SelectWeapon(user, weaponID, [this, previous](bool isStored) {
+      if (!isStored) Unselect(previous);
+      Show(returnButton, true);
     });
   });
+}
+
+void MiniUISupWeapManager::Unselect(int previous) {
+  // The service keeps the weapon it had: so does the screen, and the chosen cell can be selected again.
+  if (MiniUISupWeapChooseItem* refused = Cell(currentSelectIndex); refused && currentSelectIndex != previous)
+    refused->Select(false);
+  if (MiniUISupWeapChooseItem* kept = Cell(previous)) kept->Select(true);
+  currentSelectIndex = lastSelectIndex = previous;
+  if (const MiniUISupWeapChooseItem* chosen = Cell(currentChooseIndex)) ShowChosenState(*chosen, chosen->GetIsLock());
 }
 
 void MiniUISupWeapManager::StartFirstGetUltraWeap() { StartTask(WaitForHint()); }

@@ -109,7 +109,11 @@ class MiniUISupWeapManager final : public engine::Behaviour {
 
   engine::Task Open();
   void ApplyWeapons(const std::vector<UserWeapon>& owned);
-  engine::Task Confirm(std::uint32_t weaponID);
+  /// Stores the selection; a refusal returns to the one selected before.
+  engine::Task Confirm(std::uint32_t weaponID, int previous);
+  void Unselect(int previous);
+  /// The selected marker, the select button and the unlock text, for the chosen cell.
+  void ShowChosenState(const MiniUISupWeapChooseItem& chosen, bool isLocked);
   engine::Task WaitForHint();
   /// Fills the description; `showParts` also shows the part pictures it fills.
   void ShowWeapon(int index, bool showParts);

@@ -364,6 +364,22 @@ TEST_F(StagePanel, StartsOnlyWithTheContinuePrice) {
   EXPECT_THAT(Noter::Take(), testing::Contains("affordable"));
 }
 
+TEST_F(StagePanel, ARestartIsPricedAtTheLevelsEnergy) {
+  Reach(2, {"Fire1"});
+  Select(3, "3");
+  // A stage whose saved run costs more to continue than the level does to start afresh.
+  panel->keepStartNeedEngey = 9;
+  LoginManager::instance()->set_energy(5);
+  test::TakeWarnings();
+  panel->ApplyStart(false);
+  Settle(4);
+  EXPECT_TRUE(test::TakeWarnings().empty()) << "nothing was asked of the player's data";
+  panel->ApplyStart(true);
+  Settle(4);
+  // The lobby here lists no level, so the service is asked for none and says so.
+  EXPECT_FALSE(test::TakeWarnings().empty()) << "five energy is the restart's price";
+}
+
 TEST_F(StagePanel, TheContinueCheckReportsEmptyPositionsOnlyWhileCardsAreLeftToPlace) {
   MiniCarLevelLoginManager& cards = *At("Cards").Get<MiniCarLevelLoginManager>();
   const char* weapons = At("Roles").Get<Mini_RoleManager>()->GetCheckEmptySlot() ? "weapons room" : "weapons full";
