@@ -86,7 +86,7 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
 TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   EnterLobby();
   Open("TasksButton");
-  EXPECT_EQ(TextAt("DayList/Content/Row/Name"), "Drop in");
+  EXPECT_EQ(TextAt("DayList/Content/Row/Name"), "Log in today");
   TapAndSettle("DayList/Content/Row/Collect");
   const auto day = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
   ASSERT_FALSE(day.quests.empty());
@@ -109,7 +109,7 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   EXPECT_TRUE(boxes.actives.front().flag.Has(UserActive::Flag::Collected));
   EXPECT_FALSE(boxes.actives[1].flag.Has(UserActive::Flag::Collected));
   Open("ThisWeek");
-  EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Long march");
+  EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Spend 80 energy");
   Tap("TasksPanel/Window/Close");
   Step(2);
   ExpectAtTheLevels();

@@ -39,8 +39,9 @@ class SignIn : public Menu {
     Open(R"(
 - name: Week
   active: false
-  Mini_CSignIn: {view: Panel}
+  Mini_CSignIn: {view: Panel, CanShowRedPoint: Red.SetActive(true), CanNotShowRedPoint: Red.SetActive(false)}
   children:
+    - {name: Red, active: false}
     - name: Panel
       active: false
       Mini_VSignIn: {styles: [Days/Day, Days/LastDay], group: Days}
@@ -111,6 +112,16 @@ TEST_F(SignIn, CollectingMarksTodayWithoutTheOverlay) {
   engine.Step(3);
   EXPECT_THAT(Days(), testing::Contains("Wed 30 collected Day")) << "a refused collect changes nothing";
   EXPECT_TRUE(PopupCells().empty());
+}
+
+TEST_F(SignIn, ItsRedPointIsOnWhileTodayWaits) {
+  LogInOnDays(2);
+  EXPECT_TRUE(At("Week/Red").activeSelf());
+  SetOpen("Week/Panel", true);
+  finger.Tap(*RowOf("Week/Panel/Days", "Tue").Find("Collect"));
+  engine.Step(3);
+  EXPECT_FALSE(At("Week/Red").activeSelf());
+  SetOpen("Popup", false);
 }
 
 TEST_F(SignIn, TheLobbysNextListingBringsTheNewDaysLogin) {

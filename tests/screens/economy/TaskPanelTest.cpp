@@ -35,7 +35,10 @@ class TaskPanel : public Menu {
     mini_cActive: Guide
     moveIconEffectData: {index: 0}
     miniFundAndWarOrderManager: [Fund, Pass]
+    CanShowRedPoint: Red.SetActive(true)
+    CanNotShowRedPoint: Red.SetActive(false)
   children:
+    - {name: Red, active: false}
     - {name: Guide, Mini_CActive: {activeGuideEvent: [Shop.SetActive(true)], guideEvent: [{type: GoldsToGet, index: 0}]}}
     - {name: Boxes, NotingBoxes: {}}
     - {name: Fund, NotingTrack: {}}
@@ -122,6 +125,22 @@ TEST_F(TaskPanel, TheLobbysNextListingPastMidnightBringsTheNewDay) {
   EXPECT_EQ(Shown().front(), "Visit 10 ready") << "today's login, and today's task";
 }
 
+TEST_F(TaskPanel, ItsRedPointIsOnWhileATaskCanBeCollected) {
+  LogIn();
+  EXPECT_TRUE(At("Daily/Red").activeSelf()) << "the day's visit";
+  SetOpen("Daily/Panel", true);
+  finger.Tap(*Row("Visit").Find("Collect"));
+  engine.Step(3);
+  EXPECT_TRUE(At("Daily/Red").activeSelf()) << "its points open the box";
+  // As the boxes mark the one they collected.
+  panel->model_->GetActiveData()->actives.at(0).flag.Set(UserActive::Flag::Collected);
+  engine.Step();
+  EXPECT_FALSE(At("Daily/Red").activeSelf());
+  Mini_EventManager::TriggerEvent(CollectTaskData{Type::GoldsToUse, 5});
+  engine.Step();
+  EXPECT_TRUE(At("Daily/Red").activeSelf()) << "progress from the bus finished the spending";
+}
+
 TEST_F(TaskPanel, StopsListeningWhenDisabled) {
   LogIn();
   At("Daily").SetActive(false);
@@ -154,17 +173,22 @@ TEST_F(TaskPanel, CollectingATaskAddsItsPointsToThePanelAndTheTracks) {
   EXPECT_EQ(answer.exp, pointsBefore + 10);
 }
 
-TEST_F(TaskPanel, ARefusedCollectChangesNothing) {
+TEST_F(TaskPanel, ARefusedCollectShowsTheServicesProgressAgain) {
   LogIn();
+  // The bus says more than the service counted.
+  Mini_EventManager::TriggerEvent(CollectTaskData{Type::GoldsToGet, 100});
   SetOpen("Daily/Panel", true);
+  EXPECT_EQ(Shown().at(1), "Earn 20 ready");
   const int pointsBefore = panel->model_->GetActiveData()->exp;
   finger.Tap(*Row("Earn").Find("Collect"));
-  engine.Step(3);
+  engine.Step(4);
 
   EXPECT_FALSE(IsLoading());
-  EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"));
   EXPECT_EQ(panel->model_->GetActiveData()->exp, pointsBefore);
   EXPECT_TRUE(track("Fund").gained.empty());
+  SetOpen("Daily/Panel", false);
+  SetOpen("Daily/Panel", true);
+  EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"));
 }
 
 TEST_F(TaskPanel, GoToRaisesTheEventOfTheTaskTypeOnly) {

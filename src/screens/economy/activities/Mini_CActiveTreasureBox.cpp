@@ -48,13 +48,10 @@ void Mini_CActiveTreasureBox::OnStart(Mini_MDailyActive& model) { model_ = &mode
 void Mini_CActiveTreasureBox::Show() {
   const IUserData::Actives* answer = model_ ? model_->GetActiveData() : nullptr;
   if (!answer || !view_) return;
-  using CollectType = Mini_ActiveStyle::CollectType;
   Mini_VActiveTreasureBox::Data boxes{.sum = answer->exp};
   for (const UserActive& box : answer->actives) {
-    const CollectType state = box.flag.Has(UserActive::Flag::Collected) ? CollectType::collected
-                              : answer->exp < box.exp                   ? CollectType::cannotCollect
-                                                                        : CollectType::canCollect;
-    boxes.data.push_back({.count = box.exp, .type = state, .action = [this, id = box.id] { Collect(id); }});
+    boxes.data.push_back(
+        {.count = box.exp, .type = BoxState(box, answer->exp), .action = [this, id = box.id] { Collect(id); }});
   }
   view_->Show(boxes);
 }

@@ -45,7 +45,20 @@ void Mini_CDailyActive::Describe(engine::Type<Mini_CDailyActive>& type) {
       .Field("mini_cActiveTreasuerBox", &Mini_CDailyActive::mini_cActiveTreasuerBox_)
       .Field("mini_cActive", &Mini_CDailyActive::mini_cActive_)
       .Field("moveIconEffectData", &Mini_CDailyActive::moveIconEffectData_)
-      .Field("miniFundAndWarOrderManager", &Mini_CDailyActive::miniFundAndWarOrderManager_);
+      .Field("miniFundAndWarOrderManager", &Mini_CDailyActive::miniFundAndWarOrderManager_)
+      .Field("CanShowRedPoint", &Mini_CDailyActive::CanShowRedPoint)
+      .Field("CanNotShowRedPoint", &Mini_CDailyActive::CanNotShowRedPoint);
+}
+
+void Mini_CDailyActive::OnUpdate() {
+  const IUserData::Actives* answer = model_ ? model_->GetActiveData() : nullptr;
+  if (!answer) return;
+  constexpr auto kReady = Mini_ActiveStyle::CollectType::canCollect;
+  const bool isQuestReady =
+      std::ranges::any_of(answer->quests, [](const UserQuest& quest) { return QuestState(quest) == kReady; });
+  const bool isBoxReady =
+      std::ranges::any_of(answer->actives, [&](const UserActive& box) { return BoxState(box, answer->exp) == kReady; });
+  ShowRedPoint(isRedPointShown_, isQuestReady || isBoxReady, CanShowRedPoint, CanNotShowRedPoint);
 }
 
 void Mini_CDailyActive::OnStart() {
@@ -100,10 +113,10 @@ void Mini_CDailyActive::CollectQuest(std::uint32_t questID, engine::SceneObject&
   StartTask(CallUserData([this, questID, row = engine::Handle<engine::SceneObject>(&row)](IUserData& service,
                                                                                           std::uint32_t) {
     return service.CollectActiveQuest(model_->UserId(), questID, model_->Type(), [=, this](const UserRewards& granted) {
-      // A refused collect changes nothing here: the task stays as the service has it.
       if (granted) OnQuestCollected(questID, row);
       HideLoading();
-      if (!granted) return;
+      // A refused collect means the panel's count ran ahead of the service's: the service's is read again.
+      if (!granted) return OnUserID(model_->UserId());
       const auto& quests = model_->GetActiveData()->quests;
       const auto quest = std::ranges::find(quests, questID, &UserQuest::id);
       const int points = quest == quests.end() ? 0 : FirstRewardCount(*quest);

@@ -83,9 +83,13 @@ class Mini_CDailyActive final : public engine::Behaviour {
   /// Objects holding the tracks that gain the points collected here.
   std::vector<engine::Handle<engine::SceneObject>> miniFundAndWarOrderManager_;
   std::unique_ptr<Mini_MDailyActive> model_;
+  /// Raised as a task or a box of the period comes to wait to be collected, and as none does any more.
+  engine::Event<> CanShowRedPoint, CanNotShowRedPoint;
 
  private:
   void OnStart() override;
+  // The answer, collects here and at the boxes, and progress from the bus all change what waits.
+  void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -94,6 +98,8 @@ class Mini_CDailyActive final : public engine::Behaviour {
   void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row);
   void Goto(UserQuest::Type type);
   IActiveTreasureBox* TreasureBox() const;
+
+  std::optional<bool> isRedPointShown_;
 
   engine::ListenerToken levelsToken_{};
 };

@@ -38,7 +38,21 @@ void Mini_VSignIn::Show(const std::vector<Data>& rows) {
   }
 }
 
-void Mini_CSignIn::Describe(engine::Type<Mini_CSignIn>& type) { type.Field("view", &Mini_CSignIn::view_); }
+void Mini_CSignIn::Describe(engine::Type<Mini_CSignIn>& type) {
+  type.Field("view", &Mini_CSignIn::view_)
+      .Field("CanShowRedPoint", &Mini_CSignIn::CanShowRedPoint)
+      .Field("CanNotShowRedPoint", &Mini_CSignIn::CanNotShowRedPoint);
+}
+
+void Mini_CSignIn::OnUpdate() {
+  const IUserData::SignIn* week = model_ ? model_->GetSigninData() : nullptr;
+  if (!week) return;
+  bool isWaiting = false;
+  for (std::size_t i = 0; i < week->actives.size(); ++i)
+    isWaiting =
+        isWaiting || SignInDayState(week->actives[i], i, week->day) == Mini_ActiveStyle::CollectType::canCollect;
+  ShowRedPoint(isRedPointShown_, isWaiting, CanShowRedPoint, CanNotShowRedPoint);
+}
 
 void Mini_CSignIn::OnStart() {
   model_ = std::make_unique<Mini_MSignIn>();
@@ -74,10 +88,7 @@ void Mini_CSignIn::Show() {
   for (std::size_t i = 0; i < week->actives.size(); ++i) {
     const UserActive& day = week->actives[i];
     const UserRewardData* first = day.rewards.empty() ? nullptr : &day.rewards.front();
-    // Only today's row can be collected: a past day left uncollected cannot be any more.
-    const CollectType state = day.flag.Has(UserActive::Flag::Collected) ? CollectType::collected
-                              : week->day == static_cast<int>(i) + 1    ? CollectType::canCollect
-                                                                        : CollectType::cannotCollect;
+    const CollectType state = SignInDayState(day, i, week->day);
     rows.push_back({.tip = day.name,
                     .sprite = first && database ? database->GetItemSprite(first->name) : nullptr,
                     .name = first ? first->name : std::string(),

@@ -66,14 +66,18 @@ class Mini_CSignIn final : public engine::Behaviour {
 
   engine::Handle<Mini_VSignIn> view_;
   std::unique_ptr<Mini_MSignIn> model_;
+  /// Raised as today's day comes to wait to be collected, and as it is collected.
+  engine::Event<> CanShowRedPoint, CanNotShowRedPoint;
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
   void OnUserID(std::uint32_t id);
   void OnCollected(std::span<const UserReward> granted);
 
   engine::ListenerToken levelsToken_{};
+  std::optional<bool> isRedPointShown_;
 };
 
 }  // namespace Kestrova

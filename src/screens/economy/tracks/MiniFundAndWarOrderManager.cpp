@@ -81,7 +81,7 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
   int remaining = answer.exp;
   alwExpValue_ = answer.exp;
   maxLevelValue_ = static_cast<int>(answer.values.size());
-  bool isReaching = true, hasCollectable = false;
+  bool isReaching = true;
   for (std::size_t i = 0; i < answer.values.size(); ++i) {
     const UserPurchaseToken& token = answer.values[i];
     bool isReached = false;
@@ -89,10 +89,6 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
       remaining -= token.exp;
       ++levelValue_;
       isReached = true;
-      if (!token.flag.Has(UserPurchaseToken::Flag::Collected) && unlocked) {
-        hasRewardToGet.Invoke();
-        hasCollectable = true;
-      }
     } else if (isReaching) {
       isReaching = false;
       expValue_ = remaining;
@@ -118,9 +114,28 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
   ShowLevel();
   if (column == 1 && unlocked) isMidOrderEvent.Invoke();
   if (column == 2 && unlocked) isMaxOrderEvent.Invoke();
-  if (!hasCollectable) noRewardToGet.Invoke();
-  LastLevelValue_ = levelValue_;
+  ShowRewardState();
 }
+
+bool MiniFundAndWarOrderManager::HasRewardToGet() const {
+  for (int i = 0; i < levelValue_ && i < static_cast<int>(lineParentStyleList.size()); ++i) {
+    const MiniFundAndWarOrderLineParentStyle* row = lineParentStyleList[i].get();
+    if (!row) continue;
+    for (std::size_t column = 0; column < goldWarOrderLevelList.size(); ++column) {
+      if (!goldWarOrderLevelList[column] || column >= row->miniFundAndWarOrderStyles.size()) continue;
+      const MiniFundAndWarOrderRecParentStyle* cell = row->miniFundAndWarOrderStyles[column].get();
+      if (!cell) continue;
+      for (const auto& item : cell->GetMinRectStylesList()) {
+        if (item && !item->GetCollectValue()) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whatever changed, the track says once whether a reached row of an open column is still to be taken: each column
+// answers apart, and one with nothing must not hide another's rewards.
+void MiniFundAndWarOrderManager::ShowRewardState() { (HasRewardToGet() ? hasRewardToGet : noRewardToGet).Invoke(); }
 
 void MiniFundAndWarOrderManager::ShowExp() {
   if (ExpText) ExpText->set_text(std::to_string(expValue_) + "/" + std::to_string(expTargetValue_));
@@ -148,25 +163,19 @@ void MiniFundAndWarOrderManager::AddExp(int exp) {
     hasGained = true;
     if (levelValue_ < static_cast<int>(lineParentStyleList.size()) && lineParentStyleList[levelValue_])
       expTargetValue_ = lineParentStyleList[levelValue_]->GetFinalExp();
-    hasRewardToGet.Invoke();
   }
   ShowLevel();
-  if (hasGained) RefreshColumns(false);
+  if (hasGained) RefreshColumns();
   ShowExp();
 }
 
-void MiniFundAndWarOrderManager::RefreshColumns(bool bought) {
+void MiniFundAndWarOrderManager::RefreshColumns() {
   for (int column = 0; column < static_cast<int>(goldWarOrderLevelList.size()); ++column)
-    RefreshColumn(column, goldWarOrderLevelList[column], bought);
+    RefreshColumn(column, goldWarOrderLevelList[column]);
+  ShowRewardState();
 }
 
-void MiniFundAndWarOrderManager::RefreshColumn(int column, bool unlocked, bool bought) {
-  if (bought) {
-    if (levelValue_ != 0) hasRewardToGet.Invoke();
-  } else if (LastLevelValue_ < levelValue_) {
-    hasRewardToGet.Invoke();
-    LastLevelValue_ = levelValue_;
-  }
+void MiniFundAndWarOrderManager::RefreshColumn(int column, bool unlocked) {
   for (int i = 0; i < maxLevelValue_; ++i) {
     MiniFundAndWarOrderLineParentStyle* row = Row(i);
     if (!row) continue;
@@ -213,7 +222,7 @@ void MiniFundAndWarOrderManager::ApplyTier(int level, PurchaseType type, const I
                         answer.status == IUserData::PurchaseItems::Status::Valid;
   const bool wasLocked = !goldWarOrderLevelList[column];
   goldWarOrderLevelList[column] = unlocked;
-  if (wasLocked) RefreshColumns(false);
+  if (wasLocked) RefreshColumns();
   if (answer.status != IUserData::PurchaseItems::Status::Purchased) return;
   // Bought but not yet taken: the tier's own rewards are collected now.
   ShowLoading();
@@ -236,7 +245,7 @@ void MiniFundAndWarOrderManager::ApplyTier(int level, PurchaseType type, const I
 void MiniFundAndWarOrderManager::UpdateAfterBuyPass(int level, bool active) {
   const std::size_t column = static_cast<std::size_t>(level) + 1;
   if (column < goldWarOrderLevelList.size()) goldWarOrderLevelList[column] = active;
-  RefreshColumns(true);
+  RefreshColumns();
 }
 
 // Collecting.
@@ -263,12 +272,12 @@ void MiniFundAndWarOrderManager::OnCollected(const UserRewards& granted) {
         row->miniFundAndWarOrderStyles[column]->UpdateCollectRectStyleData(true);
     }
   }
+  ShowRewardState();
 }
 
 void MiniFundAndWarOrderManager::Dispatch(const std::vector<UserReward>& granted) {
   CollectRewardEvent.Invoke();
   ShowCollectRewardItem(DispatchRewards(granted));
-  noRewardToGet.Invoke();
   HideLoading();
   engine::LogError("收集全部奖励");
 }

@@ -60,7 +60,7 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
   std::vector<bool> goldWarOrderLevelList;
   int OneLineChildCount_ = 0;
   PurchaseType targetType = PurchaseType::Other;
-  int levelValue_ = 0, maxLevelValue_ = 0, LastLevelValue_ = 0, expValue_ = 0, expTargetValue_ = 0, alwExpValue_ = 0;
+  int levelValue_ = 0, maxLevelValue_ = 0, expValue_ = 0, expTargetValue_ = 0, alwExpValue_ = 0;
   float expProcessValue_ = 0;
   std::vector<engine::Handle<MiniFundAndWarOrderLineParentStyle>> lineParentStyleList;
   bool hasCreateShow = false, storeWarOrderHasCreate = false;
@@ -70,8 +70,10 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
 
   void ShowCreate(PurchaseType type);
   void ApplyColumn(int column, const IUserData::PurchaseTokens& answer);
-  void RefreshColumn(int column, bool unlocked, bool bought);
-  void RefreshColumns(bool bought);
+  void RefreshColumn(int column, bool unlocked);
+  void RefreshColumns();
+  bool HasRewardToGet() const;
+  void ShowRewardState();
   void ShowExp();
   void ShowLevel();
   void ApplyTier(int level, PurchaseType type, const IUserData::PurchaseItems& answer);

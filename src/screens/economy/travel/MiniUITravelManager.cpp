@@ -225,10 +225,10 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
   // A refused travel spent nothing and took none of the day's travels; an accepted one that rolled nothing did.
   if (!granted) return;
   Dispatch(granted);
+  // The travel task counts collects only, as the service does: a quick travel brings no one home.
   if (isAd) {
     --useAbsTravelTimes_;
     ShowAdTravelsLeft();
-    CountQuest(UserQuest::Type::Tip, 1);
     return;
   }
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_energy(lobby->energy() - engerTravelValue_);
@@ -236,7 +236,6 @@ void MiniUITravelManager::OnQuickTravel(const UserRewards& granted, bool isAd) {
     --useEngerTravelTimes_;
     ShowEnergyTravelsLeft();
   }
-  CountQuest(UserQuest::Type::Tip, 1);
   CountQuest(UserQuest::Type::EnergiesToUse, engerTravelValue_);
 }
 

@@ -138,13 +138,11 @@ TEST_F(PassAt25, TheExperienceIsSpentRowByRow) {
   EXPECT_EQ(Progress(), "2 5/20");
   EXPECT_THAT(Rows(), ElementsAre("1 reached open/left shut/left", "2 reached current open/left shut/left",
                                   "3 ahead open/left shut/left"));
-  EXPECT_THAT(Events(), ElementsAre("track can collect", "track can collect", "track nothing to collect",
-                                    "track nothing to collect"))
-      << "the free column has two rows to collect, the locked tiers none";
+  EXPECT_THAT(Events(), testing::Each("track can collect"))
+      << "the free column has two rows to collect, and the locked tiers, answering after it, hide none of them";
 
   track->AddExp(15);
-  // Once for the row gained, once more as the free column is refreshed with it.
-  EXPECT_THAT(Events(), ElementsAre("track can collect", "track can collect"));
+  EXPECT_THAT(Events(), ElementsAre("track can collect"));
   EXPECT_EQ(Progress(), "Max 0/20");
   EXPECT_THAT(Rows(), ElementsAre("1 reached open/left shut/left", "2 reached open/left shut/left",
                                   "3 reached current open/left shut/left"));
@@ -164,7 +162,7 @@ TEST_F(PassAt25, BuyingATierUnlocksItsColumnAndOneCollectTakesEveryReachedRow) {
 
   track->CollectRewards();
   Settle(3);
-  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 3", "Plain:Gem 3"));
+  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 6", "Plain:Gem 6")) << "each name with all of its rows";
   EXPECT_THAT(Events(), ElementsAre("track collecting", "track nothing to collect"));
   EXPECT_THAT(Rows(), ElementsAre("1 reached open/taken open/taken", "2 reached current open/taken open/taken",
                                   "3 ahead open/left open/left"));

@@ -172,10 +172,8 @@ TEST_F(Travel, EnergyQuickTravelsSpendTheLobbysEnergyAndUseUpTheDay) {
   EXPECT_EQ(Energy(), energy - 8);
   EXPECT_EQ(At("Travel/EnergyLeft").Get<engine::ui::Text>()->text(), "0");
   EXPECT_THAT(Events(), ElementsAre("shown", "energy left", "shown", "energy over"));
-  EXPECT_EQ(quests, (Quests{{UserQuest::Type::Tip, 1},
-                            {UserQuest::Type::EnergiesToUse, 4},
-                            {UserQuest::Type::Tip, 1},
-                            {UserQuest::Type::EnergiesToUse, 4}}));
+  EXPECT_EQ(quests, (Quests{{UserQuest::Type::EnergiesToUse, 4}, {UserQuest::Type::EnergiesToUse, 4}}))
+      << "the travel task counts collects only, as the service does";
   travel->EngentQualyTravel();
   Settle(3);
   EXPECT_THAT(Events(), ElementsAre("energy refused"));
@@ -247,7 +245,7 @@ TEST_F(Travel, AnAdQuickTravelIsTakenWhileAdsAreLeft) {
   Settle(5);
   EXPECT_EQ(At("Travel/AdsLeft").Get<engine::ui::Text>()->text(), "0");
   EXPECT_THAT(Events(), ElementsAre("shown", "ads over"));
-  EXPECT_EQ(quests, (Quests{{UserQuest::Type::Tip, 1}}));
+  EXPECT_TRUE(quests.empty());
   travel->AbsQualyTravel();
   Settle(5);
   EXPECT_TRUE(Noter::Take().empty());
