@@ -52,8 +52,8 @@ std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward>
         isShown = false;
         break;
       case UserRewardType::Item:
+        // Shown too: plumes and the like are what the player collects them for.
         items.push_back({.name = reward.name, .id = reward.id, .count = reward.count});
-        isShown = false;
         break;
       default:
         break;

@@ -68,6 +68,7 @@ void MiniStoreLoginManager::Describe(engine::Type<MiniStoreLoginManager>& type) 
       .Field("OneGetChaEndCardEvent", &MiniStoreLoginManager::OneGetChaEndCardEvent)
       .Field("TenGetChaEndCardEvent", &MiniStoreLoginManager::TenGetChaEndCardEvent)
       .Field("finalTenGetChaEvent", &MiniStoreLoginManager::finalTenGetChaEvent)
+      .Field("drawGoldEvent", &MiniStoreLoginManager::drawGoldEvent)
       .Field("nextGetChaHasEnghtOneKeyOrDiamdEvent", &MiniStoreLoginManager::nextGetChaHasEnghtOneKeyOrDiamdEvent)
       .Field("nextGetChaNoEnghtOneKeyOrDiamdEvent", &MiniStoreLoginManager::nextGetChaNoEnghtOneKeyOrDiamdEvent)
       .Field("nextGetChaHasEnghtTenKeyOrDiamdEvent", &MiniStoreLoginManager::nextGetChaHasEnghtTenKeyOrDiamdEvent)
@@ -305,6 +306,7 @@ void MiniStoreLoginManager::ApplyDraw(const std::optional<std::vector<UserItem>>
 
   const int gold = panel.oneGetChaGetGoldCount * n;
   if (LoginManager* lobby = LoginManager::instance().get()) lobby->set_gold(lobby->gold() + gold);
+  drawGoldEvent.Invoke(std::to_string(gold));
   CountQuest(UserQuest::Type::GoldsToGet, gold);
   if (ICardTalents* talents = FindNeighbour<ICardTalents>()) talents->CheckGold();
 

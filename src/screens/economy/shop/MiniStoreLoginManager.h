@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
+#include "framework/Events.h"
 #include "playerdata/IUserData.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/collection/roles/RoleNeighbours.h"
@@ -127,6 +128,8 @@ class MiniStoreLoginManager final : public engine::Behaviour,
   engine::Event<> InputActiveEvent;
   engine::Event<> rePointOpen, rePointClose;
   engine::Event<> OneGetChaEndCardEvent, TenGetChaEndCardEvent, finalTenGetChaEvent;
+  /// The gold that a draw gave beside its cards, as decimal text, so that the drawn cards show it with them.
+  Nerq::UI::StringEvent drawGoldEvent;
   engine::Event<> nextGetChaHasEnghtOneKeyOrDiamdEvent, nextGetChaNoEnghtOneKeyOrDiamdEvent,
       nextGetChaHasEnghtTenKeyOrDiamdEvent, nextGetChaNoEnghtTenKeyOrDiamdEvent;
   int currentGetChaIndex = 0;
