@@ -169,9 +169,11 @@ TEST_F(LevelsPage, TheTracksGiveTheirFreeRowsAndTheBoughtColumn) {
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Nest/Count/Text"), "2") << "what buying the pass gives";
   Tap("Popups/Rewards/Window/Body/OK");
   StepSeconds(0.5f);
-  // The bought column's plumes go to the hero's items, which the popup leaves out.
+  // The bought column's plumes go to the hero's items, and the popup shows them.
   TapAndSettle("PassPage/Buttons/Collect");
-  EXPECT_FALSE(Find("Popups/Rewards"));
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Plume/Count/Text"), "10");
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(0.5f);
   EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Paid/Item/Done"));
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("收集全部奖励")));
   std::optional<IUserData::PurchaseTokens> bought;

@@ -102,6 +102,7 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   TapAndSettle("DayChests/Row/Chest/Open");
   EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Opened"));
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "100");
+  StepSeconds(0.5f);
   Tap("Popups/Rewards/Window/Body/OK");
   Await("the coins to land", [&] { return lobby().gold() == gold + 100; });
   const auto boxes = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
@@ -149,6 +150,7 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
 
   // The gift flies to the purse as the popup closes, and only then does the lobby show it.
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "200");
+  StepSeconds(0.5f);
   Tap("Popups/Rewards/Window/Body/OK");
   Await("the coins to land", [&] { return lobby().gold() == gold + 200; });
   EXPECT_EQ(TextAt("Purse/Gold/Label"), std::to_string(gold + 200));

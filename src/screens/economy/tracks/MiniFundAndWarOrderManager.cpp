@@ -64,7 +64,8 @@ void MiniFundAndWarOrderManager::WarOrederShowCreate() { ShowCreate(PurchaseType
 void MiniFundAndWarOrderManager::FundShowCreate() { ShowCreate(PurchaseType::Fund); }
 
 void MiniFundAndWarOrderManager::ShowCreate(PurchaseType type) {
-  if (hasCreateShow) return;
+  // Asked as the lobby closes, there is nothing left to build for.
+  if (hasCreateShow || !isActiveAndEnabled()) return;
   hasCreateShow = true;
   for (int column = 0; column < OneLineChildCount_; ++column) {
     StartTask(CallUserData([this, type, column](IUserData& service, std::uint32_t) {
