@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -161,6 +162,99 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   Tap("SignInPanel/Window/Close");
   Step(2);
   ExpectAtTheLevels();
+}
+
+/// The row of a task list whose name is this.
+engine::SceneObject* TaskRow(test::Game& game, std::string_view list, std::string_view name) {
+  for (engine::SceneObject& row : game.Find(list)->children()) {
+    const engine::SceneObject* label = row.activeSelf() ? row.Find("Name") : nullptr;
+    if (label && label->Get<engine::ui::Text>()->text() == name) return &row;
+  }
+  return nullptr;
+}
+
+TEST_F(Menus, RedPointsShowWhereSomethingWaitsAndGoWithIt) {
+  EnterLobby();
+  StepSeconds(1);
+  EXPECT_TRUE(Find("TasksButton/Red")) << "today's login waits to be collected";
+  EXPECT_TRUE(Find("SignInButton/Red")) << "so does the first day's gift";
+  EXPECT_FALSE(Find("PassButton/Red"));
+
+  Open("TasksButton");
+  EXPECT_TRUE(Find("Periods/Today/Red"));
+  TapAndSettle("DayList/Content/Row/Collect");
+  TapAndSettle("DayChests/Row/Chest/Open");
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
+  EXPECT_FALSE(Find("Periods/Today/Red"));
+  Tap("TasksPanel/Window/Close");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Find("TasksButton/Red")) << "the day has nothing left to give yet";
+
+  Open("SignInButton");
+  TapAndSettle("Days/Content/Day/Collect");
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
+  Tap("SignInPanel/Window/Close");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Find("SignInButton/Red"));
+}
+
+TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere) {
+  EnterLobby();
+  StepSeconds(1);
+  // A quick travel is no travel come home: the task stays unfinished, with no button that cannot act.
+  Open("TravelButton");
+  TapAndSettle("Quick/Go");
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
+  Tap("TravelPanel/Window/Close");
+  StepSeconds(0.5f);
+  Open("TasksButton");
+  engine::SceneObject* home = TaskRow(*this, "DayList/Content", "Collect travel rewards");
+  ASSERT_TRUE(home);
+  EXPECT_FALSE(home->Find("Collect")->activeInHierarchy());
+  Tap("TasksPanel/Window/Close");
+  StepSeconds(0.5f);
+
+  PassHours(1);
+  Open("TravelButton");
+  TapAndSettle("TravelPanel/Window/Body/Collect");
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
+  Tap("TravelPanel/Window/Close");
+  StepSeconds(0.5f);
+  Open("TasksButton");
+  home = TaskRow(*this, "DayList/Content", "Collect travel rewards");
+  ASSERT_TRUE(home->Find("Collect")->activeInHierarchy());
+  finger().Tap(*home->Find("Collect"));
+  Step(2);
+  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  EXPECT_TRUE(home->Find("Done")->activeInHierarchy()) << "the first tap collects";
+  Tap("TasksPanel/Window/Close");
+  StepSeconds(0.5f);
+
+  // Nothing of the pass is reached yet: its Collect cannot act, and looks it.
+  Open("PassButton");
+  EXPECT_FALSE(Find("PassPage/Buttons/Collect")->Get<engine::ui::Button>()->interactable());
+}
+
+TEST_F(Menus, TasksSayWhatToDoAndTheWeeksPointsReachItsChests) {
+  EnterLobby();
+  Open("TasksButton");
+  EXPECT_TRUE(TaskRow(*this, "DayList/Content", "Spend 10 energy"));
+  EXPECT_TRUE(TaskRow(*this, "DayList/Content", "Earn 200 gold"));
+  Open("ThisWeek");
+  int points = 0;
+  for (engine::SceneObject& row : Find("WeekList/Content")->children()) {
+    if (row.activeSelf()) points += std::stoi(row.Find("Reward/Label")->Get<engine::ui::Text>()->text());
+  }
+  EXPECT_GE(points, 200) << "the week's own tasks open its first chest";
+  EXPECT_GE(points + 7 * 100, 500) << "and with the days' points its last";
 }
 
 }  // namespace
