@@ -69,8 +69,16 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "50");
   TakeGold(gold + 50);
   EXPECT_TRUE(Find("Rows/Content/Row/Done"));
-  EXPECT_TRUE(Find("CollectAll")) << "the first try's plumes are still there";
+  EXPECT_TRUE(Find("CollectAll")) << "the stage has more to give";
+  const auto diamonds = [&] { return Ask<IUserData::Purchases>(&IUserData::QueryPurchases).diamond; };
+  const int diamondsBefore = diamonds();
   TapAndSettle("CollectAll");
+  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Diamond/Count/Text"),
+            std::to_string(diamonds() - diamondsBefore))
+      << "what arrives is shown, with its count";
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
   EXPECT_FALSE(Find("Rows/Content/Row/Collect"));
   EXPECT_FALSE(Find("CollectAll"));
   EXPECT_FALSE(Find("RewardsButton/Red"));

@@ -107,11 +107,13 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   Tap("OddsPanel/Window/Close");
   StepSeconds(0.5f);
 
-  // Too few diamonds: the shop says so and asks nothing of the player's data.
+  // Too few diamonds: the shop says so for a moment and asks nothing of the player's data.
   Tap("Pools/Pool/One");
   Step(3);
   EXPECT_TRUE(Find("Pools/Pool/Short"));
   EXPECT_FALSE(Find("DrawPanel"));
+  StepSeconds(3);
+  EXPECT_FALSE(Find("Pools/Pool/Short")) << "it does not stay to say so after diamonds have come";
 
   // A level pack is a purchase made at once; its keys come through the reward popup and light up the pool.
   TapOnShelf("Packs/Row/Ware/Buy");
@@ -132,6 +134,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   for (engine::SceneObject& cell : Find("DrawPanel/Window/Body/Drawn/Content")->children())
     drawn += cell.activeInHierarchy();
   EXPECT_EQ(drawn, 3);
+  EXPECT_EQ(TextAt("DrawPanel/Window/Body/Gold/Label"), "60") << "the draws' gold is shown with their cards";
   Tap("DrawPanel/Window/Body/OK");
   StepSeconds(0.5f);
   EXPECT_EQ(SavedKeys(), 0);
