@@ -96,6 +96,7 @@ class Journey : public testing::Test {
     game.Step();
     EXPECT_EQ(Run({0, 1}), glm::vec3());
     game.Tap("Quit");
+    game.Tap("Leave");
     game.AwaitScene("Login");
     EXPECT_EQ(engine::Time::scale(), 1);
   }

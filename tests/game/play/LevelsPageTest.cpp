@@ -37,6 +37,7 @@ struct LevelsPage : testing::Test, test::Game {
     Step(5);
     Tap("PauseButton");
     Tap("Quit");
+    Tap("Leave");
     AwaitScene("Login");
     TakeRewards();
     StepSeconds(2);

@@ -16,6 +16,7 @@ struct Lobby : testing::Test, test::Game {
   void Leave() {
     Tap("PauseButton");
     Tap("Quit");
+    Tap("Leave");
     AwaitScene("Login");
   }
 };

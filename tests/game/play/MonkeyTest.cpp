@@ -89,7 +89,8 @@ bool CanPlayOn(test::Game& game) {
     game.StepSeconds(1);
     if (Time::scale() == 1) return true;
     test::Bot(game).Play(1);
-    for (const char* name : {"Resume", "Restart", "Quit"}) {
+    // Stay answers the pause's question whether to leave, which covers its menu.
+    for (const char* name : {"Resume", "Restart", "Quit", "Stay"}) {
       engine::SceneObject* button = game.Find(name);
       if (!button || !game.CanTap(*button)) continue;
       game.finger().Tap(*button);

@@ -37,8 +37,10 @@ struct Runs : testing::Test, test::Game {
     Tap("Picked/Continue");
   }
 
-  void Quit() {
-    Tap("Quit");
+  void Quit() { Leave("Quit"); }
+  /// Taps the button that leaves, from a menu, or from the pause's question.
+  void Leave(std::string_view button = "Leave") {
+    Tap(button);
     AwaitScene("Login");
     EXPECT_EQ(engine::Time::scale(), 1);
     EXPECT_TRUE((ecs::Query<LevelObject, ecs::WithDisabled>().IsEmpty()));
@@ -79,7 +81,15 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   const std::set<int> savedSkills = skills();
   ASSERT_NE(savedSkills, firstSkills);
   Tap("PauseButton");
-  Quit();
+  Tap("Quit");
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Find("LeaveCheck")) << "leaving from the pause asks first";
+  Tap("LeaveCheck/Window/Choices/Stay");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Find("LeaveCheck"));
+  EXPECT_TRUE(Find("Pause")) << "staying keeps the run";
+  Tap("Quit");
+  Leave();
   TakeRewards();
 
   StepSeconds(2);

@@ -34,6 +34,7 @@ struct Talents : testing::Test, test::Game {
     const float health = engine::Global<LevelPlayerShared>().effectTargetHPScale;
     Tap("PauseButton");
     Tap("Quit");
+    Tap("Leave");
     AwaitScene("Login");
     if (Find("LoginRewards/Window/Body/OK")) TakeRewards();
     return health;
