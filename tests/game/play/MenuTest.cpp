@@ -128,9 +128,14 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   EXPECT_EQ(TextAt("Offers/Diamond/Buy/Price"), "30");
   EXPECT_EQ(TextAt("Offers/Diamond/Left/Count"), "100");
   TapAndSettle("Offers/Diamond/Buy");
+  EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Choices/Pay/Price"), "30") << "the diamonds' price is asked first";
+  EXPECT_EQ(lobby().energy(), energy);
+  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
+  EXPECT_FALSE(Find("EnergyCheck"));
   EXPECT_EQ(lobby().energy(), energy + 15);
   EXPECT_EQ(TextAt("Purse/Energy/Label"), std::to_string(energy + 15));
   TapAndSettle("Offers/Diamond/Buy");
+  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
   EXPECT_EQ(lobby().energy(), energy + 15) << "the diamonds are spent";
   Tap("EnergyPanel/Window/Close");
   Step(2);

@@ -11,6 +11,7 @@ namespace Kestrova {
 namespace {
 
 using testing::ElementsAre;
+using BuyType = Mini_CEnergyShop::BuyType;
 
 class EnergyShop : public Menu {
  protected:
@@ -24,8 +25,9 @@ class EnergyShop : public Menu {
     Open(R"(
 - {name: Shop, NotingShop: {}}
 - name: Energy
-  Mini_CEnergyShop: {view: Panel}
+  Mini_CEnergyShop: {view: Panel, onAskDiamonds: Asked.Text.text}
   children:
+    - {name: Asked, Text: {}}
     - name: Panel
       active: false
       Mini_VEnergyShop: {style: [Offers/Ad, Offers/Diamond]}
@@ -41,8 +43,10 @@ class EnergyShop : public Menu {
 
   /// Each offer as "purchases left, energy, state".
   std::vector<std::string> Shown() const { return Rows("Energy/Panel/Offers"); }
+  /// Taps the offer and, for diamonds, says yes to the price it asks.
   void Buy(const char* offer) {
     finger.Tap(At(std::string("Energy/Panel/Offers/") + offer + "/Collect"));
+    if (std::string_view(offer) == "Diamond") At("Energy").Get<Mini_CEnergyShop>()->BuyForDiamonds();
     engine.Step(3);
   }
   void GiveDiamonds(int count) {
@@ -91,7 +95,12 @@ TEST_F(EnergyShop, DiamondsPaidLeaveTheShopsFigure) {
   GiveDiamonds(50);
   SetOpen("Energy/Panel", true);
   const int energy = LobbyEnergy();
-  Buy("Diamond");
+  finger.Tap(At("Energy/Panel/Offers/Diamond/Collect"));
+  engine.Step(3);
+  EXPECT_EQ(At("Energy/Asked").Get<engine::ui::Text>()->text(), "20") << "the price is asked first";
+  EXPECT_EQ(shop->diamonds, 50) << "and nothing is spent before the answer";
+  At("Energy").Get<Mini_CEnergyShop>()->BuyForDiamonds();
+  engine.Step(3);
   EXPECT_THAT(Shown(), ElementsAre("2 10 ready", "2 10 ready"));
   EXPECT_EQ(shop->diamonds, 30);
   EXPECT_EQ(LobbyEnergy(), energy + 10);
@@ -102,11 +111,11 @@ TEST_F(EnergyShop, ARefusedPurchaseOnlyHidesTheOverlay) {
   LogIn();
   SetOpen("Energy/Panel", true);
   const int energy = LobbyEnergy();
-  for (const char* offer : {"Diamond", "Ad"}) {
-    finger.Tap(At(std::string("Energy/Panel/Offers/") + offer + "/Collect"));
-    EXPECT_TRUE(IsLoading()) << offer;
+  for (const BuyType type : {BuyType::Diamond, BuyType::Ad}) {
+    At("Energy").Get<Mini_CEnergyShop>()->Buy(type);
+    EXPECT_TRUE(IsLoading());
     engine.Step(3);
-    EXPECT_FALSE(IsLoading()) << offer;
+    EXPECT_FALSE(IsLoading());
   }
   EXPECT_THAT(Shown(), ElementsAre("0 10 collected", "3 10 ready")) << "no diamonds, and no advert purchase left";
   EXPECT_TRUE(Raised().empty());

@@ -27,7 +27,11 @@ void Mini_VEnergyShop::Show(const std::vector<Data>& rows) {
   }
 }
 
-void Mini_CEnergyShop::Describe(engine::Type<Mini_CEnergyShop>& type) { type.Field("view", &Mini_CEnergyShop::view_); }
+void Mini_CEnergyShop::Describe(engine::Type<Mini_CEnergyShop>& type) {
+  type.Field("view", &Mini_CEnergyShop::view_)
+      .Field("onAskDiamonds", &Mini_CEnergyShop::onAskDiamonds)
+      .Method("BuyForDiamonds", &Mini_CEnergyShop::BuyForDiamonds);
+}
 
 void Mini_CEnergyShop::OnStart() {
   model_ = std::make_unique<Mini_MEnergyShop>();
@@ -53,16 +57,17 @@ void Mini_CEnergyShop::Show() {
   const auto state = [](int left) {
     return left <= 0 ? Mini_ActiveStyle::CollectType::collected : Mini_ActiveStyle::CollectType::canCollect;
   };
-  view_->Show({{.energyCount = offers->energyPerTime,
-                .canUseCount = offers->buyTimesByAd,
-                .consumeCount = 0,
-                .isCanCollect = state(offers->buyTimesByAd),
-                .onComplete = [this] { Buy(BuyType::Ad); }},
-               {.energyCount = offers->energyPerTime,
-                .canUseCount = offers->buyTimesByDiamond,
-                .consumeCount = offers->diamondPerTime,
-                .isCanCollect = state(offers->buyTimesByDiamond),
-                .onComplete = [this] { Buy(BuyType::Diamond); }}});
+  view_->Show(
+      {{.energyCount = offers->energyPerTime,
+        .canUseCount = offers->buyTimesByAd,
+        .consumeCount = 0,
+        .isCanCollect = state(offers->buyTimesByAd),
+        .onComplete = [this] { Buy(BuyType::Ad); }},
+       {.energyCount = offers->energyPerTime,
+        .canUseCount = offers->buyTimesByDiamond,
+        .consumeCount = offers->diamondPerTime,
+        .isCanCollect = state(offers->buyTimesByDiamond),
+        .onComplete = [this, price = offers->diamondPerTime] { onAskDiamonds.Invoke(std::to_string(price)); }}});
 }
 
 void Mini_CEnergyShop::Buy(BuyType type) {

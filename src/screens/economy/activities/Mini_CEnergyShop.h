@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/Events.h"
 #include "playerdata/IUserData.h"
 #include "screens/economy/activities/ActivityFrame.h"
 
@@ -58,9 +59,14 @@ class Mini_CEnergyShop final : public engine::Behaviour {
 
   void Show();
   void Buy(BuyType type);
+  /// The scene's answer to `onAskDiamonds`: the diamonds may go.
+  void BuyForDiamonds() { Buy(BuyType::Diamond); }
 
   engine::Handle<Mini_VEnergyShop> view_;
   std::unique_ptr<Mini_MEnergyShop> model_;
+  /// Raised with the price, as decimal text, when the diamond offer is tapped: diamonds are spent only once the
+  /// player has said yes to it.
+  Nerq::UI::StringEvent onAskDiamonds;
 
  private:
   void OnStart() override;
