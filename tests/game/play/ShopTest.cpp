@@ -194,6 +194,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   engine::SceneObject& plumes = Product("Plume");
   TapOnShelf(ChildOf(plumes, "Buy"));
   EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Items/Plume"));
+  EXPECT_EQ(TextAt("ConfirmPanel/Window/Header/Title"), "Buy 3 Plume?") << "the question names what it buys";
   EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Pay/Price"), "200");
   Tap("ConfirmPanel/Window/Body/Pay");
   Step(2);

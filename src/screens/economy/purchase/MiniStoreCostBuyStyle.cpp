@@ -380,6 +380,7 @@ void MiniStoreSecondCorrect::Describe(engine::Type<MiniStoreSecondCorrect>& type
       .Field("cosDiamdToBuyFall", &MiniStoreSecondCorrect::cosDiamdToBuyFall)
       .Field("costGoldToBuyFall", &MiniStoreSecondCorrect::costGoldToBuyFall)
       .Field("collectFinishEvent", &MiniStoreSecondCorrect::collectFinishEvent)
+      .Field("titleEvent", &MiniStoreSecondCorrect::titleEvent)
       .Field("loging", &MiniStoreSecondCorrect::loging)
       .Method("GetReward", &MiniStoreSecondCorrect::GetReward);
 }
@@ -393,6 +394,12 @@ void MiniStoreSecondCorrect::SetData(UserCurrencyType costType_, std::uint32_t p
   if (costType == UserCurrencyType::Gold) costGoldEvent.Invoke();
   costCountValue = costCount;
   if (costCountText) costCountText->set_text(std::to_string(costCount));
+  // The item's template is named after it in the content tables.
+  const auto first = std::ranges::find_if(items, [](const auto& item) { return item.prefabAsset != nullptr; });
+  if (first != items.end()) {
+    const std::string& name = first->prefabAsset->name();
+    titleEvent.Invoke(first->count > 1 ? fmt::format("Buy {} {}?", first->count, name) : fmt::format("Buy {}?", name));
+  }
   for (const engine::Handle<engine::SceneObject>& cell : childPrefabs) {
     if (cell) cell->Destroy();
   }

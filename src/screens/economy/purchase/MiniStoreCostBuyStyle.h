@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Text.h"
+#include "framework/Events.h"
 #include "playerdata/IPurchaseData.h"
 #include "playerdata/records/UserProduct.h"
 #include "playerdata/records/UserReward.h"
@@ -139,6 +140,8 @@ class MiniStoreSecondCorrect final : public engine::Behaviour {
   int costCountValue = 0;
   std::uint32_t productId = 0;
   engine::Event<> cosDiamdToBuyFall, costGoldToBuyFall, collectFinishEvent;
+  /// The question, naming what is bought: "Buy 5 Plume?", from its first item.
+  Nerq::UI::StringEvent titleEvent;
   engine::Handle<engine::SceneObject> loging;
   engine::Handle<MiniStoreCostBuyStyle> targetStyle;
 
