@@ -11,6 +11,7 @@
 #include "screens/economy/activities/Mini_CDailyActive.h"
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 #include "screens/economy/activities/Mini_CSignIn.h"
+#include "screens/economy/purchase/MiniPaymentSheet.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
@@ -44,7 +45,8 @@ void RegisterScreensEconomy(engine::Engine& engine) {
 
   engine::TypeRegistry& types = engine.types();
   types.Add<MiniStoreItemStyle, MiniStoreItemShowIntroductStyle, MIniStorePopupControl>();
-  types.Add<MiniPurchaseManager, MiniStoreCostBuyStyle, MiniStoreFirstChangeCostStyle, MiniStoreSecondCorrect>();
+  types.Add<MiniPaymentSheet, MiniPurchaseManager, MiniStoreCostBuyStyle, MiniStoreFirstChangeCostStyle,
+            MiniStoreSecondCorrect>();
   types.Add<Mini_ActiveStyle, Mini_ActiveStyle_Popup, Mini_CActive>();
   types.Add<Mini_VDailyActive, Mini_CDailyActive, Mini_VAchievement, Mini_CAchievement>();
   types.Add<Mini_VEnergyShop, Mini_CEnergyShop>();

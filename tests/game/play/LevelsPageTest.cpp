@@ -171,6 +171,9 @@ TEST_F(LevelsPage, TheTracksGiveTheirFreeRowsAndTheBoughtColumn) {
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("收集全部奖励")));
 
   TapAndSettle("PassPage/Buttons/Buy");
+  EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Item"), "The pass");
+  StepSeconds(0.5f);
+  TapAndSettle("PaymentSheet/Window/Body/Confirm");
   StepSeconds(0.5f);
   EXPECT_TRUE(Find("PassPage/Buttons/Owned"));
   EXPECT_FALSE(Find("PassPage/Buttons/Buy"));

@@ -76,6 +76,18 @@ struct Shop : testing::Test, test::Game {
     throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
   }
 
+  /// The payment sheet of a purchase with money: it names the ware and its price, and its confirm records the
+  /// purchase.
+  void Pay(std::string_view item, std::string_view price) {
+    Await("the payment sheet", [&] { return Find("PaymentSheet/Window/Body/Confirm"); });
+    EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Item"), item);
+    EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Price"), price);
+    StepSeconds(0.5f);
+    Tap("PaymentSheet/Window/Body/Confirm");
+    Step(2);
+    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  }
+
   /// The count on the reward popup's cell of that name; then closes the popup and lets the rewards fly to the purse.
   std::string TakeRewards(std::string_view cell) {
     Await(fmt::format("the reward popup with {}", cell), [&] { return Find("Popups/Rewards/Window/Body/OK"); });
@@ -116,7 +128,15 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_FALSE(Find("Pools/Pool/Short")) << "it does not stay to say so after diamonds have come";
 
   // A level pack is a purchase made at once; its keys come through the reward popup and light up the pool.
+  EXPECT_EQ(TextAt("Packs/Row/Ware/Buy/Word"), "€2.99") << "a price on every button that takes money";
   TapOnShelf("Packs/Row/Ware/Buy");
+  StepSeconds(0.5f);
+  Tap("PaymentSheet/Window/Close");
+  StepSeconds(0.5f);
+  EXPECT_EQ(SavedKeys(), 0) << "nothing is bought without the payment";
+  EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "3");
+  TapOnShelf("Packs/Row/Ware/Buy");
+  Pay("Level pack", "€2.99");
   EXPECT_EQ(TakeRewards("Nest"), "3");
   EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "2");
   EXPECT_EQ(SavedKeys(), 3);
@@ -147,6 +167,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   engine::SceneObject& pack = *Find("Gems/Row/Ware");
   EXPECT_TRUE(Find("Gems/Row/Ware/Double"));
   TapOnShelf(ChildOf(pack, "Buy"));
+  Pay("Diamonds", "€0.99");
   EXPECT_EQ(TakeRewards("Diamond"), "300");
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "300");
   EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
@@ -205,6 +226,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   // The diamond card gives its diamonds at once, and more each day.
   engine::SceneObject& card = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
   TapOnShelf(ChildOf(card, "Buy"));
+  Pay("Privilege card", "€4.99");
   EXPECT_EQ(TakeRewards("Diamond"), "300");
   EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
   TapOnShelf(ChildOf(card, "Collect"));
@@ -228,6 +250,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   // The bank kept the gold as it came in; full, it can be bought, once a day.
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "500/500");
   TapOnShelf("Vault/Buy");
+  Pay("Gold bank", "€1.99");
   EXPECT_EQ(TakeRewards("Gold"), "3000");
   EXPECT_EQ(lobby().gold(), gold + 3650);
   EXPECT_TRUE(Find("Vault/Sold"));
@@ -258,6 +281,7 @@ TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
   EnterLobby();
   OpenShop();
   TapOnShelf("Welcome/Row/Offer/Buy");
+  Pay("Welcome offer", "€0.99");
   Await("both grants", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
   EXPECT_EQ(TakeRewards("Diamond"), "60");
   EXPECT_TRUE(Find("Day1/Taken"));

@@ -4,6 +4,7 @@
 #include "engine/core/Type.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/EconomyNeighbours.h"
+#include "screens/economy/purchase/MiniPaymentSheet.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/services/MenuCalls.h"
@@ -59,6 +60,9 @@ void MiniStoreCostBuyStyle::Describe(engine::Type<MiniStoreCostBuyStyle>& type) 
       .Field("playAdsFallEvent", &MiniStoreCostBuyStyle::playAdsFallEvent)
       .Field("lodging", &MiniStoreCostBuyStyle::lodging)
       .Field("valueText", &MiniStoreCostBuyStyle::valueText)
+      .Field("paymentSheet", &MiniStoreCostBuyStyle::paymentSheet)
+      .Field("moneyTitle", &MiniStoreCostBuyStyle::moneyTitle)
+      .Field("moneyPrice", &MiniStoreCostBuyStyle::moneyPrice)
       .Method("CostGetRewardBuyLevel", &MiniStoreCostBuyStyle::CostGetRewardBuyLevel)
       .Method("CostMoneyToBuyPrivilegeCard", &MiniStoreCostBuyStyle::CostMoneyToBuyPrivilegeCard)
       .Method("CostMoneyToBuyDiamd", &MiniStoreCostBuyStyle::CostMoneyToBuyDiamd)
@@ -212,7 +216,12 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
   }
 }
 
-void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) { StartTask(MoneyPurchaseTask(type, levelValue)); }
+void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
+  AskToPay(paymentSheet.get(), moneyTitle, moneyPrice,
+           [self = engine::Handle<MiniStoreCostBuyStyle>(this), type, level = levelValue] {
+             if (self) self->StartTask(self->MoneyPurchaseTask(type, level));
+           });
+}
 
 engine::Task MiniStoreCostBuyStyle::MoneyPurchaseTask(PurchaseType type, int level) {
   // A gold bank or a level package below its threshold would give nothing for its price: it is not sold then.
@@ -345,6 +354,12 @@ void MiniStoreFirstChangeCostStyle::SetFirstChangeUpdate(int levelValue_, bool h
 }
 
 void MiniStoreFirstChangeCostStyle::BuyFirstChange() {
+  AskToPay(paymentSheet.get(), moneyTitle, moneyPrice, [self = engine::Handle<MiniStoreFirstChangeCostStyle>(this)] {
+    if (self) self->BuyFirstChangeNow();
+  });
+}
+
+void MiniStoreFirstChangeCostStyle::BuyFirstChangeNow() {
   const engine::Handle<MiniStoreFirstChangeCostStyle> self(this);
   StartTask(CallPurchaseData([self, level = levelValue](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
     return ledger.Buy(id, PurchaseType::FirstCharge, level, [self, level](std::optional<std::int64_t> bought) {

@@ -14,6 +14,7 @@
 
 namespace Kestrova {
 
+class MiniPaymentSheet;
 class MiniStoreSecondCorrect;
 
 /// An offer card of the shop: a level package, a privilege card, a diamond pack, a product or the gold bank. It shows
@@ -83,6 +84,9 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
   bool noCaptiySell = false;
   std::uint32_t productId = 0;
   PurchaseType cardType = PurchaseType::FirstCharge;
+  /// What the payment sheet shows before a purchase with money: the sheet, what is bought and its price.
+  engine::Handle<MiniPaymentSheet> paymentSheet;
+  std::string moneyTitle, moneyPrice;
 
  protected:
   /// Instantiates each item's template under `parent` and shows its count.
@@ -110,7 +114,7 @@ class MiniStoreFirstChangeCostStyle final : public MiniStoreCostBuyStyle {
   void SetFirstChangeUpdate(int levelValue, bool hasBuy, int index);
   /// The day last shown as ready to collect; the first until one is.
   int dueDay() const { return dueDay_; }
-  /// Buys the offer with money, collects it and its first day's token.
+  /// Buys the offer with money, once the payment sheet has it, then collects it and its first day's token.
   void BuyFirstChange();
 
   std::vector<engine::Handle<engine::SceneObject>> signInPrefab;
@@ -118,6 +122,7 @@ class MiniStoreFirstChangeCostStyle final : public MiniStoreCostBuyStyle {
 
  private:
   void RaiseDaily(std::vector<engine::Event<>>& events, int index);
+  void BuyFirstChangeNow();
 
   int dueDay_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "framework/StyleUtility.h"
 #include "framework/ui/progress/Progressbar.h"
 #include "screens/collection/cards/MiniCardLevelDatabase.h"
+#include "screens/economy/purchase/MiniPaymentSheet.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
 #include "screens/economy/purchase/RewardDispatch.h"
 #include "screens/economy/tracks/MiniFundAndWarOrderStyle.h"
@@ -31,6 +32,9 @@ void MiniFundAndWarOrderManager::Describe(engine::Type<MiniFundAndWarOrderManage
       .Method("FundShowCreate", &MiniFundAndWarOrderManager::FundShowCreate)
       .Method("WarOrderShowInStoreCreate", &MiniFundAndWarOrderManager::WarOrderShowInStoreCreate)
       .Method("CollectRewards", &MiniFundAndWarOrderManager::CollectRewards)
+      .Field("paymentSheet", &MiniFundAndWarOrderManager::paymentSheet)
+      .Field("moneyTitle", &MiniFundAndWarOrderManager::moneyTitle)
+      .Field("moneyPrice", &MiniFundAndWarOrderManager::moneyPrice)
       .Method("BuyPass", &MiniFundAndWarOrderManager::BuyPass)
       .Method("BuyFund", &MiniFundAndWarOrderManager::BuyFund)
       .Method("LoadSecne", &MiniFundAndWarOrderManager::LoadSecne)
@@ -296,14 +300,14 @@ void MiniFundAndWarOrderManager::CollectPaidItem(const std::vector<UserReward>& 
   }
 }
 
-void MiniFundAndWarOrderManager::BuyPass(int level) {
-  if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get())
-    paid->BuyPurchaseToHaveLevel(PurchaseType::Pass, level);
-}
+void MiniFundAndWarOrderManager::BuyPass(int level) { Buy(PurchaseType::Pass, level); }
 
-void MiniFundAndWarOrderManager::BuyFund(int level) {
-  if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get())
-    paid->BuyPurchaseToHaveLevel(PurchaseType::Fund, level);
+void MiniFundAndWarOrderManager::BuyFund(int level) { Buy(PurchaseType::Fund, level); }
+
+void MiniFundAndWarOrderManager::Buy(PurchaseType type, int level) {
+  AskToPay(paymentSheet.get(), moneyTitle, moneyPrice, [type, level] {
+    if (MiniPurchaseManager* paid = MiniPurchaseManager::instance().get()) paid->BuyPurchaseToHaveLevel(type, level);
+  });
 }
 
 }  // namespace Kestrova

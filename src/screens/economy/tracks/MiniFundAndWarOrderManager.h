@@ -20,6 +20,7 @@ namespace Kestrova {
 class MiniCardLevelDatabase;
 class MiniFundAndWarOrderLineParentStyle;
 class MiniFundAndWarOrderStyle;
+class MiniPaymentSheet;
 
 /// One of the shop's reward tracks, the pass or the fund: level rows by columns, where column 0 is free and each
 /// further column a paid tier. A row is reached with the track's experience and can then be collected in every
@@ -64,11 +65,15 @@ class MiniFundAndWarOrderManager final : public engine::Behaviour, public IActiv
   float expProcessValue_ = 0;
   std::vector<engine::Handle<MiniFundAndWarOrderLineParentStyle>> lineParentStyleList;
   bool hasCreateShow = false, storeWarOrderHasCreate = false;
+  /// What the payment sheet shows before a paid column is bought: the sheet, what is bought and its price.
+  engine::Handle<MiniPaymentSheet> paymentSheet;
+  std::string moneyTitle, moneyPrice;
 
  private:
   void OnStart() override;
 
   void ShowCreate(PurchaseType type);
+  void Buy(PurchaseType type, int level);
   void ApplyColumn(int column, const IUserData::PurchaseTokens& answer);
   void RefreshColumn(int column, bool unlocked);
   void RefreshColumns();
