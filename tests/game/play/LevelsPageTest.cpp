@@ -98,6 +98,27 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   EXPECT_EQ(lobby().gold(), gold + 50);
 }
 
+TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
+  LeaveOnTheSecondStage();
+  EXPECT_TRUE(Find("Actions/Continue/Red"));
+  Tap("Stages/Stage");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Find("Actions/Continue")) << "the first stage kept no run to go on with";
+  EXPECT_EQ(TextAt("Actions/Play/Label"), "Play");
+  // The stage where the run stopped: the second cell of the level's stages.
+  std::vector<engine::SceneObject*> stages;
+  for (engine::SceneObject& stage : Find("Stages")->children()) {
+    if (stage.activeSelf()) stages.push_back(&stage);
+  }
+  ASSERT_GE(stages.size(), 2u);
+  finger().Tap(*stages[1]);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Find("Actions/Continue"));
+  EXPECT_EQ(TextAt("Actions/Play/Label"), "New run");
+  Open("Actions/Continue");
+  EXPECT_TRUE(Find("ContinuePanel/Window/Body/Saved"));
+}
+
 TEST_F(LevelsPage, TheSavedRunIsShownWithItsLoadoutAndGoesOnWhereItStopped) {
   LeaveOnTheSecondStage();
   EXPECT_TRUE(Find("Actions/Continue/Red")) << "a saved run not looked at yet";
