@@ -296,6 +296,13 @@ void MiniStateRewardV1Manager::ClearCardsFrom(int index) {
   }
 }
 
+bool MiniStateRewardV1Manager::IsCardOf(const MiniCarLevelLoginStyle& position, const std::string& skillName) const {
+  const UserCard& card = position.miniCarLevelLoginData.cardData;
+  if (std::ranges::find(card.skillNames, skillName) != card.skillNames.end()) return true;
+  const MiniSkillStyleData* data = skillStyleDataDic.Find(skillName);
+  return data && !card.name.empty() && data->cardName == card.name;
+}
+
 void MiniStateRewardV1Manager::CompleteCards() {
   constexpr int kCardCells = 6;
   if (currentNormalCount >= kCardCells) return;
@@ -313,7 +320,7 @@ void MiniStateRewardV1Manager::CompleteCards() {
     const std::string skillName = sixNormalWeapStyles[k] ? sixNormalWeapStyles[k]->GetCardSkillName() : "";
     bool found = false;
     for (std::size_t i = 0; i < positions.size() && !found; ++i) {
-      if (!equipped(i) || matched[i] || std::ranges::find(skillsOf(i), skillName) == skillsOf(i).end()) continue;
+      if (!equipped(i) || matched[i] || !IsCardOf(*positions[i], skillName)) continue;
       matched[i] = found = true;
     }
     allFound = allFound && found;
@@ -348,9 +355,7 @@ void MiniStateRewardV1Manager::NewContinue() {
   const auto& positions = cardManager ? cardManager->exStyle : none;
   const auto isEquipped = [&](const std::string& skillName) {
     return std::ranges::any_of(positions, [&](const auto& position) {
-      if (!position || !position->GetEquitType()) return false;
-      const auto& skills = position->miniCarLevelLoginData.cardData.skillNames;
-      return std::ranges::find(skills, skillName) != skills.end();
+      return position && position->GetEquitType() && IsCardOf(*position, skillName);
     });
   };
   int savedCards = 0, savedEquipped = 0;

@@ -17,6 +17,7 @@
 namespace Kestrova {
 
 class MiniCarLevelLoginManager;
+class MiniCarLevelLoginStyle;
 class MiniStateRewardV1SkillStyle;
 class MiniStateRewardV1Style;
 class IStoreMirrors;
@@ -117,6 +118,9 @@ class MiniStateRewardV1Manager final : public engine::Behaviour, public IRoleSta
 
   /// The skill's table entry, when its display asset exists too.
   const MiniSkillStyleData* Known(const std::string& skillName) const;
+  /// Whether the card at an equip position is the one a saved skill stands for: one of its own skills, or a level of
+  /// one that the run reached, which the table gives the same card.
+  bool IsCardOf(const MiniCarLevelLoginStyle& position, const std::string& skillName) const;
   /// Shows the skill's asset on a cell, its design name, and its equipped state.
   void Fill(MiniStateRewardV1SkillStyle& cell, const std::string& skillName, const MiniSkillStyleData& data);
   void FillCard(int index, const std::string& skillName, const MiniSkillStyleData& data);

@@ -46,6 +46,7 @@ const std::string kPanel = R"(
   SkillManager:
     _skills:
       - {name: Fire1, title: Blaze, sprite: ui/icons/coin}
+      - {name: Fire2, title: Blaze II, sprite: ui/icons/coin}
       - {name: Frost1, title: Chill, sprite: ui/icons/coin}
       - {name: Wind1, title: Gust, sprite: ui/icons/coin}
       - {name: Storm1, title: Tempest, sprite: ui/icons/coin}
@@ -56,6 +57,7 @@ const std::string kPanel = R"(
   MiniCardLevelDatabase:
     _stateRewardSkillDataDatase:
       - {skillName: Fire1, skillType: normal, cardName: Fire}
+      - {skillName: Fire2, skillType: normal, cardName: Fire}
       - {skillName: Frost1, skillType: normal, cardName: Frost}
       - {skillName: Wind1, skillType: normal, cardName: Wind}
       - {skillName: Storm1, skillType: normal, cardName: Storm}
@@ -209,6 +211,9 @@ class StagePanel : public RewardMenu {
       position.SetEquiteType(i < static_cast<int>(skills.size()));
       position.miniCarLevelLoginData.cardData.skillNames =
           i < static_cast<int>(skills.size()) ? Texts{skills[i]} : Texts{};
+      // The cards are named as their first skill, without its level.
+      position.miniCarLevelLoginData.cardData.name =
+          i < static_cast<int>(skills.size()) ? skills[i].substr(0, skills[i].size() - 1) : "";
       cards.exStyle.emplace_back(&position);
     }
   }
@@ -326,6 +331,16 @@ TEST_F(StagePanel, TheContinuePageComparesTheSavedLoadoutWithTheCurrentOne) {
   EXPECT_TRUE(At("Stage/Cells/Ro/On").activeSelf());
   panel->AnalyticsStateContinue(true);
   EXPECT_TRUE(Noter::Take().empty()) << "an open page is not opened again";
+}
+
+TEST_F(StagePanel, ACardRaisedInTheRunIsStillTheCardEquipped) {
+  Reach(2, {"Fire2", "Frost1", "Slash1"});
+  Equip({"Fire1", "Frost1"});
+  Select(3, "3");
+  EXPECT_THAT(CardCells(), ElementsAre("Fire2", "Frost1", "-", "-", "-", "-")) << "not Fire twice";
+  Noter::Take();
+  panel->AnalyticsStateContinue(true);
+  EXPECT_THAT(Noter::Take(), ElementsAre("same")) << "nothing was changed since";
 }
 
 TEST_F(StagePanel, TheContinuePageComparesTheLoadoutsAlsoWithoutPageAnalytics) {
