@@ -219,7 +219,7 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   Tap("TravelPanel/Window/Close");
   StepSeconds(0.5f);
   Open("TasksButton");
-  engine::SceneObject* home = TaskRow(*this, "DayList/Content", "Collect travel rewards");
+  engine::SceneObject* home = TaskRow(*this, "DayList/Content", "Collect travel");
   ASSERT_TRUE(home);
   EXPECT_FALSE(home->Find("Collect")->activeInHierarchy());
   Tap("TasksPanel/Window/Close");
@@ -234,7 +234,7 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   Tap("TravelPanel/Window/Close");
   StepSeconds(0.5f);
   Open("TasksButton");
-  home = TaskRow(*this, "DayList/Content", "Collect travel rewards");
+  home = TaskRow(*this, "DayList/Content", "Collect travel");
   ASSERT_TRUE(home->Find("Collect")->activeInHierarchy());
   finger().Tap(*home->Find("Collect"));
   Step(2);
