@@ -82,17 +82,14 @@ TEST_F(Dispatch, TheScreensCopiesDifferOnlyByTheirSwitches) {
     const char* screen;
     RewardDispatchSwitches switches;
     Texts entries;
-    int energyGained, energyMaxGained;
-    bool isRoleCached;
+    int energyGained;
   } cases[] = {
-      {"travel", {.showEveryReward = true}, {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"}, 0, 5, true},
-      {"paid items, stage panel and tracks", {}, {"Storm 1 1", "Bolt 4 0", "Scroll 1 0"}, 0, 5, true},
+      {"travel", {.showEveryReward = true}, {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"}, 0},
+      {"paid items, stage panel and tracks", {}, {"Storm 1 1", "Bolt 4 0", "Scroll 1 0"}, 0},
       {"stage reward row",
        {.creditEnergy = true, .showEveryReward = true},
        {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"},
-       4,
-       5,
-       true},
+       4},
   };
   for (const auto& c : cases) {
     const int energy = Energy(), energyMax = lobby().energyMax();
@@ -106,11 +103,11 @@ TEST_F(Dispatch, TheScreensCopiesDifferOnlyByTheirSwitches) {
     EXPECT_EQ(Entries(DispatchRewards(granted, c.switches)), c.entries) << c.screen;
     Settle();
     EXPECT_EQ(Energy() - energy, c.energyGained) << c.screen;
-    EXPECT_EQ(lobby().energyMax() - energyMax, c.energyMaxGained) << c.screen;
+    EXPECT_EQ(lobby().energyMax() - energyMax, 5) << c.screen << ": every copy raises the maximum";
     EXPECT_EQ(ScrollsCached(), scrolls + 1) << c.screen;
     // The first case meets the role while it is new to the cache.
     if (!wasRoleCached) {
-      EXPECT_EQ(HasCachedRole("Mage"), c.isRoleCached) << c.screen;
+      EXPECT_TRUE(HasCachedRole("Mage")) << c.screen << ": every copy hands roles to the cache";
     }
   }
 }
