@@ -253,7 +253,9 @@ TEST_F(Menus, TasksSayWhatToDoAndTheWeeksPointsReachItsChests) {
   Open("TasksButton");
   EXPECT_TRUE(TaskRow(*this, "DayList/Content", "Spend 10 energy"));
   EXPECT_TRUE(TaskRow(*this, "DayList/Content", "Earn 200 gold"));
+  TapAndSettle("DayList/Content/Row/Collect");
   Open("ThisWeek");
+  EXPECT_EQ(TextAt("WeekChests/Points/Label"), "20") << "the day's points count in the week at once";
   int points = 0;
   for (engine::SceneObject& row : Find("WeekList/Content")->children()) {
     if (row.activeSelf()) points += std::stoi(row.Find("Reward/Label")->Get<engine::ui::Text>()->text());

@@ -139,6 +139,10 @@ void Mini_CDailyActive::OnQuestCollected(std::uint32_t questID, const engine::Ha
   if (auto* effects = Registered<Mini_IconMoveEffectManager>()) effects->Show(moveIconEffectData_);
 }
 
+void Mini_CDailyActive::AddExp(int exp) {
+  if (IUserData::Actives* answer = model_ ? model_->GetActiveData() : nullptr) answer->exp += exp;
+}
+
 void Mini_CDailyActive::Goto(UserQuest::Type type) {
   if (engine::Event<>* action = mini_cActive_ ? mini_cActive_->GetGuideAction(type) : nullptr) action->Invoke();
 }

@@ -63,7 +63,7 @@ class Mini_VDailyActive final : public Mini_VActivity {
 
 /// The daily or weekly task panel: it lists the period's tasks, collects finished ones and adds up the progress that
 /// other screens raise on the event bus.
-class Mini_CDailyActive final : public engine::Behaviour {
+class Mini_CDailyActive final : public engine::Behaviour, public IActiveExpTrack {
  public:
   using CollectTaskData = Kestrova::CollectTaskData;
 
@@ -73,6 +73,8 @@ class Mini_CDailyActive final : public engine::Behaviour {
   void CollectTask(CollectTaskData data);
   /// Draws the tasks and then the boxes, once the service has answered.
   void Show();
+  /// Points collected by the other period's panel: the service counts every point towards the day and the week alike.
+  void AddExp(int exp) override;
 
   UserActiveType type_{};
   engine::Handle<Mini_VDailyActive> view_;
