@@ -7,6 +7,7 @@
 #include "screens/economy/stage/MiniStateRewardV1Manager.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -117,6 +118,21 @@ TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
   EXPECT_EQ(TextAt("Actions/Play/Label"), "New run");
   Open("Actions/Continue");
   EXPECT_TRUE(Find("ContinuePanel/Window/Body/Saved"));
+}
+
+TEST_F(LevelsPage, AContinueWithTheSameLoadoutSaysSoWhateverTheRunPicked) {
+  // A played run, whose level-up picks are not all of the loadout's cards.
+  test::Bot(*this, 7).Play(900, [&] { return status().stage >= 1; });
+  Step(5);
+  Tap("PauseButton");
+  Tap("Quit");
+  Tap("Leave");
+  AwaitScene("Login");
+  TakeRewards();
+  StepSeconds(2);
+  Open("Actions/Continue");
+  EXPECT_TRUE(Find("Saved/Same")) << "nothing was changed since";
+  EXPECT_FALSE(Find("Saved/Changed"));
 }
 
 TEST_F(LevelsPage, TheSavedRunIsShownWithItsLoadoutAndGoesOnWhereItStopped) {

@@ -358,10 +358,16 @@ void MiniStateRewardV1Manager::NewContinue() {
       return position && position->GetEquitType() && IsCardOf(*position, skillName);
     });
   };
+  // A card skill the run found beside the loadout (from the role or a talent) is no card the player carried: only the
+  // player's own cards can have been taken out of the loadout since.
+  const auto isOwned = [&](const std::string& cardName) {
+    const MiniCarLevelLoginData* record = cardManager ? cardManager->dataDic.Find(cardName) : nullptr;
+    return record && record->cardData.id != 0;
+  };
   int savedCards = 0, savedEquipped = 0;
   for (const std::string& skillName : cahsSkills) {
     const MiniSkillStyleData* found = skillStyleDataDic.Find(skillName);
-    if (!found || found->type != MiniStateSkillStyleType::normal) continue;
+    if (!found || found->type != MiniStateSkillStyleType::normal || !isOwned(found->cardName)) continue;
     ++savedCards;
     if (isEquipped(skillName)) ++savedEquipped;
   }
