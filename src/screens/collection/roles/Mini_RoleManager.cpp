@@ -31,6 +31,8 @@ bool HasPlaceIn(const UserAccessory& accessory, std::uint32_t groupId) {
 void Mini_RoleManager::Describe(engine::Type<Mini_RoleManager>& type) {
   type.Field("isCanShowRole", &Mini_RoleManager::isCanShowRole)
       .Field("isCloseSkill", &Mini_RoleManager::isCloseSkill)
+      .Field("_attack", &Mini_RoleManager::_attack)
+      .Field("_health", &Mini_RoleManager::_health)
       .Method("OnStart", &Mini_RoleManager::StartFirstLoad)
       .Method("SetStoreRewardV1", &Mini_RoleManager::SetStoreRewardV1)
       .Method("SetStateRewardV1Manager", &Mini_RoleManager::SetStateRewardV1Manager)
@@ -84,7 +86,7 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
     if (Contains(role.groupIDs, groupId_)) roleId_ = role.id;
   }
 
-  QueryStagesOfAll(true);
+  QueryStagesOfAll();
 
   SetGuide_UnlockRole(answer.flag);
   CheckUpGrade(groupId_);
@@ -92,42 +94,14 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
   if (complete) complete();
 }
 
-void Mini_RoleManager::QueryStagesOfAll(bool isLoad) {
+void Mini_RoleManager::QueryStagesOfAll() {
   const engine::Handle<Mini_RoleManager> self(this);
-  for (std::size_t i = 0; i < accessorys_.size(); ++i) {
-    const std::uint32_t accessoryId = accessorys_[i].id;
-    // The answers come in the order of the queries, so the last one finds all the lists in place.
-    const bool isResetting = isLoad && i + 1 == accessorys_.size();
-    RunAsk([self, accessoryId, name = accessorys_[i].name, isResetting](IUserData& data, std::uint32_t id) {
-      return data.QueryAccessoryStages(id, accessoryId, [self, name, isResetting](const Stages& stages) {
-        if (!self) return;
-        self->stages_[name] = stages;
-        if (isResetting) self->ResetAttributeValues();
+  for (const UserAccessory& accessory : accessorys_) {
+    RunAsk([self, accessoryId = accessory.id, name = accessory.name](IUserData& data, std::uint32_t id) {
+      return data.QueryAccessoryStages(id, accessoryId, [self, name](const Stages& stages) {
+        if (self) self->stages_[name] = stages;
       });
     });
-  }
-}
-
-void Mini_RoleManager::ResetAttributeValues() {
-  for (UserAccessory& accessory : accessorys_) {
-    const UserAccessoryStyle* style = FindStyle(accessory.styleID);
-    const UserAccessorySlot* slot = FirstSlotOfStyle(accessory.styleID);
-    if (style && slot && slot->level >= 0 && std::size_t(slot->level) < style->levels.size()) {
-      accessory.attributeValue = style->levels[slot->level].attributeValue;
-    }
-    const Stages* stages = StagesOf(accessory.name);
-    if (!stages || accessory.stage < 0 || std::size_t(accessory.stage) >= stages->size()) continue;
-    for (const UserAccessory::Attribute& attribute : (*stages)[accessory.stage].property.attributes) {
-      if (attribute.type != UserAttributeType::Hp && attribute.type != UserAttributeType::Attack &&
-          attribute.type != UserAttributeType::Defence) {
-        continue;
-      }
-      if (attribute.opcode == UserAccessory::Opcode::Add) {
-        accessory.attributeValue += attribute.value;
-      } else {
-        accessory.attributeValue *= attribute.value;
-      }
-    }
   }
 }
 
@@ -176,7 +150,7 @@ void Mini_RoleManager::SetGainAccessory(std::vector<std::uint32_t> accessoryId) 
         if (!self) return;
         // Appended to the cache as it stands then, so that a command answered meanwhile is not undone.
         self->accessorys_.push_back(accessory);
-        self->QueryStagesOfAll(false);
+        self->QueryStagesOfAll();
         self->CheckRedPoints();
       });
     });

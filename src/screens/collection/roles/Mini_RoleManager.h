@@ -65,8 +65,9 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
     int needItemCount = 0;
     int hasItemCount = 0;
     UserAttributeType attributeType{};
-    /// With the stage's modifiers applied.
+    /// What the slot's level gives it now, as a run counts it; its stage's modifiers come on top of the sums.
     float attributeValue = 0;
+    /// What it would give after the slot's next level; 0 past the last level.
     float nextAttributeValue = 0;
     UserAccessory accessory;
     Mini_Database::RoleItem item;
@@ -206,12 +207,18 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   SAccessory GetURoleAccessoryData(std::string_view name) const;
   std::vector<SAccessory> GetUAccessoryData(std::uint32_t groupId) const;
   std::vector<SAccessory> GetUAccessoryData() const;
+  /// The summed shares of the selected group's accessories, with their stages' modifiers applied.
   std::map<UserAttributeType, float> GetRoleAccessoryValue() const;
   static float GetTalentValue(UserAttributeType type);
   std::vector<SRole> GetUAllRoleData_UnLock() const;
   std::vector<SRole> GetUAllRolesData_Lock() const;
   SRole GetURoleData(std::uint32_t groupId) const;
   SRole GetURoleData(std::string_view name) const;
+  /// Shares of attack, defence or health, added to one another as a run adds them.
+  using Shares = std::map<UserAttributeType, float>;
+  /// The selected group's role with these shares on top of her talents and gear: what the page would show after a
+  /// level-up or a talent. Zeroed when no role holds the group.
+  SRole GetURoleDataWith(const Shares& extra) const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage1() const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage2(std::uint32_t accessoryId) const;
   /// Absent until the roles have been answered.
@@ -242,6 +249,10 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   /// Set once the roles have been answered, and once the first load has started; never cleared.
   bool isCanShowRole = false;
   bool isCloseSkill = false;
+  /// The hero's attack and health before her talents and gear. Health is her battle template's hit points, so that
+  /// the page shows what she enters a run with.
+  float _attack = 10;
+  float _health = 200;
 
   /// The cache as it stands, for reading.
   const std::vector<UserRole>& roles() const { return roles_; }
@@ -262,8 +273,7 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   }
 
   void TakeRoles(const IUserData::Roles& answer, std::function<void()> complete);
-  void QueryStagesOfAll(bool isLoad);
-  void ResetAttributeValues();
+  void QueryStagesOfAll();
   void CheckRedPoints();
 
   engine::Task SetStoreReward();
@@ -282,9 +292,14 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   void SetRoleSuccess(std::uint32_t roleId, std::uint32_t groupId);
   static void RecountFightingValue();
 
+  /// What an accessory gives on a slot of that level, as a run counts it: its own value on a slot of level 0, and the
+  /// slot's n-th level row from level n on (the last row past the table).
+  float ValueAt(const UserAccessory& accessory, int slotLevel) const;
+  /// The modifiers of its stage's row, as a run takes them: stage n has the n-th row, stage 0 the kind's own.
+  const UserAccessory::Property& StageModifiers(const UserAccessory& accessory) const;
   SAccessory MakeAccessory(const UserAccessory& accessory, const UserAccessorySlot& slot) const;
-  /// The stats of an owned role with the talents and the selected group's accessories.
-  void ApplyRoleStats(SRole& role) const;
+  /// The stats of an owned role with the talents, the selected group's accessories and the extra shares.
+  void ApplyRoleStats(SRole& role, const Shares& extra = {}) const;
   SRole LockedRole(const std::string& name, bool isDetail) const;
   SAccessory_Smithy MakeSmithy(const UserAccessory& accessory) const;
   static Mini_Database* Database();

@@ -72,11 +72,6 @@ void Mini_RoleManager::UpGradeSuccess(std::uint32_t accessoryId, std::uint32_t g
   }
   if (isAnyUsedUp) std::erase_if(items_, [](const UserItem& item) { return item.count < 1; });
   if (raised) ++raised->level;
-
-  const int level = SlotLevelOf(*accessory);
-  if (style && level >= 0 && std::size_t(level) < style->levels.size()) {
-    accessory->attributeValue = style->levels[level].attributeValue;
-  }
 }
 
 void Mini_RoleManager::UpGradeFull(std::uint32_t accessorySlotId, std::uint32_t accessoryId, std::uint32_t groupId,

@@ -70,7 +70,7 @@ TEST(RoleCommands, AnUpgradeTheServiceAcceptsIsRepeatedOnTheCopy) {
   EXPECT_FALSE(menu.isLoading());
   EXPECT_EQ(roles.GetAccessorySlotData(hats).level, 1);
   EXPECT_THAT(roles.GetUItem(), IsEmpty()) << "both scrolls paid, and the empty item dropped";
-  EXPECT_EQ(roles.GetAccessoryData(cap).attributeValue, 3.0f);
+  EXPECT_EQ(roles.GetURoleAccessoryData(roles.GetGroupId()).at(0).attributeValue, 2.0f) << "the first level's row";
   const IUserData::Roles stored = menu.Stored();
   EXPECT_EQ(stored.accessorySlots.at(0).level, 1);
   EXPECT_THAT(stored.items, IsEmpty());

@@ -59,7 +59,7 @@ TEST(RoleScreenView, OpeningShowsTheCurrentGroupAndItsPages) {
   EXPECT_NE(s.screen().accessory[0].slotId, 0u);
   EXPECT_TRUE(IsOn(s, "Screen/Groups/E1"));
   EXPECT_FALSE(IsOn(s, "Screen/Groups/E2"));
-  EXPECT_EQ(s.TextOf("Screen/Attack"), "70") << "whole values show without a decimal point";
+  EXPECT_EQ(s.TextOf("Screen/Attack"), "60") << "whole values show without a decimal point";
   EXPECT_THAT(Heard::Take(), ElementsAre("first tag update", "-new", "-accessories", "+items", "-accessories"));
   EXPECT_THAT(s.menu->pages, ElementsAre("begin Role", "begin RoleGroup1"));
 
