@@ -113,6 +113,32 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EXPECT_FLOAT_EQ(shareWithHood - engine::Global<LevelPlayerShared>().effectTargetHPScale, 0.05f);
 }
 
+TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersARunWith) {
+  EnterLobby();
+  Open("HeroTab");
+  // Her base of 100 health and 100 attack, with the level-1 hood's +5% and the level-1 charm's +5%.
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "105");
+  EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
+  EXPECT_EQ(TextAt("Showcase/Stats/Defence/Label"), "0");
+  EXPECT_FALSE(Find("Showcase/Right/Charm2/Texts")) << "the sun charm takes the first charm slot only";
+
+  Open("Showcase/Left/Head");
+  EXPECT_THAT(TextAt("Lines/Line/Value"), testing::HasSubstr("Health +5%"));
+  EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 105 → 110") << "level 2 gives +10%";
+  TapAndSettle("GearTip/Window/Body/Actions/Upgrade");
+  Open("GearResult/Window/Body/OK");
+  EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 110 → 118") << "level 3 gives +18%";
+  Open("GearTip/Window/Close");
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "110") << "a level up raises what it says it does";
+  EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
+
+  Open("LevelsTab");
+  Tap("Play");
+  AwaitScene("Level1");
+  Step(5);
+  EXPECT_EQ(TextAt("HeroBar/Number"), "110") << "the battle starts her on the page's health";
+}
+
 TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EnterLobby();
   EXPECT_TRUE(Find("HeroTab/Red")) << "three plumes pay for the hood's slot";

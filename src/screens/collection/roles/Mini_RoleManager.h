@@ -219,6 +219,9 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   /// The selected group's role with these shares on top of her talents and gear: what the page would show after a
   /// level-up or a talent. Zeroed when no role holds the group.
   SRole GetURoleDataWith(const Shares& extra) const;
+  /// What a share more of attack, defence or health would make of the page's figure, as "Health 105 → 110"; empty
+  /// for any other attribute, a share of 0, or a group that no role holds.
+  std::string GetGainText(UserAttributeType type, float share) const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage1() const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage2(std::uint32_t accessoryId) const;
   /// Absent until the roles have been answered.

@@ -1,4 +1,6 @@
 #include <algorithm>
+
+#include <fmt/format.h>
 #include <iterator>
 
 #include "engine/core/Math.h"
@@ -164,6 +166,17 @@ Mini_RoleManager::SRole Mini_RoleManager::GetURoleDataWith(const Shares& extra) 
   SRole record = GetURoleData(groupId_);
   if (record.role.id != 0) ApplyRoleStats(record, extra);
   return record;
+}
+
+std::string Mini_RoleManager::GetGainText(UserAttributeType type, float share) const {
+  const SRole now = GetURoleData(groupId_);
+  if (!IsStat(type) || !engine::IsSet(share) || now.role.id == 0) return {};
+  const SRole then = GetURoleDataWith({{type, share}});
+  const auto figure = [type](const SRole& role) {
+    return type == UserAttributeType::Hp ? role.hp : type == UserAttributeType::Attack ? role.attack : role.defence;
+  };
+  const char* name = type == UserAttributeType::Hp ? "Health" : type == UserAttributeType::Attack ? "Attack" : "Defence";
+  return fmt::format("{} {} → {}", name, figure(now), figure(then));
 }
 
 std::vector<Mini_RoleManager::SRole> Mini_RoleManager::GetUAllRoleData_UnLock() const {

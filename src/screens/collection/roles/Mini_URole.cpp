@@ -50,6 +50,10 @@ Mini_URoleItemStyle::Data CellData(const Record& record) {
 Mini_URole_TipDetail::Data TipData(const Record& record, EquipType type) {
   Mini_URole_TipDetail::Data data = Mini_URole_TipDetail::OnlyData(record);
   data.isEquip = type;
+  const Mini_RoleManager* cache = Registered<Mini_RoleManager>();
+  if (type == EquipType::Equip && cache && !record.needItemName.empty()) {
+    data.gain = cache->GetGainText(record.attributeType, record.nextAttributeValue - record.attributeValue);
+  }
   return data;
 }
 
