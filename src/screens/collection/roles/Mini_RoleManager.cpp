@@ -81,10 +81,7 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
   items_ = answer.items;
   groups_ = answer.groups;
   acceessoryStyle_ = answer.accessoryStyles;
-  groupId_ = answer.selectedGroupID;
-  for (const UserRole& role : roles_) {
-    if (Contains(role.groupIDs, groupId_)) roleId_ = role.id;
-  }
+  SetGroupId(answer.selectedGroupID);
 
   QueryStagesOfAll();
 
@@ -92,6 +89,14 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
   CheckUpGrade(groupId_);
   CheckUpStage();
   if (complete) complete();
+}
+
+void Mini_RoleManager::SetGroupId(std::uint32_t groupId) {
+  groupId_ = groupId;
+  roleId_ = 0;
+  for (const UserRole& role : roles_) {
+    if (Contains(role.groupIDs, groupId_)) roleId_ = role.id;
+  }
 }
 
 void Mini_RoleManager::QueryStagesOfAll() {

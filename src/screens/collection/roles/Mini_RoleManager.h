@@ -176,7 +176,8 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   std::uint32_t GetRoleId() const { return roleId_; }
   std::uint32_t GetUserId() const { return userId_; }
   std::uint32_t GetGroupId() const { return groupId_; }
-  void SetGroupId(std::uint32_t groupId) { groupId_ = groupId; }
+  /// Makes the group current, and with it the role that holds it.
+  void SetGroupId(std::uint32_t groupId);
   int GetTalentIndex() const { return 0; }
 
   /// Reorders the accessories by stage (0), slot level (1) or style (2); any other index keeps the order.

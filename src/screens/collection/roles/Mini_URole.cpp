@@ -191,6 +191,8 @@ void Mini_URole::ClickGroup(int index) {
   Mini_RoleManager* cache = Roles();
   if (!cache) return;
   const auto groupId = static_cast<std::uint32_t>(index + 1);
+  // The stats count the current group's gear, so the group becomes current before anything is drawn.
+  cache->SetGroupId(groupId);
   SetBtnGroupEffect(index);
   ShowRole(groupId);
   ShowRoleAccessory(groupId);
@@ -198,7 +200,6 @@ void Mini_URole::ClickGroup(int index) {
   ShowItem();
   Sort(groupId);
   if (btn_sort_) btn_sort_->onClick.Invoke();
-  cache->SetGroupId(groupId);
   Mini_RoleManager::SetCheckPoint_Show(fmt::format("RoleGroup{}", groupId));
 }
 
