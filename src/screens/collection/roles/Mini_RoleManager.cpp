@@ -26,6 +26,18 @@ bool HasPlaceIn(const UserAccessory& accessory, std::uint32_t groupId) {
                              [&](const UserAccessory::Group& place) { return place.groupID == groupId; });
 }
 
+/// A granted record replaces the cached one of its id, so that a second grant of something owned, which the service
+/// answers with the same record, is not listed twice. A record without an id is appended.
+template <class Record>
+void PutById(std::vector<Record>& cache, const Record& record) {
+  const auto cached = record.id == 0 ? cache.end() : std::ranges::find(cache, record.id, &Record::id);
+  if (cached == cache.end()) {
+    cache.push_back(record);
+  } else {
+    *cached = record;
+  }
+}
+
 }  // namespace
 
 void Mini_RoleManager::Describe(engine::Type<Mini_RoleManager>& type) {
@@ -153,8 +165,8 @@ void Mini_RoleManager::SetGainAccessory(std::vector<std::uint32_t> accessoryId) 
     RunAsk([self, granted](IUserData& data, std::uint32_t id) {
       return data.QueryAccessory(id, granted, [self](const UserAccessory& accessory) {
         if (!self) return;
-        // Appended to the cache as it stands then, so that a command answered meanwhile is not undone.
-        self->accessorys_.push_back(accessory);
+        // Put into the cache as it stands then, so that a command answered meanwhile is not undone.
+        PutById(self->accessorys_, accessory);
         self->QueryStagesOfAll();
         self->CheckRedPoints();
       });
@@ -170,7 +182,7 @@ void Mini_RoleManager::SetGainRole(std::vector<std::uint32_t> roleId) {
     newRole_.insert(granted);
     RunAsk([self, granted](IUserData& data, std::uint32_t id) {
       return data.QueryRole(id, granted, [self](const UserRole& role) {
-        if (self) self->roles_.push_back(role);
+        if (self) PutById(self->roles_, role);
       });
     });
   }

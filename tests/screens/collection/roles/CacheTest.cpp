@@ -126,6 +126,14 @@ TEST(RoleCache, GrantsQueryOnlyWhatWasGrantedAndMarkItNew) {
   roles.SetNewRoleGuide(mage);
   EXPECT_FALSE(isNew(laser));
   EXPECT_FALSE(roles.GetUAllRoleData_UnLock().back().isNew);
+
+  // Granted again, what is owned is answered as the same record, and listed once.
+  const std::uint32_t again = menu.Grant(UserRewardType::Role, 1, "Mage").at(0);
+  roles.SetGainRole({again});
+  roles.SetGainAccessory({laser});
+  menu.Settle();
+  EXPECT_EQ(Names(roles.roles()), Names(menu.Stored().roles));
+  EXPECT_EQ(Ids(roles.accessorys()), Ids(menu.Stored().accessories));
 }
 
 TEST(RoleCache, AGrantAnsweredAfterACommandKeepsTheCommandsChange) {
