@@ -51,7 +51,7 @@ TEST_F(Popup, RewardsOfOneTypeFlyOnceWithTheirSum) {
   EXPECT_THAT(Cells(outer()), IsEmpty());
 }
 
-TEST_F(Popup, TheFirstItemsCountPicksTheCaption) {
+TEST_F(Popup, TheFirstItemsCountPicksTheCaptionOfItsOwnShow) {
   LogIn();
   const struct {
     int count;
@@ -60,9 +60,9 @@ TEST_F(Popup, TheFirstItemsCountPicksTheCaption) {
   for (const auto& c : cases) {
     outer().Show({{.name = "Cap", .count = c.count, .type = UserRewardType::Accessory},
                   {.name = "Coins", .count = 9, .type = UserRewardType::Gold}});
-    Close(outer());
     EXPECT_EQ(IsShown("Skill"), c.isSkill) << c.count;
     EXPECT_EQ(IsShown("Reward"), !c.isSkill) << c.count;
+    Close(outer());
   }
 }
 
