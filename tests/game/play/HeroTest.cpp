@@ -160,9 +160,14 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EXPECT_FALSE(Find("HeroTab/Red"));
   EXPECT_EQ(Ask<IUserData::Roles>(&IUserData::QueryRoles).accessorySlots.front().level, 1);
 
-  // Two more hoods, as a stage or a journey could give them; the cache learns of them at the next start.
+  // Two more hoods, as a run's goal could give them; the page shows them when it opens next, marked new.
   for (int i = 0; i < 2; ++i)
     UserDataMain::instance()->rules().rewards.ApplyOneReward({"Ranger Hood", UserRewardType::Accessory, 0});
+  Open("LevelsTab");
+  Open("HeroTab");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
+  EXPECT_TRUE(Find("Bag/Grid/Content/Cell/New"));
   Relaunch();
   EnterLobby();
   Open("HeroTab");

@@ -86,6 +86,44 @@ void Mini_RoleManager::GetData(std::function<void()> complete) {
   });
 }
 
+void Mini_RoleManager::CatchUp(std::function<void()> complete) {
+  // Before the first load there is nothing to catch up on: the load brings everything.
+  if (!isCanShowRole) return;
+  const engine::Handle<Mini_RoleManager> self(this);
+  RunAsk([self, complete](IUserData& data, std::uint32_t id) {
+    return data.QueryRoles(id, [self, complete](const IUserData::Roles& answer) {
+      if (self) self->TakeGrants(answer, complete);
+    });
+  });
+}
+
+// The answers come in the order of the calls, so a command answered before this has its change in the answer as
+// well, and one answered after it repeats its change on what is taken here.
+void Mini_RoleManager::TakeGrants(const IUserData::Roles& answer, std::function<void()> complete) {
+  bool isAnyNew = false;
+  for (const UserAccessory& accessory : answer.accessories) {
+    if (FindAccessory(accessory.id)) continue;
+    accessorys_.push_back(accessory);
+    newAccessory_.insert(accessory.id);
+    isAnyNew = true;
+  }
+  for (const UserRole& role : answer.roles) {
+    if (std::ranges::find(roles_, role.id, &UserRole::id) != roles_.end()) continue;
+    roles_.push_back(role);
+    newRole_.insert(role.id);
+    isAnyNew = true;
+  }
+  const bool isChanged = isAnyNew || items_ != answer.items;
+  items_ = answer.items;
+  if (isAnyNew) {
+    QueryStagesOfAll();
+    SetGuide_GetNew();
+  }
+  if (!isChanged) return;
+  CheckRedPoints();
+  if (complete) complete();
+}
+
 void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<void()> complete) {
   roles_ = answer.roles;
   accessorys_ = answer.accessories;

@@ -135,6 +135,10 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   void StartFirstLoad();
   /// Loads the whole copy again, then calls `complete` if given.
   void GetData(std::function<void()> complete = {});
+  /// Takes in what was granted past the reward dispatch since the copy was made (by a run's goals, say): roles and
+  /// accessories it does not hold yet, marked new as any grant is, and the items as the service counts them. When
+  /// anything changed it then checks the red points and calls `complete`. Nothing happens before the first load.
+  void CatchUp(std::function<void()> complete);
   /// Runs a task on the registry's task host.
   void RunCoroutine(engine::Task task);
   /// Waits, frame by frame, for the lobby's player id and hands it over.
@@ -277,6 +281,7 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   }
 
   void TakeRoles(const IUserData::Roles& answer, std::function<void()> complete);
+  void TakeGrants(const IUserData::Roles& answer, std::function<void()> complete);
   void QueryStagesOfAll();
   void CheckRedPoints();
 

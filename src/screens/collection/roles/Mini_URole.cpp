@@ -172,6 +172,12 @@ void Mini_URole::OnEnable() {
   });
   MainPanel_CanNotShowRedPoint_NewGet.Invoke();
   Show();
+  // Gear may have come by a way that told the cache nothing; the page is drawn again once it has caught up.
+  if (Mini_RoleManager* cache = Roles()) {
+    cache->CatchUp([self = engine::Handle<Mini_URole>(this)] {
+      if (self && self->object().activeInHierarchy()) self->Show();
+    });
+  }
 }
 
 void Mini_URole::OnDisable() { Mini_RoleManager::SetCheckPoint_Hide("Role"); }
