@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/PropertyCircle.h"
 #include "level/components/LevelShared.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -46,6 +47,22 @@ struct Heroes : testing::Test, test::Game {
     Step(2);
     Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
     StepSeconds(0.5f);
+  }
+
+  /// How far the radar chart of her tip reaches towards each corner, attack, defence and health, from 0 to 1: the
+  /// filled fan's points against the rim's, as drawn.
+  std::vector<float> ChartReach() const {
+    auto& chart = *Find("HeroTip/Window/Body/Chart/Circle")->Get<Nerq::UI::PropertyCircle>();
+    const auto& vertices = chart.mesh().vertices;
+    // The fan's centre and its three points come before the three edge lines of four vertices each.
+    const std::size_t centre = vertices.size() - 3 * 4 - 4;
+    std::vector<float> reach;
+    for (std::size_t k = 1; k <= 3; ++k) {
+      const glm::vec2 point(vertices[centre + k].position);
+      reach.push_back(glm::length(point - glm::vec2(vertices[centre].position)) /
+                      glm::length(chart.GetPosition(int(k) - 1, 1) - chart.GetPosition(0, 0)));
+    }
+    return reach;
   }
 
   /// Starts the first level from the lobby and answers her hit points as she enters it.
@@ -131,6 +148,10 @@ TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersAR
   Open("GearTip/Window/Close");
   EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "110") << "a level up raises what it says it does";
   EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
+  // Her tip draws the figures against 200 attack, 50 defence and 200 health.
+  Open("Showcase/Details");
+  EXPECT_THAT(ChartReach(), testing::Pointwise(testing::FloatNear(0.001f), {105 / 200.f, 0.f, 110 / 200.f}));
+  Open("HeroTip/Window/Close");
 
   Open("LevelsTab");
   Tap("Play");
