@@ -1,4 +1,6 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -23,6 +25,22 @@ struct Menus : testing::Test, test::Game {
       }
     }
     return deck;
+  }
+
+  /// Whether the boxes around two widgets, as drawn, share any point.
+  bool Overlap(std::string_view one, std::string_view other) const {
+    const auto box = [&](std::string_view path) {
+      const std::array<glm::vec3, 4> corners = Find(path)->Get<engine::ui::RectTransform>()->worldCorners();
+      glm::vec2 low(corners[0]), high(corners[0]);
+      for (const glm::vec3& corner : corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+      }
+      return std::pair(low, high);
+    };
+    const auto [low, high] = box(one);
+    const auto [otherLow, otherHigh] = box(other);
+    return glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
   }
 
   /// Taps, then lets the answer of the player data arrive and the loading veil go.
@@ -81,6 +99,37 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
 
   Open("LevelsTab");
   ExpectAtTheLevels();
+}
+
+TEST_F(Menus, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTakesNoMore) {
+  EnterLobby();
+  // Enough of a card outside the loadout, and the gold, to level it up.
+  UserDataMain::instance()->rules().rewards.ApplyRewards(
+      {{"Gold", UserRewardType::Gold, 500}, {"Missile", UserRewardType::Card, 5}});
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_TRUE(Find("P0/New"));
+  ASSERT_TRUE(Find("Tiles/Content/Tile/New"));
+  ASSERT_TRUE(Find("Tiles/Content/Tile/Red")) << "it can level up";
+  EXPECT_FALSE(Overlap("Tiles/Content/Tile/Red", "Tiles/Content/Tile/New/Label")) << "the dot leaves the tag legible";
+
+  Open("Tiles/Content/Tile");
+  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
+  EXPECT_FALSE(Find("Actions/Equip")->Get<engine::ui::Button>()->interactable()) << "three cards fill the loadout";
+  EXPECT_EQ(TextAt("Actions/Equip/Full"), "The loadout is full.");
+  Open("CardDetail/Window/Close");
+
+  // Seen once, a card is new no more, on this visit's tiles as on the next.
+  Open("LevelsTab");
+  Open("CardsTab");
+  EXPECT_FALSE(Find("P0/New"));
+  EXPECT_FALSE(Find("P1/New"));
+  EXPECT_FALSE(Find("Tiles/Content/Tile/New"));
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_FALSE(Find("P2/New"));
 }
 
 TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
