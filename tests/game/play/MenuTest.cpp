@@ -132,6 +132,38 @@ TEST_F(Menus, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTa
   EXPECT_FALSE(Find("P2/New"));
 }
 
+TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheLevels) {
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_EQ(TextAt("CardLesson/Advice"), "Tap a card to see what it does and how it grows.");
+  Open("P0");
+  EXPECT_FALSE(Find("CardLesson"));
+  EXPECT_THAT(TextAt("GrowLesson/Advice"), testing::StartsWith("Copies and gold raise its level."));
+  Open("CardDetail/Window/Close");
+  EXPECT_FALSE(Find("GrowLesson"));
+
+  // Half a minute without a touch, and the page points at the levels; a touch puts the prompt away.
+  StepSeconds(29);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  StepSeconds(1.5f);
+  EXPECT_EQ(TextAt("IdlePrompt/Advice"), "Your cards are ready. Take them into a level!");
+  finger().Tap(*Find("Collection/Caption"));
+  Step(2);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  // A card open holds the prompt back.
+  Open("P1");
+  StepSeconds(31);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  Open("CardDetail/Window/Close");
+
+  // The lesson is given once; the levels page has no prompt.
+  Open("LevelsTab");
+  StepSeconds(31);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  Open("CardsTab");
+  EXPECT_FALSE(Find("CardLesson"));
+}
+
 TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   EnterLobby();
   Open("TasksButton");
