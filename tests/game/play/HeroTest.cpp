@@ -158,6 +158,7 @@ TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersAR
   AwaitScene("Level1");
   Step(5);
   EXPECT_EQ(TextAt("HeroBar/Number"), "110") << "the battle starts her on the page's health";
+  EXPECT_FLOAT_EQ(engine::Global<LevelPlayerShared>().effectDamageScale, 0.05f) << "one charm, as the page shows";
 }
 
 TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {

@@ -140,8 +140,8 @@ std::map<UserAttributeType, float> Mini_RoleManager::GetRoleAccessoryValue() con
   for (const UserAccessory::Attribute& modifier : modifiers) {
     const auto [sum, isNew] = sums.try_emplace(modifier.type, modifier.value);
     if (isNew) continue;
-    sum->second = modifier.opcode == UserAccessory::Opcode::Add ? sum->second + modifier.value
-                                                                : sum->second * modifier.value;
+    sum->second =
+        modifier.opcode == UserAccessory::Opcode::Add ? sum->second + modifier.value : sum->second * modifier.value;
   }
   return sums;
 }
@@ -175,7 +175,9 @@ std::string Mini_RoleManager::GetGainText(UserAttributeType type, float share) c
   const auto figure = [type](const SRole& role) {
     return type == UserAttributeType::Hp ? role.hp : type == UserAttributeType::Attack ? role.attack : role.defence;
   };
-  const char* name = type == UserAttributeType::Hp ? "Health" : type == UserAttributeType::Attack ? "Attack" : "Defence";
+  const char* name = type == UserAttributeType::Hp       ? "Health"
+                     : type == UserAttributeType::Attack ? "Attack"
+                                                         : "Defence";
   return fmt::format("{} {} → {}", name, figure(now), figure(then));
 }
 

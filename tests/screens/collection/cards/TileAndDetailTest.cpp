@@ -36,8 +36,8 @@ TEST_F(CardTile, ShowsCopiesAgainstTheNextLevelAndTheRedPoint) {
     bool isRed;
   } cases[] = {
       {0, 1, 100, "1/2", 0.5f, false},
-      {0, 5, 100, "5/2", 1, true},   // Copies above the need show as they are, with a full bar.
-      {0, 5, 30, "5/2", 1, false},   // Not enough gold for 40.
+      {0, 5, 100, "5/2", 1, true},    // Copies above the need show as they are, with a full bar.
+      {0, 5, 30, "5/2", 1, false},    // Not enough gold for 40.
       {2, 3, 100, "MAX!", 1, false},  // Nothing is left to buy at the top, though the style prices a step.
       {5, 3, 100, "MAX!", 1, false},  // A level past the rows shows as the last.
   };
