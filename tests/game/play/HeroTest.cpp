@@ -133,6 +133,11 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
 TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersARunWith) {
   EnterLobby();
   Open("HeroTab");
+  // Beside her head the sky is the sun's glow, which her own camera lays in behind her; further down it is blue.
+  const test::Screenshot page = Capture();
+  const engine::Color glow = page.At(150, 960 - 300), sky = page.At(150, 960 - 470);
+  EXPECT_GT(glow.r, glow.b + 0.1f);
+  EXPECT_LT(sky.r, sky.b);
   // Her base of 100 health and 100 attack, with the level-1 hood's +5% and the level-1 charm's +5%.
   EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "105");
   EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
