@@ -41,7 +41,9 @@ void MoveChildrenToLayer(SceneObject& object, int layer) {
 
 }  // namespace
 
-void ModelView::Describe(Type<ModelView>& type) { type.Base<Graphic>().Required("camera", &ModelView::camera_); }
+void ModelView::Describe(Type<ModelView>& type) {
+  type.Base<RawImage>().Required("camera", &ModelView::camera_).Field("fitsTexture", &ModelView::fitsTexture);
+}
 
 void ModelView::OnEnable() {
   RawImage::OnEnable();
@@ -70,6 +72,7 @@ void ModelView::OnPopulateMesh(Geometry& mesh) {
 }
 
 void ModelView::FitTexture() {
+  if (!fitsTexture) return;
   const Canvas* drawnOn = canvas();
   const glm::vec2 pixels = rectTransform().size() * (drawnOn ? drawnOn->scaleFactor() : 1);
   const glm::ivec2 size = glm::clamp(glm::ivec2(CeilToInt(pixels.x), CeilToInt(pixels.y)), 1, Texture::kMaxSize);

@@ -10,6 +10,10 @@ class ModelView final : public RawImage {
  public:
   static void Describe(Type<ModelView>& type);
 
+  /// Whether the view gives its camera a target with as many pixels as it covers. Off where something else hands
+  /// the camera its target and the view its texture.
+  bool fitsTexture = true;
+
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/PropertyCircle.h"
 #include "level/components/LevelShared.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -46,6 +47,22 @@ struct Heroes : testing::Test, test::Game {
     Step(2);
     Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
     StepSeconds(0.5f);
+  }
+
+  /// How far the radar chart of her tip reaches towards each corner, attack, defence and health, from 0 to 1: the
+  /// filled fan's points against the rim's, as drawn.
+  std::vector<float> ChartReach() const {
+    auto& chart = *Find("HeroTip/Window/Body/Chart/Circle")->Get<Nerq::UI::PropertyCircle>();
+    const auto& vertices = chart.mesh().vertices;
+    // The fan's centre and its three points come before the three edge lines of four vertices each.
+    const std::size_t centre = vertices.size() - 3 * 4 - 4;
+    std::vector<float> reach;
+    for (std::size_t k = 1; k <= 3; ++k) {
+      const glm::vec2 point(vertices[centre + k].position);
+      reach.push_back(glm::length(point - glm::vec2(vertices[centre].position)) /
+                      glm::length(chart.GetPosition(int(k) - 1, 1) - chart.GetPosition(0, 0)));
+    }
+    return reach;
   }
 
   /// Starts the first level from the lobby and answers her hit points as she enters it.
@@ -113,6 +130,42 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EXPECT_FLOAT_EQ(shareWithHood - engine::Global<LevelPlayerShared>().effectTargetHPScale, 0.05f);
 }
 
+TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersARunWith) {
+  EnterLobby();
+  Open("HeroTab");
+  // Beside her head the sky is the sun's glow, which her own camera lays in behind her; further down it is blue.
+  const test::Screenshot page = Capture();
+  const engine::Color glow = page.At(150, 960 - 300), sky = page.At(150, 960 - 470);
+  EXPECT_GT(glow.r, glow.b + 0.1f);
+  EXPECT_LT(sky.r, sky.b);
+  // Her base of 100 health and 100 attack, with the level-1 hood's +5% and the level-1 charm's +5%.
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "105");
+  EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
+  EXPECT_EQ(TextAt("Showcase/Stats/Defence/Label"), "0");
+  EXPECT_FALSE(Find("Showcase/Right/Charm2/Texts")) << "the sun charm takes the first charm slot only";
+
+  Open("Showcase/Left/Head");
+  EXPECT_THAT(TextAt("Lines/Line/Value"), testing::HasSubstr("Health +5%"));
+  EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 105 → 110") << "level 2 gives +10%";
+  TapAndSettle("GearTip/Window/Body/Actions/Upgrade");
+  Open("GearResult/Window/Body/OK");
+  EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 110 → 118") << "level 3 gives +18%";
+  Open("GearTip/Window/Close");
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "110") << "a level up raises what it says it does";
+  EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105");
+  // Her tip draws the figures against 200 attack, 50 defence and 200 health.
+  Open("Showcase/Details");
+  EXPECT_THAT(ChartReach(), testing::Pointwise(testing::FloatNear(0.001f), {105 / 200.f, 0.f, 110 / 200.f}));
+  Open("HeroTip/Window/Close");
+
+  Open("LevelsTab");
+  Tap("Play");
+  AwaitScene("Level1");
+  Step(5);
+  EXPECT_EQ(TextAt("HeroBar/Number"), "110") << "the battle starts her on the page's health";
+  EXPECT_FLOAT_EQ(engine::Global<LevelPlayerShared>().effectDamageScale, 0.05f) << "one charm, as the page shows";
+}
+
 TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EnterLobby();
   EXPECT_TRUE(Find("HeroTab/Red")) << "three plumes pay for the hood's slot";
@@ -134,9 +187,14 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EXPECT_FALSE(Find("HeroTab/Red"));
   EXPECT_EQ(Ask<IUserData::Roles>(&IUserData::QueryRoles).accessorySlots.front().level, 1);
 
-  // Two more hoods, as a stage or a journey could give them; the cache learns of them at the next start.
+  // Two more hoods, as a run's goal could give them; the page shows them when it opens next, marked new.
   for (int i = 0; i < 2; ++i)
     UserDataMain::instance()->rules().rewards.ApplyOneReward({"Ranger Hood", UserRewardType::Accessory, 0});
+  Open("LevelsTab");
+  Open("HeroTab");
+  StepSeconds(0.5f);
+  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
+  EXPECT_TRUE(Find("Bag/Grid/Content/Cell/New"));
   Relaunch();
   EnterLobby();
   Open("HeroTab");

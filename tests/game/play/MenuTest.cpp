@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -24,6 +25,22 @@ struct Menus : testing::Test, test::Game {
       }
     }
     return deck;
+  }
+
+  /// Whether the boxes around two widgets, as drawn, share any point.
+  bool Overlap(std::string_view one, std::string_view other) const {
+    const auto box = [&](std::string_view path) {
+      const std::array<glm::vec3, 4> corners = Find(path)->Get<engine::ui::RectTransform>()->worldCorners();
+      glm::vec2 low(corners[0]), high(corners[0]);
+      for (const glm::vec3& corner : corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+      }
+      return std::pair(low, high);
+    };
+    const auto [low, high] = box(one);
+    const auto [otherLow, otherHigh] = box(other);
+    return glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
   }
 
   /// Taps, then lets the answer of the player data arrive and the loading veil go.
@@ -82,6 +99,69 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
 
   Open("LevelsTab");
   ExpectAtTheLevels();
+}
+
+TEST_F(Menus, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTakesNoMore) {
+  EnterLobby();
+  // Enough of a card outside the loadout, and the gold, to level it up.
+  UserDataMain::instance()->rules().rewards.ApplyRewards(
+      {{"Gold", UserRewardType::Gold, 500}, {"Missile", UserRewardType::Card, 5}});
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_TRUE(Find("P0/New"));
+  ASSERT_TRUE(Find("Tiles/Content/Tile/New"));
+  ASSERT_TRUE(Find("Tiles/Content/Tile/Red")) << "it can level up";
+  EXPECT_FALSE(Overlap("Tiles/Content/Tile/Red", "Tiles/Content/Tile/New/Label")) << "the dot leaves the tag legible";
+
+  Open("Tiles/Content/Tile");
+  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
+  EXPECT_FALSE(Find("Actions/Equip")->Get<engine::ui::Button>()->interactable()) << "three cards fill the loadout";
+  EXPECT_EQ(TextAt("Actions/Equip/Full"), "The loadout is full.");
+  Open("CardDetail/Window/Close");
+
+  // Seen once, a card is new no more, on this visit's tiles as on the next.
+  Open("LevelsTab");
+  Open("CardsTab");
+  EXPECT_FALSE(Find("P0/New"));
+  EXPECT_FALSE(Find("P1/New"));
+  EXPECT_FALSE(Find("Tiles/Content/Tile/New"));
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_FALSE(Find("P2/New"));
+}
+
+TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheLevels) {
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_EQ(TextAt("CardLesson/Advice"), "Tap a card to see what it does and how it grows.");
+  Open("P0");
+  EXPECT_FALSE(Find("CardLesson"));
+  EXPECT_THAT(TextAt("GrowLesson/Advice"), testing::StartsWith("Copies and gold raise its level."));
+  Open("CardDetail/Window/Close");
+  EXPECT_FALSE(Find("GrowLesson"));
+
+  // Half a minute without a touch, and the page points at the levels; a touch puts the prompt away.
+  StepSeconds(29);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  StepSeconds(1.5f);
+  EXPECT_EQ(TextAt("IdlePrompt/Advice"), "Your cards are ready. Take them into a level!");
+  finger().Tap(*Find("Collection/Caption"));
+  Step(2);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  // A card open holds the prompt back.
+  Open("P1");
+  StepSeconds(31);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  Open("CardDetail/Window/Close");
+
+  // The lesson is given once; the levels page has no prompt.
+  Open("LevelsTab");
+  StepSeconds(31);
+  EXPECT_FALSE(Find("IdlePrompt"));
+  Open("CardsTab");
+  EXPECT_FALSE(Find("CardLesson"));
 }
 
 TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {

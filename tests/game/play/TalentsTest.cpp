@@ -60,6 +60,7 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EXPECT_FALSE(Find("Learnt/Locked"));
   EXPECT_EQ(TextAt("Upcoming/Price/Label"), "100");
   EXPECT_FALSE(Find("Upcoming/Why")) << "the first talent waits for no stage";
+  EXPECT_EQ(TextAt("Upcoming/Gain"), "Health 105 → 115") << "Hardy's +10% of her base health";
   EXPECT_TRUE(Find("TalentsTab/Red"));
   const int power = Power();
   TapAndSettle("Upcoming/Learn");
@@ -94,6 +95,10 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EXPECT_EQ(TextAt("Grid/Content/Card/Name"), "Hardy");
   EXPECT_EQ(TextAt("Upcoming/Price/Label"), "200");
   EXPECT_EQ(Power(), power + 20);
+  EXPECT_EQ(TextAt("Upcoming/Gain"), "Attack 105 → 115") << "Keen's, though its stage is not open yet";
+  Open("HeroTab");
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "115");
+  EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105") << "Hardy leaves her attack alone";
   EXPECT_FLOAT_EQ(HealthBroughtIntoALevel(), before + 0.1f);
 }
 

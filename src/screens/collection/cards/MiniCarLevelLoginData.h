@@ -41,6 +41,8 @@ struct MiniCarLevelLoginData {
   };
 
   void SetCardData(UserCard card) { cardData = std::move(card); }
+  /// The row of the card's level. A level past the rows shows as the last row, at the top: nothing is left to buy.
+  CarEveryLevelData LevelEntry() const;
   const UserCard& GetCardData() const { return cardData; }
   /// The card picture, looked up on first use and then kept; null when the content tables lack it.
   const std::shared_ptr<engine::Sprite>& GetItemSprite();

@@ -141,9 +141,7 @@ void MiniCarLevelLoginDetial::SetLoginDetialData(MiniCarLevelLoginData record, M
                                                  bool isUpLevel) {
   isPriced_ = false;
   const int at = record.cardData.level;
-  const bool hasEntry = at >= 0 && at < static_cast<int>(record.everyLevelData.size());
-  const MiniCarLevelLoginData::CarEveryLevelData entry =
-      hasEntry ? record.everyLevelData[at] : MiniCarLevelLoginData::CarEveryLevelData();
+  const MiniCarLevelLoginData::CarEveryLevelData entry = record.LevelEntry();
 
   cardTargetName = record.targetName;
   BeginPage("Card" + record.targetName);
@@ -166,9 +164,10 @@ void MiniCarLevelLoginDetial::SetLoginDetialData(MiniCarLevelLoginData record, M
   ShowTags(isUpLevel);
   ShowVideo(record);
 
-  // The level-up view prices the next level from the tile's style; without a tile there is nothing to price.
+  // The level-up view prices the next level from the tile's style; without a tile, or at the top, there is nothing to
+  // price.
   const UserCardStyle* style = tile ? &tile->GetUserCarStyle() : nullptr;
-  const bool isPriced = style && at >= 0 && at < static_cast<int>(style->levels.size());
+  const bool isPriced = style && !entry.isMaxLevel && at >= 0 && at < static_cast<int>(style->levels.size());
   if (isUpLevel) {
     if (upLevelImage) upLevelImage->set_sprite(record.GetItemSprite());
     currentNeedNextLevelCardCount = isPriced ? style->levels[at].count : 0;

@@ -104,6 +104,7 @@ void MiniCarLevelLoginManager::Describe(engine::Type<MiniCarLevelLoginManager>& 
       .Method("RePlaceCard", &MiniCarLevelLoginManager::RePlaceCard)
       .Method("ReplaceButton", &MiniCarLevelLoginManager::ReplaceButton)
       .Method("AnalyticsCard", &MiniCarLevelLoginManager::AnalyticsCard)
+      .Method("SetPageShown", &MiniCarLevelLoginManager::SetPageShown)
       .Method("SetGroupActiveUI", &MiniCarLevelLoginManager::SetGroupActiveUI)
       .Method("CheckCardAction", &MiniCarLevelLoginManager::CheckCardAction)
       .Method("ChooseCardSelfEventAction", &MiniCarLevelLoginManager::ChooseCardSelfEventAction)
@@ -713,6 +714,14 @@ void MiniCarLevelLoginManager::SortWithStyleId() {
     engine::SceneObject& object = tile->object();
     if (engine::SceneObject* parent = object.parent()) object.set_siblingIndex(parent->childCount() - 1);
   }
+}
+
+void MiniCarLevelLoginManager::SetPageShown(bool isShown) {
+  if (isShown) return;
+  for (const auto& position : exStyle)
+    if (position && position->GetEquitType()) position->CloseNewTag();
+  for (const auto& tile : std::vector(activeCarLoginStyleList))
+    if (tile) tile->CloseNewTag();
 }
 
 void MiniCarLevelLoginManager::AnalyticsCard(bool active) {

@@ -65,6 +65,9 @@ class MiniCarLevelLoginManager final : public engine::Behaviour, public IRoleCar
   /// Re-tests every tile's red point, after the gold changed.
   void UpdateAllCardCanUpLevel();
   void ManagerClearNewTag(const std::string& targetName);
+  /// Told when the card page opens (true) and closes (false). What the page showed as new has been seen once it
+  /// closes, so the next visit shows it without the tag.
+  void SetPageShown(bool isShown);
   void ManagerEquiteCard(MiniCarLevelLoginStyle* tile, bool isReplace);
   void ManagerDisEquiteCard(MiniCarLevelLoginStyle* tile, bool isReplace);
   /// Every usable position holds a card.

@@ -70,9 +70,7 @@ void MiniCarLevelLoginStyle::SetUserCarData(const MiniCarLevelLoginData& record,
   nextNeedGold = isPriced ? carStyle.levels[at].gold : 0;
   if (nameText) nameText->set_text(record.showName);
 
-  const bool hasLevel = at >= 0 && at < static_cast<int>(record.everyLevelData.size());
-  const MiniCarLevelLoginData::CarEveryLevelData entry =
-      hasLevel ? record.everyLevelData[at] : MiniCarLevelLoginData::CarEveryLevelData();
+  const MiniCarLevelLoginData::CarEveryLevelData entry = record.LevelEntry();
   currentLevel = entry.currentLevel;
   if (level) level->set_text(std::to_string(currentLevel));
   if (entry.isMaxLevel) {
@@ -85,7 +83,7 @@ void MiniCarLevelLoginStyle::SetUserCarData(const MiniCarLevelLoginData& record,
   }
   miniCarLevelLoginData = record;
 
-  canUpLevel = isPriced && LobbyGold() >= nextNeedGold && currentCount >= nextNeedCount;
+  canUpLevel = isPriced && !entry.isMaxLevel && LobbyGold() >= nextNeedGold && currentCount >= nextNeedCount;
   SetRePointActive(canUpLevel);
 
   ShowTagIcons(

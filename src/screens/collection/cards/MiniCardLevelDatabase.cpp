@@ -32,6 +32,15 @@ void MiniCarLevelLoginData::CarEveryLevelData::Describe(engine::Type<CarEveryLev
       .Field("onlyUpPropDetial", &CarEveryLevelData::onlyUpPropDetial);
 }
 
+MiniCarLevelLoginData::CarEveryLevelData MiniCarLevelLoginData::LevelEntry() const {
+  const int at = cardData.level;
+  if (at >= 0 && at < static_cast<int>(everyLevelData.size())) return everyLevelData[at];
+  if (at < 0 || everyLevelData.empty()) return {};
+  CarEveryLevelData last = everyLevelData.back();
+  last.isMaxLevel = true;
+  return last;
+}
+
 const std::shared_ptr<engine::Sprite>& MiniCarLevelLoginData::GetItemSprite() {
   return LookUpOnce(itemSprite, itemSpriteTargetName);
 }

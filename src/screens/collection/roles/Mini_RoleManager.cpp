@@ -26,11 +26,25 @@ bool HasPlaceIn(const UserAccessory& accessory, std::uint32_t groupId) {
                              [&](const UserAccessory::Group& place) { return place.groupID == groupId; });
 }
 
+/// A granted record replaces the cached one of its id, so that a second grant of something owned, which the service
+/// answers with the same record, is not listed twice. A record without an id is appended.
+template <class Record>
+void PutById(std::vector<Record>& cache, const Record& record) {
+  const auto cached = record.id == 0 ? cache.end() : std::ranges::find(cache, record.id, &Record::id);
+  if (cached == cache.end()) {
+    cache.push_back(record);
+  } else {
+    *cached = record;
+  }
+}
+
 }  // namespace
 
 void Mini_RoleManager::Describe(engine::Type<Mini_RoleManager>& type) {
   type.Field("isCanShowRole", &Mini_RoleManager::isCanShowRole)
       .Field("isCloseSkill", &Mini_RoleManager::isCloseSkill)
+      .Field("_attack", &Mini_RoleManager::_attack)
+      .Field("_health", &Mini_RoleManager::_health)
       .Method("OnStart", &Mini_RoleManager::StartFirstLoad)
       .Method("SetStoreRewardV1", &Mini_RoleManager::SetStoreRewardV1)
       .Method("SetStateRewardV1Manager", &Mini_RoleManager::SetStateRewardV1Manager)
@@ -72,6 +86,44 @@ void Mini_RoleManager::GetData(std::function<void()> complete) {
   });
 }
 
+void Mini_RoleManager::CatchUp(std::function<void()> complete) {
+  // Before the first load there is nothing to catch up on: the load brings everything.
+  if (!isCanShowRole) return;
+  const engine::Handle<Mini_RoleManager> self(this);
+  RunAsk([self, complete](IUserData& data, std::uint32_t id) {
+    return data.QueryRoles(id, [self, complete](const IUserData::Roles& answer) {
+      if (self) self->TakeGrants(answer, complete);
+    });
+  });
+}
+
+// The answers come in the order of the calls, so a command answered before this has its change in the answer as
+// well, and one answered after it repeats its change on what is taken here.
+void Mini_RoleManager::TakeGrants(const IUserData::Roles& answer, std::function<void()> complete) {
+  bool isAnyNew = false;
+  for (const UserAccessory& accessory : answer.accessories) {
+    if (FindAccessory(accessory.id)) continue;
+    accessorys_.push_back(accessory);
+    newAccessory_.insert(accessory.id);
+    isAnyNew = true;
+  }
+  for (const UserRole& role : answer.roles) {
+    if (std::ranges::find(roles_, role.id, &UserRole::id) != roles_.end()) continue;
+    roles_.push_back(role);
+    newRole_.insert(role.id);
+    isAnyNew = true;
+  }
+  const bool isChanged = isAnyNew || items_ != answer.items;
+  items_ = answer.items;
+  if (isAnyNew) {
+    QueryStagesOfAll();
+    SetGuide_GetNew();
+  }
+  if (!isChanged) return;
+  CheckRedPoints();
+  if (complete) complete();
+}
+
 void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<void()> complete) {
   roles_ = answer.roles;
   accessorys_ = answer.accessories;
@@ -79,12 +131,9 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
   items_ = answer.items;
   groups_ = answer.groups;
   acceessoryStyle_ = answer.accessoryStyles;
-  groupId_ = answer.selectedGroupID;
-  for (const UserRole& role : roles_) {
-    if (Contains(role.groupIDs, groupId_)) roleId_ = role.id;
-  }
+  SetGroupId(answer.selectedGroupID);
 
-  QueryStagesOfAll(true);
+  QueryStagesOfAll();
 
   SetGuide_UnlockRole(answer.flag);
   CheckUpGrade(groupId_);
@@ -92,42 +141,22 @@ void Mini_RoleManager::TakeRoles(const IUserData::Roles& answer, std::function<v
   if (complete) complete();
 }
 
-void Mini_RoleManager::QueryStagesOfAll(bool isLoad) {
-  const engine::Handle<Mini_RoleManager> self(this);
-  for (std::size_t i = 0; i < accessorys_.size(); ++i) {
-    const std::uint32_t accessoryId = accessorys_[i].id;
-    // The answers come in the order of the queries, so the last one finds all the lists in place.
-    const bool isResetting = isLoad && i + 1 == accessorys_.size();
-    RunAsk([self, accessoryId, name = accessorys_[i].name, isResetting](IUserData& data, std::uint32_t id) {
-      return data.QueryAccessoryStages(id, accessoryId, [self, name, isResetting](const Stages& stages) {
-        if (!self) return;
-        self->stages_[name] = stages;
-        if (isResetting) self->ResetAttributeValues();
-      });
-    });
+void Mini_RoleManager::SetGroupId(std::uint32_t groupId) {
+  groupId_ = groupId;
+  roleId_ = 0;
+  for (const UserRole& role : roles_) {
+    if (Contains(role.groupIDs, groupId_)) roleId_ = role.id;
   }
 }
 
-void Mini_RoleManager::ResetAttributeValues() {
-  for (UserAccessory& accessory : accessorys_) {
-    const UserAccessoryStyle* style = FindStyle(accessory.styleID);
-    const UserAccessorySlot* slot = FirstSlotOfStyle(accessory.styleID);
-    if (style && slot && slot->level >= 0 && std::size_t(slot->level) < style->levels.size()) {
-      accessory.attributeValue = style->levels[slot->level].attributeValue;
-    }
-    const Stages* stages = StagesOf(accessory.name);
-    if (!stages || accessory.stage < 0 || std::size_t(accessory.stage) >= stages->size()) continue;
-    for (const UserAccessory::Attribute& attribute : (*stages)[accessory.stage].property.attributes) {
-      if (attribute.type != UserAttributeType::Hp && attribute.type != UserAttributeType::Attack &&
-          attribute.type != UserAttributeType::Defence) {
-        continue;
-      }
-      if (attribute.opcode == UserAccessory::Opcode::Add) {
-        accessory.attributeValue += attribute.value;
-      } else {
-        accessory.attributeValue *= attribute.value;
-      }
-    }
+void Mini_RoleManager::QueryStagesOfAll() {
+  const engine::Handle<Mini_RoleManager> self(this);
+  for (const UserAccessory& accessory : accessorys_) {
+    RunAsk([self, accessoryId = accessory.id, name = accessory.name](IUserData& data, std::uint32_t id) {
+      return data.QueryAccessoryStages(id, accessoryId, [self, name](const Stages& stages) {
+        if (self) self->stages_[name] = stages;
+      });
+    });
   }
 }
 
@@ -174,9 +203,9 @@ void Mini_RoleManager::SetGainAccessory(std::vector<std::uint32_t> accessoryId) 
     RunAsk([self, granted](IUserData& data, std::uint32_t id) {
       return data.QueryAccessory(id, granted, [self](const UserAccessory& accessory) {
         if (!self) return;
-        // Appended to the cache as it stands then, so that a command answered meanwhile is not undone.
-        self->accessorys_.push_back(accessory);
-        self->QueryStagesOfAll(false);
+        // Put into the cache as it stands then, so that a command answered meanwhile is not undone.
+        PutById(self->accessorys_, accessory);
+        self->QueryStagesOfAll();
         self->CheckRedPoints();
       });
     });
@@ -191,7 +220,7 @@ void Mini_RoleManager::SetGainRole(std::vector<std::uint32_t> roleId) {
     newRole_.insert(granted);
     RunAsk([self, granted](IUserData& data, std::uint32_t id) {
       return data.QueryRole(id, granted, [self](const UserRole& role) {
-        if (self) self->roles_.push_back(role);
+        if (self) PutById(self->roles_, role);
       });
     });
   }

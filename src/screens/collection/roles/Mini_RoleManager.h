@@ -65,8 +65,9 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
     int needItemCount = 0;
     int hasItemCount = 0;
     UserAttributeType attributeType{};
-    /// With the stage's modifiers applied.
+    /// What the slot's level gives it now, as a run counts it; its stage's modifiers come on top of the sums.
     float attributeValue = 0;
+    /// What it would give after the slot's next level; 0 past the last level.
     float nextAttributeValue = 0;
     UserAccessory accessory;
     Mini_Database::RoleItem item;
@@ -134,6 +135,10 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   void StartFirstLoad();
   /// Loads the whole copy again, then calls `complete` if given.
   void GetData(std::function<void()> complete = {});
+  /// Takes in what was granted past the reward dispatch since the copy was made (by a run's goals, say): roles and
+  /// accessories it does not hold yet, marked new as any grant is, and the items as the service counts them. When
+  /// anything changed it then checks the red points and calls `complete`. Nothing happens before the first load.
+  void CatchUp(std::function<void()> complete);
   /// Runs a task on the registry's task host.
   void RunCoroutine(engine::Task task);
   /// Waits, frame by frame, for the lobby's player id and hands it over.
@@ -175,7 +180,8 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   std::uint32_t GetRoleId() const { return roleId_; }
   std::uint32_t GetUserId() const { return userId_; }
   std::uint32_t GetGroupId() const { return groupId_; }
-  void SetGroupId(std::uint32_t groupId) { groupId_ = groupId; }
+  /// Makes the group current, and with it the role that holds it.
+  void SetGroupId(std::uint32_t groupId);
   int GetTalentIndex() const { return 0; }
 
   /// Reorders the accessories by stage (0), slot level (1) or style (2); any other index keeps the order.
@@ -206,12 +212,21 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   SAccessory GetURoleAccessoryData(std::string_view name) const;
   std::vector<SAccessory> GetUAccessoryData(std::uint32_t groupId) const;
   std::vector<SAccessory> GetUAccessoryData() const;
+  /// The summed shares of the selected group's accessories, with their stages' modifiers applied.
   std::map<UserAttributeType, float> GetRoleAccessoryValue() const;
   static float GetTalentValue(UserAttributeType type);
   std::vector<SRole> GetUAllRoleData_UnLock() const;
   std::vector<SRole> GetUAllRolesData_Lock() const;
   SRole GetURoleData(std::uint32_t groupId) const;
   SRole GetURoleData(std::string_view name) const;
+  /// Shares of attack, defence or health, added to one another as a run adds them.
+  using Shares = std::map<UserAttributeType, float>;
+  /// The selected group's role with these shares on top of her talents and gear: what the page would show after a
+  /// level-up or a talent. Zeroed when no role holds the group.
+  SRole GetURoleDataWith(const Shares& extra) const;
+  /// What a share more of attack, defence or health would make of the page's figure, as "Health 105 → 110"; empty
+  /// for any other attribute, a share of 0, or a group that no role holds.
+  std::string GetGainText(UserAttributeType type, float share) const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage1() const;
   std::vector<SAccessory_Smithy> GetUAccessoryData_Smithy_Stage2(std::uint32_t accessoryId) const;
   /// Absent until the roles have been answered.
@@ -242,6 +257,10 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   /// Set once the roles have been answered, and once the first load has started; never cleared.
   bool isCanShowRole = false;
   bool isCloseSkill = false;
+  /// The hero's attack and health before her talents and gear. Health is her battle template's hit points, so that
+  /// the page shows what she enters a run with.
+  float _attack = 10;
+  float _health = 200;
 
   /// The cache as it stands, for reading.
   const std::vector<UserRole>& roles() const { return roles_; }
@@ -262,8 +281,8 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   }
 
   void TakeRoles(const IUserData::Roles& answer, std::function<void()> complete);
-  void QueryStagesOfAll(bool isLoad);
-  void ResetAttributeValues();
+  void TakeGrants(const IUserData::Roles& answer, std::function<void()> complete);
+  void QueryStagesOfAll();
   void CheckRedPoints();
 
   engine::Task SetStoreReward();
@@ -282,9 +301,14 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   void SetRoleSuccess(std::uint32_t roleId, std::uint32_t groupId);
   static void RecountFightingValue();
 
+  /// What an accessory gives on a slot of that level, as a run counts it: its own value on a slot of level 0, and the
+  /// slot's n-th level row from level n on (the last row past the table).
+  float ValueAt(const UserAccessory& accessory, int slotLevel) const;
+  /// The modifiers of its stage's row, as a run takes them: stage n has the n-th row, stage 0 the kind's own.
+  const UserAccessory::Property& StageModifiers(const UserAccessory& accessory) const;
   SAccessory MakeAccessory(const UserAccessory& accessory, const UserAccessorySlot& slot) const;
-  /// The stats of an owned role with the talents and the selected group's accessories.
-  void ApplyRoleStats(SRole& role) const;
+  /// The stats of an owned role with the talents, the selected group's accessories and the extra shares.
+  void ApplyRoleStats(SRole& role, const Shares& extra = {}) const;
   SRole LockedRole(const std::string& name, bool isDetail) const;
   SAccessory_Smithy MakeSmithy(const UserAccessory& accessory) const;
   static Mini_Database* Database();

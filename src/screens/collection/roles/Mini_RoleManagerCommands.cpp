@@ -72,11 +72,6 @@ void Mini_RoleManager::UpGradeSuccess(std::uint32_t accessoryId, std::uint32_t g
   }
   if (isAnyUsedUp) std::erase_if(items_, [](const UserItem& item) { return item.count < 1; });
   if (raised) ++raised->level;
-
-  const int level = SlotLevelOf(*accessory);
-  if (style && level >= 0 && std::size_t(level) < style->levels.size()) {
-    accessory->attributeValue = style->levels[level].attributeValue;
-  }
 }
 
 void Mini_RoleManager::UpGradeFull(std::uint32_t accessorySlotId, std::uint32_t accessoryId, std::uint32_t groupId,
@@ -168,6 +163,12 @@ void Mini_RoleManager::UpStageFull(std::function<void(std::vector<SUpStageResult
 
 void Mini_RoleManager::SetAccessory(std::uint32_t accessoryId, std::uint32_t groupId, std::uint32_t slotId,
                                     bool isEquip, std::function<void(bool)> complete) {
+  // The service would take off a piece put on where it is already, and report success: what is asked is there.
+  const UserAccessory* accessory = FindAccessory(accessoryId);
+  if (accessory && Contains(accessory->groups, UserAccessory::Group{groupId, slotId}) == isEquip) {
+    if (complete) complete(true);
+    return;
+  }
   const engine::Handle<Mini_RoleManager> self(this);
   ShowLoading();
   RunAsk([=](IUserData& data, std::uint32_t id) {
@@ -200,6 +201,12 @@ void Mini_RoleManager::SetAccessorySuccess(std::uint32_t accessoryId, std::uint3
 }
 
 void Mini_RoleManager::SetRole(std::uint32_t roleID, std::uint32_t groupID, std::function<void(bool)> complete) {
+  // Likewise a role chosen for the group it holds already would leave it.
+  const auto role = std::ranges::find(roles_, roleID, &UserRole::id);
+  if (role != roles_.end() && Contains(role->groupIDs, groupID)) {
+    if (complete) complete(true);
+    return;
+  }
   const engine::Handle<Mini_RoleManager> self(this);
   ShowLoading();
   RunAsk([=](IUserData& data, std::uint32_t id) {

@@ -1,6 +1,9 @@
 #include <algorithm>
-#include <cmath>
 
+#include <fmt/format.h>
+#include <iterator>
+
+#include "engine/core/Math.h"
 #include "level/hud/SkillManager.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/roles/RoleHelpers.h"
@@ -13,15 +16,6 @@ using roles::Contains;
 
 bool IsStat(UserAttributeType type) {
   return type == UserAttributeType::Hp || type == UserAttributeType::Attack || type == UserAttributeType::Defence;
-}
-
-/// A value with the Hp, Attack and Defence modifiers of a property applied in order.
-float WithModifiers(float value, const UserAccessory::Property& property) {
-  for (const UserAccessory::Attribute& attribute : property.attributes) {
-    if (!IsStat(attribute.type)) continue;
-    value = attribute.opcode == UserAccessory::Opcode::Add ? value + attribute.value : value * attribute.value;
-  }
-  return value;
 }
 
 Mini_Database::RoleItem RoleItemOf(const Mini_Database* database, std::string_view name) {
@@ -51,18 +45,33 @@ float Mini_RoleManager::GetTalentValue(UserAttributeType type) {
   return IsStat(type) && talents ? talents->GetTalentValue(type) : 0.0f;
 }
 
+float Mini_RoleManager::ValueAt(const UserAccessory& accessory, int slotLevel) const {
+  const UserAccessoryStyle* style = FindStyle(accessory.styleID);
+  const int rows = style ? static_cast<int>(style->levels.size()) : 0;
+  return slotLevel < 1 || rows == 0 ? accessory.attributeValue
+                                    : style->levels[std::min(slotLevel, rows) - 1].attributeValue;
+}
+
+const UserAccessory::Property& Mini_RoleManager::StageModifiers(const UserAccessory& accessory) const {
+  const Stages* stages = StagesOf(accessory.name);
+  const int rows = stages ? static_cast<int>(stages->size()) : 0;
+  if (accessory.stage < 1 || rows == 0) return accessory.property;
+  return (*stages)[std::min(accessory.stage, rows) - 1].property;
+}
+
 Mini_RoleManager::SAccessory Mini_RoleManager::MakeAccessory(const UserAccessory& accessory,
                                                              const UserAccessorySlot& slot) const {
   SAccessory record;
   const UserAccessoryStyle* style = FindStyle(accessory.styleID);
   const int level = slot.level;
+  // A slot past its last row still gives what that row gave: only the price and the next value are gone.
+  record.attributeValue = ValueAt(accessory, level);
   if (style && level >= 0 && std::size_t(level) < style->levels.size()) {
     const UserAccessoryStyle::Level& next = style->levels[level];
     record.needItemName = next.itemName;
     record.needItemCount = next.itemCount;
     record.hasItemCount = GetUItemCount(next.itemName);
-    record.nextAttributeValue = next.attributeValue;
-    record.attributeValue = WithModifiers(accessory.attributeValue, accessory.stageDesc.property);
+    record.nextAttributeValue = ValueAt(accessory, level + 1);
   }
   record.level = level + 1;
   record.slotId = slot.id;
@@ -119,25 +128,57 @@ std::vector<Mini_RoleManager::SAccessory> Mini_RoleManager::GetUAccessoryData() 
 
 std::map<UserAttributeType, float> Mini_RoleManager::GetRoleAccessoryValue() const {
   std::map<UserAttributeType, float> sums;
-  for (const SAccessory& record : GetURoleAccessoryData(groupId_)) sums[record.attributeType] += record.attributeValue;
+  std::vector<UserAccessory::Attribute> modifiers;
+  for (const SAccessory& record : GetURoleAccessoryData(groupId_)) {
+    sums[record.attributeType] += record.attributeValue;
+    std::ranges::copy_if(StageModifiers(record.accessory).attributes, std::back_inserter(modifiers),
+                         [](const UserAccessory::Attribute& modifier) { return IsStat(modifier.type); });
+  }
+  // As in a run, a stage's modifier acts on its own attribute, every factor comes after every addition, and a
+  // modifier with no share to act on becomes the share, even a factor.
+  std::ranges::stable_sort(modifiers, {}, &UserAccessory::Attribute::opcode);
+  for (const UserAccessory::Attribute& modifier : modifiers) {
+    const auto [sum, isNew] = sums.try_emplace(modifier.type, modifier.value);
+    if (isNew) continue;
+    sum->second =
+        modifier.opcode == UserAccessory::Opcode::Add ? sum->second + modifier.value : sum->second * modifier.value;
+  }
   return sums;
 }
 
-void Mini_RoleManager::ApplyRoleStats(SRole& role) const {
-  const float tHp = GetTalentValue(UserAttributeType::Hp);
-  const float tAtk = GetTalentValue(UserAttributeType::Attack);
-  const float tDef = GetTalentValue(UserAttributeType::Defence);
+void Mini_RoleManager::ApplyRoleStats(SRole& role, const Shares& extra) const {
   const std::map<UserAttributeType, float> sums = GetRoleAccessoryValue();
-  const auto sum = [&](UserAttributeType type) {
+  // A run adds the talents' shares and the gear's to one another before they act on her base figures.
+  const auto share = [&](UserAttributeType type) {
     const auto found = sums.find(type);
-    return found == sums.end() ? 0.0f : found->second;
+    const auto added = extra.find(type);
+    return GetTalentValue(type) + (found == sums.end() ? 0.0f : found->second) +
+           (added == extra.end() ? 0.0f : added->second);
   };
-  const float attack = (10.0f * tAtk + 10.0f) + 10.0f * sum(UserAttributeType::Attack);
-  const float defence = 100.0f * tDef + 100.0f * sum(UserAttributeType::Defence);
-  const float hp = (tHp + 1.0f) * 200.0f * (sum(UserAttributeType::Hp) + 1.0f);
-  role.attack = std::trunc(attack);
-  role.defence = std::trunc(defence);
-  role.hp = std::trunc(hp);
+  // Whole figures, rounded as a run rounds her hit points: a cut would show 1.05 × 100 as 104.
+  const auto whole = [](float value) { return static_cast<float>(engine::RoundToInt(value)); };
+  role.attack = whole(_attack * (1.0f + share(UserAttributeType::Attack)));
+  role.defence = whole(100.0f * share(UserAttributeType::Defence));
+  role.hp = _health + whole(share(UserAttributeType::Hp) * _health);
+}
+
+Mini_RoleManager::SRole Mini_RoleManager::GetURoleDataWith(const Shares& extra) const {
+  SRole record = GetURoleData(groupId_);
+  if (record.role.id != 0) ApplyRoleStats(record, extra);
+  return record;
+}
+
+std::string Mini_RoleManager::GetGainText(UserAttributeType type, float share) const {
+  const SRole now = GetURoleData(groupId_);
+  if (!IsStat(type) || !engine::IsSet(share) || now.role.id == 0) return {};
+  const SRole then = GetURoleDataWith({{type, share}});
+  const auto figure = [type](const SRole& role) {
+    return type == UserAttributeType::Hp ? role.hp : type == UserAttributeType::Attack ? role.attack : role.defence;
+  };
+  const char* name = type == UserAttributeType::Hp       ? "Health"
+                     : type == UserAttributeType::Attack ? "Attack"
+                                                         : "Defence";
+  return fmt::format("{} {} → {}", name, figure(now), figure(then));
 }
 
 std::vector<Mini_RoleManager::SRole> Mini_RoleManager::GetUAllRoleData_UnLock() const {

@@ -50,6 +50,10 @@ Mini_URoleItemStyle::Data CellData(const Record& record) {
 Mini_URole_TipDetail::Data TipData(const Record& record, EquipType type) {
   Mini_URole_TipDetail::Data data = Mini_URole_TipDetail::OnlyData(record);
   data.isEquip = type;
+  const Mini_RoleManager* cache = Registered<Mini_RoleManager>();
+  if (type == EquipType::Equip && cache && !record.needItemName.empty()) {
+    data.gain = cache->GetGainText(record.attributeType, record.nextAttributeValue - record.attributeValue);
+  }
   return data;
 }
 
@@ -168,6 +172,12 @@ void Mini_URole::OnEnable() {
   });
   MainPanel_CanNotShowRedPoint_NewGet.Invoke();
   Show();
+  // Gear may have come by a way that told the cache nothing; the page is drawn again once it has caught up.
+  if (Mini_RoleManager* cache = Roles()) {
+    cache->CatchUp([self = engine::Handle<Mini_URole>(this)] {
+      if (self && self->object().activeInHierarchy()) self->Show();
+    });
+  }
 }
 
 void Mini_URole::OnDisable() { Mini_RoleManager::SetCheckPoint_Hide("Role"); }
@@ -187,6 +197,8 @@ void Mini_URole::ClickGroup(int index) {
   Mini_RoleManager* cache = Roles();
   if (!cache) return;
   const auto groupId = static_cast<std::uint32_t>(index + 1);
+  // The stats count the current group's gear, so the group becomes current before anything is drawn.
+  cache->SetGroupId(groupId);
   SetBtnGroupEffect(index);
   ShowRole(groupId);
   ShowRoleAccessory(groupId);
@@ -194,7 +206,6 @@ void Mini_URole::ClickGroup(int index) {
   ShowItem();
   Sort(groupId);
   if (btn_sort_) btn_sort_->onClick.Invoke();
-  cache->SetGroupId(groupId);
   Mini_RoleManager::SetCheckPoint_Show(fmt::format("RoleGroup{}", groupId));
 }
 

@@ -185,7 +185,11 @@ void Mini_URoleSmithy::CellClick(Mini_RoleManager::SAccessory_Smithy record, int
 }
 
 void Mini_URoleSmithy::Feed(Mini_RoleManager::SAccessory_Smithy record, int cell) {
-  const int needed = record.accessory.stageDesc.count;
+  // Only a piece of the chosen one's stage feeds it, and only once; the chosen one says how many it takes.
+  const bool isFeed = record.type == Mini_RoleManager::AccessoryType_Smithy::UpStage &&
+                      std::ranges::find(accessoryIdArray_, record.accessory.id) == accessoryIdArray_.end();
+  if (!isFeed) return;
+  const int needed = accessory_.accessory.stageDesc.count;
   const auto free = std::ranges::find_if(pool_upstage_, [](const engine::Handle<Mini_URoleItemStyle>& slot) {
     return slot && slot->object().activeSelf() && slot->GetStateIsEmpty();
   });
@@ -236,11 +240,14 @@ void Mini_URoleSmithy::SetSlotActive(bool isTrue, int count) {
 void Mini_URoleSmithy::UpStage() {
   if (!roleManager_) return;
   // The answer may come after the panel is gone; the merge itself is the cache's to keep.
-  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_, [self = engine::Handle<Mini_URoleSmithy>(this)] {
-    if (!self) return;
-    self->Show();
-    self->ShowUpStageResult();
-  });
+  roleManager_->UpStage(accessory_.accessory.id, accessoryIdArray_,
+                        [self = engine::Handle<Mini_URoleSmithy>(this), stage = accessory_.accessory.stage] {
+                          if (!self) return;
+                          self->Show();
+                          // A refused merge leaves the stage where it was, and shows no result.
+                          if (self->roleManager_->GetAccessoryData(self->accessory_.accessory.id).stage > stage)
+                            self->ShowUpStageResult();
+                        });
 }
 
 void Mini_URoleSmithy::ShowUpStageResult() {

@@ -110,6 +110,7 @@ void Mini_URole_TipDetail::Describe(engine::Type<Mini_URole_TipDetail>& type) {
       .Field("img_upgradeItemIcon", &Mini_URole_TipDetail::img_upgradeItemIcon_)
       .Field("txt_needCount", &Mini_URole_TipDetail::txt_needCount_)
       .Field("txt_hasCount", &Mini_URole_TipDetail::txt_hasCount_)
+      .Field("txt_gain", &Mini_URole_TipDetail::txt_gain_)
       .Field("scrollRectComponentEx", &Mini_URole_TipDetail::scrollRectComponentEx_)
       .Field("CanShow4Type", &Mini_URole_TipDetail::CanShow4Type)
       .Field("IsCanUpGrade", &Mini_URole_TipDetail::IsCanUpGrade)
@@ -177,6 +178,10 @@ void Mini_URole_TipDetail::Show(const Data& data) {
   if (img_upgradeItemIcon_) img_upgradeItemIcon_->set_sprite(data.needItemSprite);
   SetText(txt_needCount_, std::to_string(data.needItemCount));
   SetText(txt_hasCount_, std::to_string(data.hasItemCount));
+  if (txt_gain_) {
+    SetText(txt_gain_, data.gain);
+    txt_gain_->object().SetActive(!data.gain.empty());
+  }
   SetUpGradeEffect(data.level, data.maxLevel, data.needItemCount, data.hasItemCount);
 
   for (const SType& entry : CanShow4Type) {

@@ -78,6 +78,8 @@ class Mini_URole_TipDetail final : public engine::Behaviour {
     /// The tag names and their current counts.
     TagEntry entry;
     int needItemCount = 0, hasItemCount = 0;
+    /// What the slot's next level makes of her figure on the page, as "Health 105 → 110"; empty hides the line.
+    std::string gain;
     int stage = 0;
     /// The `name` of the entry at `stage` names the content row.
     std::vector<UserAccessory::Stage> stages;
@@ -132,7 +134,7 @@ class Mini_URole_TipDetail final : public engine::Behaviour {
   engine::Handle<engine::ui::Button> btn_upgrade_, btn_gradeFull_, btn_equip_;
   engine::Handle<engine::SceneObject> go_equip_, go_remove_, go_replace_;
   engine::Handle<engine::ui::Image> img_upgradeItemIcon_;
-  engine::Handle<engine::ui::Text> txt_needCount_, txt_hasCount_;
+  engine::Handle<engine::ui::Text> txt_needCount_, txt_hasCount_, txt_gain_;
   /// May be empty.
   engine::Handle<Nerq::ScrollRectComponentEx> scrollRectComponentEx_;
   std::vector<SType> CanShow4Type;

@@ -91,6 +91,8 @@ void Mini_URole_TipRoleDetail::Describe(engine::Type<Mini_URole_TipRoleDetail>& 
       .Field("txt_attack", &Mini_URole_TipRoleDetail::txt_attack_)
       .Field("txt_defence", &Mini_URole_TipRoleDetail::txt_defence_)
       .Field("txt_hp", &Mini_URole_TipRoleDetail::txt_hp_)
+      .Field("chart", &Mini_URole_TipRoleDetail::chart_)
+      .Field("chartFull", &Mini_URole_TipRoleDetail::chartFull_)
       .Field("entryIcons", &Mini_URole_TipRoleDetail::entryIcons_)
       .Field("damageStyle", &Mini_URole_TipRoleDetail::damageStyle_)
       .Field("btn_use", &Mini_URole_TipRoleDetail::btn_use_)
@@ -103,6 +105,16 @@ void Mini_URole_TipRoleDetail::Describe(engine::Type<Mini_URole_TipRoleDetail>& 
       .Field("Exit", &Mini_URole_TipRoleDetail::Exit_)
       .Method("SetUsing", &Mini_URole_TipRoleDetail::SetUsing)
       .Method("SetScroolReset", &Mini_URole_TipRoleDetail::SetScroolReset);
+}
+
+void Mini_URole_TipRoleDetail::ShowChart(const Data& data) {
+  if (!chart_) return;
+  std::vector<Nerq::UI::PropertyCircle::Property>& corners = chart_->Begin();
+  const float figures[] = {data.attack, data.defence, data.hp};
+  for (std::size_t i = 0; i < corners.size() && i < 3; ++i) {
+    corners[i].value = chartFull_[i] > 0 ? std::clamp(figures[i] / chartFull_[i], 0.0f, 1.0f) : 0;
+  }
+  chart_->End();
 }
 
 void Mini_URole_TipRoleDetail::Show(const Data& data) {
@@ -123,6 +135,7 @@ void Mini_URole_TipRoleDetail::Show(const Data& data) {
   SetText(txt_attack_, fmt::format("{}", data.attack));
   SetText(txt_defence_, fmt::format("{}", data.defence));
   SetText(txt_hp_, fmt::format("{}", data.hp));
+  ShowChart(data);
   SetUsing(data.name == data.currName);
 
   Mini_Database* tables = Registered<Mini_Database>();

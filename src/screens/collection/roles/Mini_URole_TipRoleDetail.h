@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "framework/ui/PropertyCircle.h"
 #include "level/hud/SkillManager.h"
 #include "level/hud/SkillStyle.h"
 #include "screens/collection/roles/Mini_URole_TipDetail.h"
@@ -105,6 +106,9 @@ class Mini_URole_TipRoleDetail final : public engine::Behaviour {
   void SetScroolReset();
 
   engine::Handle<engine::ui::Text> txt_name_, txt_attack_, txt_defence_, txt_hp_;
+  /// Her attack, defence and health drawn as a chart: each figure against the one that fills its corner.
+  engine::Handle<Nerq::UI::PropertyCircle> chart_;
+  glm::vec3 chartFull_{200, 50, 200};
   /// Tag tier cells.
   std::vector<engine::Handle<engine::SceneObject>> entryIcons_;
   /// The effect line template, cloned under its parent.
@@ -119,6 +123,7 @@ class Mini_URole_TipRoleDetail final : public engine::Behaviour {
   engine::Event<> Exit_;
 
  private:
+  void ShowChart(const Data& data);
   void OnEnable() override;
   void OnDisable() override;
   void OnVideoPrepared(Nerq::UI::VideoPlayer* player);

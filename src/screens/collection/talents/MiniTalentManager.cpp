@@ -10,6 +10,7 @@
 #include "framework/StyleUtility.h"
 #include "screens/collection/cards/CardTags.h"
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
+#include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/talents/MiniTalentCardStyle.h"
 #include "screens/services/MenuCalls.h"
 #include "screens/services/Mini_Database.h"
@@ -34,6 +35,8 @@ void MiniTalentManager::Describe(engine::Type<MiniTalentManager>& type) {
       .Field("unActiveTalentStyle", &MiniTalentManager::unActiveTalentStyle)
       .Field("everyHorStyleCount", &MiniTalentManager::everyHorStyleCount)
       .Field("needGoldText", &MiniTalentManager::needGoldText)
+      .Field("gainText", &MiniTalentManager::gainText)
+      .Method("ShowGain", &MiniTalentManager::ShowGain)
       .Field("canNotGetChaExpland", &MiniTalentManager::canNotGetChaExpland)
       .Field("Loading", &MiniTalentManager::Loading)
       .Field("getTalentShowDetial", &MiniTalentManager::getTalentShowDetial)
@@ -353,6 +356,17 @@ engine::SceneObject* MiniTalentManager::ClonePicture(const TalentCardDataDatabas
 
 void MiniTalentManager::ShowPrice() {
   if (needGoldText) needGoldText->set_text(std::to_string(targetGoldCount));
+  ShowGain();
+}
+
+void MiniTalentManager::ShowGain() {
+  if (!gainText) return;
+  const Mini_RoleManager* roles = Registered<Mini_RoleManager>();
+  const bool hasNext = !IsAllBought() && roles;
+  const UserAttributeData next = hasNext ? userTalents[nextOpenTalentIndex].attribute : UserAttributeData();
+  const std::string gain = hasNext ? roles->GetGainText(next.type, next.value) : std::string();
+  gainText->set_text(gain);
+  gainText->object().SetActive(!gain.empty());
 }
 
 void MiniTalentManager::ShowPlaceholders(int from, int to, bool isShown) {

@@ -72,6 +72,8 @@ class MiniTalentManager final : public engine::Behaviour,
   /// Cards a grid row.
   int everyHorStyleCount = 5;
   engine::Handle<engine::ui::Text> needGoldText;
+  /// What the next talent makes of her figure on the hero page, as "Health 105 → 115"; hidden when there is none.
+  engine::Handle<engine::ui::Text> gainText;
   engine::Handle<engine::ui::Text> canNotGetChaExpland;
   /// Shown while a purchase runs.
   engine::Handle<engine::SceneObject> Loading;
@@ -130,6 +132,8 @@ class MiniTalentManager final : public engine::Behaviour,
   /// Clones the row's picture into the card; null without one in the content tables.
   engine::SceneObject* ClonePicture(const TalentCardDataDatabase& row, MiniTalentCardStyle& card);
   void ShowPrice();
+  /// Shows what the next talent would give; the page calls it too, as the gear may have changed meanwhile.
+  void ShowGain();
   void ShowPlaceholders(int from, int to, bool isShown);
 
   /// The tutorial is due.

@@ -110,6 +110,8 @@ void Mini_UnLockSkill::GetSkill(std::vector<Skill> skills) {
   for (std::size_t i = 0; i < styles_.size(); ++i) {
     (styleGroupHasItem_.contains(i) ? styles_[i].OnHasItem : styles_[i].OnUnHasItem).Invoke();
   }
+  // The caption belongs to this show: a skill unlock (count 0) takes the skill caption, a counted reward the other.
+  SetSkillActive(kept.front().count <= 0);
   OnExit.RemoveAll();
   OnExit.Add(this, [this] { OnClose(std::exchange(shown_, {})); });
   object().SetActive(true);
@@ -151,7 +153,6 @@ void Mini_UnLockSkill::OnClose(const std::vector<Skill>& kept) {
   }
   for (const Skill& skill : kept) FirstGetReward(skill.name);
   for (const auto& [type, skill] : merged) Fly(skill);
-  if (!kept.empty()) SetSkillActive(kept.front().count <= 0);
 }
 
 void Mini_UnLockSkill::FirstGetReward(const std::string& name) {

@@ -36,9 +36,10 @@ TEST_F(CardTile, ShowsCopiesAgainstTheNextLevelAndTheRedPoint) {
     bool isRed;
   } cases[] = {
       {0, 1, 100, "1/2", 0.5f, false},
-      {0, 5, 100, "5/2", 1, true},   // Copies above the need show as they are, with a full bar.
-      {0, 5, 30, "5/2", 1, false},   // Not enough gold for 40.
-      {2, 3, 100, "MAX!", 1, true},  // The max level is no part of the test.
+      {0, 5, 100, "5/2", 1, true},    // Copies above the need show as they are, with a full bar.
+      {0, 5, 30, "5/2", 1, false},    // Not enough gold for 40.
+      {2, 3, 100, "MAX!", 1, false},  // Nothing is left to buy at the top, though the style prices a step.
+      {5, 3, 100, "MAX!", 1, false},  // A level past the rows shows as the last.
   };
   for (const auto& c : cases) {
     LoginManager::instance()->set_gold(c.gold);
@@ -50,7 +51,7 @@ TEST_F(CardTile, ShowsCopiesAgainstTheNextLevelAndTheRedPoint) {
     EXPECT_EQ(tile.cardCount->text(), c.text) << c.level << " " << c.count;
     EXPECT_FLOAT_EQ(tile.mixPro->value(), c.bar) << c.level << " " << c.count;
     EXPECT_EQ(tile.redPoint->activeSelf(), c.isRed) << c.level << " " << c.count << " " << c.gold;
-    EXPECT_EQ(tile.level->text(), std::to_string(c.level + 1));
+    EXPECT_EQ(tile.level->text(), std::to_string(std::min(c.level, 2) + 1));
   }
 
   // The player's data prices no step beyond the last level, so the last level offers nothing to buy.
@@ -122,7 +123,7 @@ TEST_F(CardDetail, ThePlainViewShowsTheCardWithoutPricing) {
   EXPECT_THAT(TakeAnalytics(), ElementsAre("begin CardFire"));
 }
 
-TEST_F(CardDetail, AMaxLevelCardShowsMaxYetStillPricesItsLevel) {
+TEST_F(CardDetail, AMaxLevelCardShowsMaxAndCannotBeLevelledThoughItsStylePricesAStep) {
   Grant(UserRewardType::Gold, 500);
   Open();
   MiniCarLevelLoginStyle& tile = Position(0);
@@ -134,13 +135,15 @@ TEST_F(CardDetail, AMaxLevelCardShowsMaxYetStillPricesItsLevel) {
   const Texts notes = Probe::Take();
   EXPECT_THAT(notes, Contains("max"));
   EXPECT_THAT(notes, Contains("level-up view"));
-  EXPECT_THAT(notes, Contains("can level up"));
+  EXPECT_THAT(notes, testing::AllOf(Contains("cannot level up"), Not(Contains("can level up"))));
   EXPECT_EQ(TextOf(*menu, "Detail/Count"), "Max!");
-  EXPECT_EQ(TextOf(*menu, "Detail/Price"), "90");
   EXPECT_EQ(TextOf(*menu, "Detail/Gold"), "500");
   EXPECT_EQ(TextOf(*menu, "Detail/Level"), "3");
   EXPECT_TRUE(menu->Find("Detail/Unequip")->activeSelf());
   EXPECT_FALSE(menu->Find("Detail/Equip")->activeSelf());
+  detail->UpdateLevleCard();
+  Settle();
+  EXPECT_EQ(LoginManager::instance()->gold(), 500) << "the level-up button does nothing";
 }
 
 TEST_F(CardDetail, TheLastLevelOffersNoLevelUp) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "playerdata/UserDataMain.h"
+#include "playerdata/rules/Rules.h"
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
@@ -45,28 +47,37 @@ TEST(RoleCache, LoadsOnceTheLobbyHasLoggedInAndThenHoldsWhatTheServiceHolds) {
   EXPECT_EQ(roles.GetGroupId(), stored.selectedGroupID);
   EXPECT_EQ(roles.GetRoleId(), menu.RoleId("Knight"));
 
-  // Each kind's stage list, and the values of the slots' levels.
+  // Each kind's stage list; the values stay the service's own.
   ASSERT_EQ(roles.stages().size(), 2u);
   EXPECT_THAT(Names(roles.stages().at("Cap")), ElementsAre("Fine", "Grand"));
   EXPECT_THAT(Names(roles.stages().at("Cannon")), ElementsAre("Fine"));
-  EXPECT_EQ(roles.GetAccessoryData(menu.AccessoryId("Cap")).attributeValue, 2.0f);
-  EXPECT_EQ(roles.GetAccessoryData(menu.AccessoryId("Cannon")).attributeValue, 6.0f);
+  EXPECT_EQ(roles.GetAccessoryData(menu.AccessoryId("Cap")).attributeValue, 1.0f);
+  EXPECT_EQ(roles.GetAccessoryData(menu.AccessoryId("Cannon")).attributeValue, 5.0f);
 
   EXPECT_THAT(menu.peers.Take(), ElementsAre("upgrade true", "upstage false"));
 }
 
-TEST(RoleCache, TheLoadTimeResetAppliesTheModifiersOfTheStageRecord) {
-  // Cap's second record multiplies attack by 2, adds 5 and multiplies defence by 1.5: all count on the one value.
-  const struct {
-    int stage;
-    float value;
-  } cases[] = {{0, 2}, {1, 13.5f}, {2, 2}};
-  for (const auto& c : cases) {
+TEST(RoleCache, TheLoadoutsSumsAreWhatARunGetsAtEveryStageAndSlotLevel) {
+  // Fine has no modifiers; Grand multiplies attack by 2, adds 5 and multiplies defence by 1.5.
+  for (const int stage : {0, 1, 2}) {
     RoleMenu menu("_accessoryDefaults: []");
-    menu.Grant(UserRewardType::Accessory, c.stage, "Cap");
+    const std::uint32_t cap = menu.Grant(UserRewardType::Accessory, stage, "Cap").at(0);
+    menu.Grant(UserRewardType::Item, 10, "Scroll");
     menu.Load();
-    ASSERT_EQ(menu.roles().accessorys().size(), 1u);
-    EXPECT_EQ(menu.roles().accessorys()[0].attributeValue, c.value) << "stage " << c.stage;
+    Mini_RoleManager& roles = menu.roles();
+    const std::uint32_t group = roles.GetGroupId(), hats = menu.SlotId("头饰槽");
+    roles.SetAccessory(cap, group, hats, true);
+    menu.Settle();
+    for (int level = 0; level <= 2; ++level) {
+      const IUserData::Property property = UserDataMain::instance()->rules().hero.ApplyProperty();
+      std::map<UserAttributeType, float> run;
+      for (const UserAttributeData& share : property.attributes.value()) run[share.type] += share.value;
+      ASSERT_EQ(roles.GetAccessorySlotData(hats).level, level);
+      EXPECT_EQ(roles.GetRoleAccessoryValue(), run) << "stage " << stage << ", slot level " << level;
+      if (level == 2) break;
+      roles.UpGrade(hats, cap, group);
+      menu.Settle();
+    }
   }
 }
 
@@ -115,6 +126,14 @@ TEST(RoleCache, GrantsQueryOnlyWhatWasGrantedAndMarkItNew) {
   roles.SetNewRoleGuide(mage);
   EXPECT_FALSE(isNew(laser));
   EXPECT_FALSE(roles.GetUAllRoleData_UnLock().back().isNew);
+
+  // Granted again, what is owned is answered as the same record, and listed once.
+  const std::uint32_t again = menu.Grant(UserRewardType::Role, 1, "Mage").at(0);
+  roles.SetGainRole({again});
+  roles.SetGainAccessory({laser});
+  menu.Settle();
+  EXPECT_EQ(Names(roles.roles()), Names(menu.Stored().roles));
+  EXPECT_EQ(Ids(roles.accessorys()), Ids(menu.Stored().accessories));
 }
 
 TEST(RoleCache, AGrantAnsweredAfterACommandKeepsTheCommandsChange) {
@@ -127,7 +146,7 @@ TEST(RoleCache, AGrantAnsweredAfterACommandKeepsTheCommandsChange) {
   roles.UpGrade(menu.SlotId("头饰槽"), cap, roles.GetGroupId());
   roles.SetGainAccessory({laser});
   menu.Settle();
-  EXPECT_EQ(roles.GetAccessoryData(cap).attributeValue, 3.0f) << "the upgrade's value survives the grant";
+  EXPECT_EQ(roles.GetAccessorySlotData(menu.SlotId("头饰槽")).level, 1) << "the upgrade survives the grant";
   EXPECT_EQ(roles.accessorys().back().id, laser);
 }
 

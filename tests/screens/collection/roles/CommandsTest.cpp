@@ -70,7 +70,7 @@ TEST(RoleCommands, AnUpgradeTheServiceAcceptsIsRepeatedOnTheCopy) {
   EXPECT_FALSE(menu.isLoading());
   EXPECT_EQ(roles.GetAccessorySlotData(hats).level, 1);
   EXPECT_THAT(roles.GetUItem(), IsEmpty()) << "both scrolls paid, and the empty item dropped";
-  EXPECT_EQ(roles.GetAccessoryData(cap).attributeValue, 3.0f);
+  EXPECT_EQ(roles.GetURoleAccessoryData(roles.GetGroupId()).at(0).attributeValue, 2.0f) << "the first level's row";
   const IUserData::Roles stored = menu.Stored();
   EXPECT_EQ(stored.accessorySlots.at(0).level, 1);
   EXPECT_THAT(stored.items, IsEmpty());
@@ -200,10 +200,13 @@ TEST(RoleCommands, EquippingFollowsTheServiceIntoAnOccupiedSlotAndBackOut) {
   EXPECT_FALSE(roles.CheckAccessoryEquip(cannon, group)) << "the occupant made way";
   EXPECT_EQ(PlacesOf(roles.accessorys()), PlacesOf(menu.Stored().accessories));
 
-  // Equipping it again where it is takes it off, as the service does.
+  // Put on again where it is, it stays there and the service is not asked, which would take it off; taken off where
+  // it is not, likewise.
   roles.SetAccessory(laser, group, weapons, true, note);
+  EXPECT_FALSE(menu.isLoading());
+  roles.SetAccessory(cannon, group, weapons, false, note);
   menu.Settle();
-  EXPECT_FALSE(roles.CheckAccessoryEquip(laser, group));
+  EXPECT_TRUE(roles.CheckAccessoryEquip(laser, group));
   EXPECT_EQ(PlacesOf(roles.accessorys()), PlacesOf(menu.Stored().accessories));
 
   // A hat does not fit a weapon slot.
@@ -213,13 +216,13 @@ TEST(RoleCommands, EquippingFollowsTheServiceIntoAnOccupiedSlotAndBackOut) {
   EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::HasSubstr("装备失败")));
   EXPECT_EQ(PlacesOf(roles.accessorys()), before);
 
-  EXPECT_THAT(answers, ElementsAre(true, true, false));
+  EXPECT_THAT(answers, ElementsAre(true, true, true, false));
   EXPECT_FALSE(menu.isLoading());
-  EXPECT_THAT(menu.pages, ElementsAre("action EquipLaser", "action EquipLaser"));
-  EXPECT_THAT(menu.peers.Take(), ElementsAre("recount false", "recount false"));
+  EXPECT_THAT(menu.pages, ElementsAre("action EquipLaser"));
+  EXPECT_THAT(menu.peers.Take(), ElementsAre("recount false"));
 }
 
-TEST(RoleCommands, ChoosingARoleTakesTheGroupOverAndChoosingItAgainLeavesIt) {
+TEST(RoleCommands, ChoosingARoleTakesTheGroupOverAndChoosingItAgainKeepsIt) {
   RoleMenu menu;
   menu.Grant(UserRewardType::Role, 1, "Mage");
   menu.Load();
@@ -236,9 +239,11 @@ TEST(RoleCommands, ChoosingARoleTakesTheGroupOverAndChoosingItAgainLeavesIt) {
   EXPECT_EQ(roles.GetRoleId(), mage);
   EXPECT_EQ(GroupsOf(roles.roles()), GroupsOf(menu.Stored().roles));
 
+  // The service would take her out of the group again; she is where she was asked to be, so it is not asked.
   roles.SetRole(mage, group, note);
+  EXPECT_FALSE(menu.isLoading());
   menu.Settle();
-  EXPECT_FALSE(roles.ChectRoleEquip(mage, group));
+  EXPECT_TRUE(roles.ChectRoleEquip(mage, group));
   EXPECT_EQ(GroupsOf(roles.roles()), GroupsOf(menu.Stored().roles));
 
   roles.SetRole(99, group, note);
@@ -246,8 +251,8 @@ TEST(RoleCommands, ChoosingARoleTakesTheGroupOverAndChoosingItAgainLeavesIt) {
   EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::HasSubstr("失败")));
   EXPECT_THAT(answers, ElementsAre(true, true, false));
   EXPECT_FALSE(menu.isLoading());
-  EXPECT_THAT(menu.pages, ElementsAre("action RoleMage", "action RoleMage"));
-  EXPECT_THAT(menu.peers.Take(), ElementsAre("recount false", "recount false"));
+  EXPECT_THAT(menu.pages, ElementsAre("action RoleMage"));
+  EXPECT_THAT(menu.peers.Take(), ElementsAre("recount false"));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(RoleScreenView, OpeningShowsTheCurrentGroupAndItsPages) {
   EXPECT_NE(s.screen().accessory[0].slotId, 0u);
   EXPECT_TRUE(IsOn(s, "Screen/Groups/E1"));
   EXPECT_FALSE(IsOn(s, "Screen/Groups/E2"));
-  EXPECT_EQ(s.TextOf("Screen/Attack"), "70") << "whole values show without a decimal point";
+  EXPECT_EQ(s.TextOf("Screen/Attack"), "60") << "whole values show without a decimal point";
   EXPECT_THAT(Heard::Take(), ElementsAre("first tag update", "-new", "-accessories", "+items", "-accessories"));
   EXPECT_THAT(s.menu->pages, ElementsAre("begin Role", "begin RoleGroup1"));
 
@@ -94,6 +94,7 @@ TEST(RoleScreenView, AnAccessoryMovesBetweenSlotAndInventoryPerGroup) {
   s.menu->Settle();
   EXPECT_EQ(s.Cell("Screen/Slots/Head"), "-");
   EXPECT_THAT(s.Inventory(), ElementsAre("Cap 1!")) << "it could go into its empty slot at once";
+  EXPECT_EQ(s.TextOf("Screen/Hp"), "200") << "the cap's share is gone";
   openHead();
   EXPECT_EQ(s.TipOpens().size(), 1u) << "the emptied slot does nothing";
 
@@ -103,6 +104,8 @@ TEST(RoleScreenView, AnAccessoryMovesBetweenSlotAndInventoryPerGroup) {
   EXPECT_TRUE(IsOn(s, "Screen/Groups/E2"));
   EXPECT_EQ(s.Cell("Screen/Slots/Head"), "Cap 1!");
   EXPECT_THAT(s.Inventory(), IsEmpty());
+  EXPECT_EQ(s.TextOf("Screen/Hp"), "400") << "the figures are the clicked group's, with its cap";
+  EXPECT_EQ(s.menu->roles().GetRoleId(), s.menu->RoleId("Knight"));
   EXPECT_THAT(Heard::Take(), Contains("-accessories"));
 
   // Out and back in from group 2's inventory.
@@ -121,6 +124,7 @@ TEST(RoleScreenView, AnAccessoryMovesBetweenSlotAndInventoryPerGroup) {
 
   s.Click("Screen/Groups/G1");
   EXPECT_EQ(s.Cell("Screen/Slots/Head"), "-");
+  EXPECT_EQ(s.TextOf("Screen/Hp"), "200");
   EXPECT_THAT(s.Inventory(), ElementsAre("Cap 1!"));
   EXPECT_EQ(s.menu->roles().GetGroupId(), 1u);
   EXPECT_THAT(s.menu->pages, Contains("begin RoleGroup2"));

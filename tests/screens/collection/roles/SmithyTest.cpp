@@ -124,6 +124,10 @@ TEST_F(Smithy, FillsTheFeedAndShowsTheMergeButtonOnlyWhileItIsFull) {
   ClickCell("List", 0);
   EXPECT_THAT(Notes::Take(), ElementsAre("feeding"));
   EXPECT_FALSE(IsShown("Merge"));
+  // Neither the cap fed already, nor the chosen one, nor a masked piece of another stage feeds it.
+  for (const int masked : {0, 2, 4}) ClickCell("List", masked);
+  EXPECT_THAT(Notes::Take(), testing::IsEmpty());
+  EXPECT_THAT(Cells("Feed/Slots"), ElementsAre("Cap", ""));
   ClickCell("List", 3);
   EXPECT_THAT(Notes::Take(), ElementsAre("feed full"));
   EXPECT_TRUE(IsShown("Merge"));
@@ -166,19 +170,20 @@ TEST_F(Smithy, AMergeReturnsToTheListAndShowsTheResult) {
   EXPECT_TRUE(IsShown("Result/R1")) << "the merged cap's stage";
 }
 
-TEST_F(Smithy, ARefusedMergeStillReturnsToTheListAndShowsTheUnchangedAccessory) {
+TEST_F(Smithy, ARefusedMergeReturnsToTheListAndShowsNoResult) {
   const std::uint32_t chosen = menu.AccessoryId("Cap", 0);
   ClickCell("List", 2);
-  ClickCell("List", 2);  // The chosen cap itself, which cannot feed its own merge.
+  ClickCell("List", 0);
   ClickCell("List", 3);
+  // Meanwhile the two feeding caps go into another merge, so the service refuses this one.
+  menu.roles().UpStage(menu.AccessoryId("Cap", 2), {menu.AccessoryId("Cap", 0), menu.AccessoryId("Cap", 1)});
+  menu.Settle();
   Click("Merge");
   menu.Settle();
   EXPECT_EQ(smithy->state(), State::Stage1);
-  EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap", "Cap", "Stick")) << "nothing merged";
   EXPECT_EQ(menu.roles().GetAccessoryData(chosen).stage, 0);
   EXPECT_FALSE(menu.isLoading());
-  EXPECT_TRUE(IsShown("Result"));
-  EXPECT_TRUE(IsShown("Result/R0"));
+  EXPECT_FALSE(IsShown("Result")) << "nothing was refined";
 }
 
 class SmithyWithFiveCaps : public Smithy {

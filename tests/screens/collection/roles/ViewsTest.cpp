@@ -16,7 +16,7 @@ constexpr char kDesignRoles[] =
     "_roleItmes: [{name: Knight, entryIndexs: [1]}, {name: Mage, entryIndexs: [2]}]";
 
 TEST(RoleViews, RoleStatsAddTheTalentsToTheSelectedGroupsAccessories) {
-  // The hat's first level gives 0.5 HP, the weapon's 2.25 attack.
+  // On slots of level 0 the cap gives its own 1 HP and the cannon its own 5 attack; the level rows wait.
   RoleMenu menu(
       "_accessoryLevels: [{name: Hat I, styleName: Hat, itemName: Scroll, itemCount: 2, attributeValue: 0.5},"
       "                   {name: Weapon I, styleName: Weapon, itemName: Scroll, itemCount: 1, attributeValue: 2.25}]",
@@ -32,8 +32,8 @@ TEST(RoleViews, RoleStatsAddTheTalentsToTheSelectedGroupsAccessories) {
     float attack, defence, hp;
   } cases[] = {
       {99, 0, 0, 0, 10, 0, 200},             // no talents and no accessories
-      {99, 0.25f, 0.5f, 0.5f, 12, 50, 300},  // 12.5 attack is cut to 12
-      {group, 1.5f, 0, 0.5f, 47, 0, 450},    // 15 + 10 + 22.5, and 1.5 × 200 × 1.5
+      {99, 0.25f, 0.5f, 0.5f, 12, 50, 300},  // 12.5 attack rounds to the even 12
+      {group, 1.5f, 0, 0.5f, 75, 0, 500},    // 10 × (1 + 1.5 + 5), and 200 × (1 + 0.5 + 1): talents and gear add up
   };
   for (const auto& c : cases) {
     roles.SetGroupId(c.group);
@@ -52,7 +52,7 @@ TEST(RoleViews, RoleStatsAddTheTalentsToTheSelectedGroupsAccessories) {
   EXPECT_THAT(knight.entryIndexs, ElementsAre(1));
   const Mini_RoleManager::SRole holder = roles.GetURoleData(group);
   EXPECT_EQ(holder.role.name, "Knight");
-  EXPECT_EQ(holder.attack, 47);
+  EXPECT_EQ(holder.attack, 75);
   EXPECT_THAT(holder.skillDetail, ElementsAre("Slash1", "Dash")) << "names, not details";
   EXPECT_EQ(roles.GetURoleData(99).role.name, "");
   EXPECT_EQ(roles.GetRoleSkillNames(), menu.Stored().roles.at(0).skillNames);
@@ -93,8 +93,8 @@ TEST(RoleViews, AnAccessoryCardShowsItsSlotsNextLevelAndNothingPastTheLast) {
   EXPECT_EQ(first.needItemCount, 2);
   EXPECT_EQ(first.hasItemCount, 2);
   EXPECT_EQ(first.attributeType, UserAttributeType::Hp);
-  EXPECT_EQ(first.attributeValue, 2);
-  EXPECT_EQ(first.nextAttributeValue, 2);
+  EXPECT_EQ(first.attributeValue, 1) << "the cap's own value on a slot of level 0";
+  EXPECT_EQ(first.nextAttributeValue, 2) << "the first row's";
   EXPECT_EQ(first.item.title, "Cap of Dawn");
   EXPECT_EQ(first.stages.size(), 2u);
   EXPECT_TRUE(first.theSlotHasAccessory);
@@ -102,9 +102,11 @@ TEST(RoleViews, AnAccessoryCardShowsItsSlotsNextLevelAndNothingPastTheLast) {
   roles.UpGrade(hats, cap, group);
   menu.Settle();
   EXPECT_EQ(card().needItemCount, 3);
-  EXPECT_EQ(card().attributeValue, 3);
+  EXPECT_EQ(card().attributeValue, 2);
+  EXPECT_EQ(card().nextAttributeValue, 3);
 
-  // The service takes one step past the last entry, after which there is nothing left to show.
+  // The service takes one step past the last entry, after which there is no price or next value to show; the
+  // slot still gives its last row.
   const std::uint32_t scroll = menu.Grant(UserRewardType::Item, 3, "Scroll").at(0);
   roles.SetGainItem({{"Scroll", scroll, 3}});
   roles.UpGrade(hats, cap, group);
@@ -113,7 +115,7 @@ TEST(RoleViews, AnAccessoryCardShowsItsSlotsNextLevelAndNothingPastTheLast) {
   EXPECT_EQ(past.level, 3);
   EXPECT_EQ(past.needItemName, "");
   EXPECT_EQ(std::tie(past.needItemCount, past.hasItemCount, past.attributeValue, past.nextAttributeValue),
-            std::tuple(0, 0, 0.0f, 0.0f));
+            std::tuple(0, 0, 3.0f, 0.0f));
   EXPECT_EQ(past.maxLevel, 2);
 
   // The cards of what is not equipped, and of everything.

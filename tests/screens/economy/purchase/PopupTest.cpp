@@ -72,7 +72,7 @@ TEST_F(Popup, ASecondShowBeforeTheCloseAddsToTheFirst) {
   EXPECT_EQ(Gold() - gold, 132);
 }
 
-TEST_F(Popup, TheFirstItemsCountPicksTheCaption) {
+TEST_F(Popup, TheFirstItemsCountPicksTheCaptionOfItsOwnShow) {
   LogIn();
   const struct {
     int count;
@@ -81,9 +81,9 @@ TEST_F(Popup, TheFirstItemsCountPicksTheCaption) {
   for (const auto& c : cases) {
     outer().Show({{.name = "Cap", .count = c.count, .type = UserRewardType::Accessory},
                   {.name = "Coins", .count = 9, .type = UserRewardType::Gold}});
-    Close(outer());
     EXPECT_EQ(IsShown("Skill"), c.isSkill) << c.count;
     EXPECT_EQ(IsShown("Reward"), !c.isSkill) << c.count;
+    Close(outer());
   }
 }
 
