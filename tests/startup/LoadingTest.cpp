@@ -173,6 +173,24 @@ TEST(ProgressBars, AreCountedAndClearingAllRepairsTheCounts) {
   EXPECT_THAT(Probe::Take(), ElementsAre("open", "+unzip", "-unzip", "close", "error", "open", "+verify"));
 }
 
+TEST(ProgressBars, ASlotThatWasNeverReservedHoldsNoTask) {
+  test::TestEngine game(Probe::Register);
+  test::EnterScene(R"(
+- Probe: {}
+  GameProgressbar:
+    onDisable: this.Note(close)
+    progressbarInfos: [{}, {}, {}, {}, {}]
+)");
+  GameProgressbar& bars = *GameProgressbar::instance();
+  for (const int slot : {7, 8}) bars.ShowProgressBar(LoadScene, slot);
+  EXPECT_TRUE(bars.ClearProgressBar(LoadScene, 7).isDone());
+  int handed = 0;
+  bars.ClearProgressBarAll([&](const engine::TaskHandle& task) { handed += task.isDone(); });
+  EXPECT_EQ(handed, 1);
+  EXPECT_FALSE(bars.IsShown(LoadScene));
+  EXPECT_THAT(Probe::Take(), ElementsAre("close"));
+}
+
 TEST(Tachometer, MeasuresOverRealSeconds) {
   test::TestEngine game;
   engine::Time::set_scale(0);

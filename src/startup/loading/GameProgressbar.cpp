@@ -63,8 +63,8 @@ engine::TaskHandle GameProgressbar::ClearProgressBar(ProgressbarType type, int c
   Instance& bar = instances_[static_cast<int>(type)];
   engine::TaskHandle task;
   if (bar.coroutineIndices.erase(coroutineIndex)) {
-    task = coroutines_[coroutineIndex];
-    coroutines_.RemoveAt(coroutineIndex);
+    // A slot that was shown without being reserved holds no task.
+    coroutines_.RemoveAt(coroutineIndex, task);
   } else if (coroutineIndex != kNoSlot) {
     engine::LogError("The Error Coroutine!");
   }
