@@ -21,6 +21,13 @@ class AssetFile {
   std::optional<engine::Md5::Digest> expected_;
 };
 
+/// Records the digest of the bytes that arrived for an entry. Bytes that the source gave no digest for were checked
+/// for their size alone, so they are kept as older than anything, and the next source that has the entry replaces them.
+inline void Attest(AssetInfo& info, const engine::Md5::Digest& digest) {
+  if (!info.md5) info.version = 0;
+  info.md5 = digest;
+}
+
 /// Drops the start of a stream that arrives in chunks: gives how many of `length` bytes to pass over.
 inline std::uint64_t Skip(std::uint64_t& bytesToSkip, std::uint64_t length) {
   const std::uint64_t skipped = std::min(bytesToSkip, length);

@@ -52,12 +52,13 @@ bool DownloadFileHandler::Split(const char* data, std::uint64_t length) {
 bool DownloadFileHandler::Record(const std::string& name, AssetData data) {
   const std::string path = writer_.assetManager().GetLoosePath(name, data.info.fileName);
   if (file_) {
-    data.info.md5 = file_->Commit();
+    const auto md5 = file_->Commit();
     file_.reset();
-    if (!data.info.md5) {
+    if (!md5) {
       engine::LogError("{} MD5 Has Been Vailed Fail.", path);
       return false;
     }
+    Attest(data.info, *md5);
   } else {
     data.pack = pack_;
     data.pack.fileOffset += status_.fileBytesDownloaded;

@@ -111,7 +111,7 @@ engine::Task FolderUpdate::DownloadFile(std::string name, AssetData data, bool& 
       engine::LogError("{}{} MD5 Fail.", BaseUrl(), name);
     } else {
       data.info.fileName.clear();
-      data.info.md5 = download.md5();
+      Attest(data.info, *download.md5());
       isObtained = writer_.Write(name, data);
       co_return;
     }

@@ -138,6 +138,40 @@ TEST_F(UpdateTest, BytesThatDifferFromTheCatalogueAreNeverKeptAndTheRunGivesUp) 
   }
 }
 
+// An index file of the first version, which has no digests.
+std::string DigestlessIndexOf(const std::vector<Offer>& offers) {
+  engine::ByteWriter writer;
+  writer.Write<std::uint32_t>(0);
+  writer.Write<std::int32_t>(offers.size());
+  for (const Offer& offer : offers) {
+    writer.WriteText(offer.name);
+    writer.Write<std::uint32_t>(offer.version);
+    writer.Write<std::uint32_t>(offer.bytes.size());
+    writer.Write<std::int32_t>(0);
+  }
+  return std::move(writer).bytes();
+}
+
+TEST_F(UpdateTest, BytesThatNoDigestVouchesForGiveWayToTheNextSourceThatHasOne) {
+  const std::vector<Offer> honest = {{"a", 2, "right"}, {"b", 2, "fine"}};
+  for (const bool isStreamed : {true, false}) {
+    Wipe();
+    server.Serve("/main", DigestlessIndexOf(honest));
+    server.Serve("/main.pack",
+                 "wrong"
+                 "fake");
+    server.Serve("/a", "wrong");
+    server.Serve("/b", "fake");
+    if (!isStreamed) server.Break("/main.pack", {.kind = Status, .status = 404, .times = 1});
+    EXPECT_TRUE(UpdateFromServer());
+    EXPECT_EQ(BytesOf("b"), "fake");
+
+    Publish("main", honest);
+    EXPECT_TRUE(UpdateFromServer());
+    EXPECT_EQ(StoreFiles(), Holding(honest)) << (isStreamed ? "streamed" : "one by one");
+  }
+}
+
 TEST_F(UpdateTest, OnlyAForcedRunRepeatsAFailedRequest) {
   Publish("main", {{"a"}, {"b"}});
   server.Break("/main.pack", {.kind = Status, .status = 404});
