@@ -124,12 +124,24 @@ class HttpRequest::Transfer {
   CURLcode Drive(CURLM* multi, std::stop_token stop) {
     const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
     lastArrival_ = std::chrono::steady_clock::now();
+    // A server that sends a byte now and then would otherwise hold the request for ever.
+    auto windowStart = lastArrival_;
+    std::uint64_t windowBytes = 0;
     while (!stop.stop_requested()) {
       int count = 0;
       if (curl_multi_perform(multi, &count) != CURLM_OK) return CURLE_FAILED_INIT;
       if (const CURLMsg* message = curl_multi_info_read(multi, &count)) return message->data.result;
-      const std::chrono::duration<float> silence = std::chrono::steady_clock::now() - lastArrival_;
-      if (silence.count() > options_.stallSeconds) return CURLE_OPERATION_TIMEDOUT;
+      const auto now = std::chrono::steady_clock::now();
+      if (std::chrono::duration<float>(now - lastArrival_).count() > options_.stallSeconds) {
+        return CURLE_OPERATION_TIMEDOUT;
+      }
+      if (const std::chrono::duration<float> window = now - windowStart; window.count() >= options_.stallSeconds) {
+        if (static_cast<float>(receivedBytes - windowBytes) < options_.minBytesPerSecond * window.count()) {
+          return CURLE_OPERATION_TIMEDOUT;
+        }
+        windowStart = now;
+        windowBytes = receivedBytes;
+      }
       curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     return CURLE_ABORTED_BY_CALLBACK;

@@ -43,8 +43,10 @@ struct HttpOptions {
   std::uint64_t maxBodyBytes = 16 << 20;
   /// The most that one call hands to the receiver; clamped to sensible bounds.
   std::uint64_t bufferBytes = 64 << 10;
-  /// The request fails when nothing arrives for this long.
+  /// The request fails when nothing arrives for this long, or when less than `minBytesPerSecond` a second arrives
+  /// over this long.
   float stallSeconds = 15;
+  float minBytesPerSecond = 0;
   /// A file of certificate authorities to trust in place of the system's.
   std::string authorities;
 };

@@ -91,7 +91,9 @@ enum class UpdateOutcome {
 struct RetryPolicy {
   int attempts = 3;
   float pauseSeconds = 0.5f;
-  float stallSeconds = 15;
+  /// A request is given up when nothing arrives for this long, or less than `minBytesPerSecond` a second.
+  float stallSeconds = 8;
+  float minBytesPerSecond = 1024;
 };
 
 }  // namespace Nerq

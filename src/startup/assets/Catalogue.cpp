@@ -41,7 +41,8 @@ class CatalogueLoad {
   engine::HttpOptions OptionsFor(const char* suffix) const {
     return {.url = request_.url + suffix,
             .maxBodyBytes = kMaxCatalogueBytes,
-            .stallSeconds = request_.retryPolicy.stallSeconds};
+            .stallSeconds = request_.retryPolicy.stallSeconds,
+            .minBytesPerSecond = request_.retryPolicy.minBytesPerSecond};
   }
 
   engine::Task Fetch(const char* suffix, int attempts, bool (CatalogueLoad::*read)(std::string_view)) {

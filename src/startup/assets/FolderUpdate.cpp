@@ -71,7 +71,8 @@ engine::Task FolderUpdate::DownloadPack() {
                                      .rangeStart = plan_.startBytes,
                                      .receiver = &receiver,
                                      .bufferBytes = run_.minSize,
-                                     .stallSeconds = run_.store.retryPolicy.stallSeconds});
+                                     .stallSeconds = run_.store.retryPolicy.stallSeconds,
+                                     .minBytesPerSecond = run_.store.retryPolicy.minBytesPerSecond});
   do {
     ReportStream(splitter);
     co_await engine::NextFrame();
@@ -93,7 +94,8 @@ engine::Task FolderUpdate::DownloadFiles() {
 engine::Task FolderUpdate::DownloadFile(std::string name, AssetData data, bool& isObtained) {
   const RetryPolicy& policy = run_.store.retryPolicy;
   const engine::HttpOptions source{.url = BaseUrl() + engine::EncodeUrlPath(GetFilePath(name, data.info.fileName)),
-                                   .stallSeconds = policy.stallSeconds};
+                                   .stallSeconds = policy.stallSeconds,
+                                   .minBytesPerSecond = policy.minBytesPerSecond};
   for (int attempt = 0; attempt < policy.attempts; ++attempt) {
     if (attempt > 0) co_await engine::RealSeconds(policy.pauseSeconds);
     const AssetDownload download(source, std::nullopt, run_.store.GetLoosePath(name), data.info);

@@ -107,6 +107,15 @@ TEST(HttpRequest, FaultsAreErrorsAndNoErrorPageIsDelivered) {
   }
 }
 
+TEST(HttpRequest, FailsWhenItArrivesMoreSlowlyThanItsLeastRate) {
+  LoopbackServer server;
+  server.Serve("/file", std::string(1000, 'x'));
+  server.Break("/file", {Trickle});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_NE(Fetch({.url = server.url("/file"), .stallSeconds = 1, .minBytesPerSecond = 100}).error, "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(HttpRequest, ReportsProgressAndIsCancelledWithItsOwner) {
   LoopbackServer server;
   server.Serve("/file", "01234567");

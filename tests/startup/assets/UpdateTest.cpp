@@ -123,6 +123,16 @@ TEST_F(UpdateTest, WhateverHappensToThePackTheStoreEndsTheSame) {
   }
 }
 
+TEST_F(UpdateTest, AStreamThatTricklesIsGivenUpAndWhatItLacksIsFetchedOneByOne) {
+  const std::vector<Offer> offers = {{"a"}, {"b", 1, test::Noise(50'000, 1)}};
+  Publish("main", offers);
+  server.Break("/main.pack", {Trickle});
+  store->retryPolicy.stallSeconds = 1;
+  EXPECT_TRUE(UpdateFromServer());
+  EXPECT_EQ(StoreFiles(), Holding(offers));
+  EXPECT_THAT(TakeRequests(), testing::Contains("/b "));
+}
+
 TEST_F(UpdateTest, BytesThatDifferFromTheCatalogueAreNeverKeptAndTheRunGivesUp) {
   Publish("main", {{"a"}, {"b", 1, "right"}, {"c"}});
   server.Serve("/main.pack", Offer{"a"}.bytes + "wrong");

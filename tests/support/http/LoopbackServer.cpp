@@ -82,7 +82,8 @@ class LoopbackServer::State {
     } else if (!request.ranges.empty() && request.ranges[0].first >= std::ssize(*body->second)) {
       response.status = 416;
     } else if (!body->second->empty()) {
-      Stream(response, body->second, is(Kind::Cut) || is(Kind::Stall) ? fault->bytes : SIZE_MAX, is(Kind::Stall));
+      Stream(response, body->second, is(Kind::Cut) || is(Kind::Stall) ? fault->bytes : SIZE_MAX, is(Kind::Stall),
+             is(Kind::Trickle));
     }
   }
 
@@ -93,8 +94,13 @@ class LoopbackServer::State {
     return found->second;
   }
 
-  void Stream(httplib::Response& response, std::shared_ptr<const std::string> body, std::size_t limit, bool stalls) {
+  void Stream(httplib::Response& response, std::shared_ptr<const std::string> body, std::size_t limit, bool stalls,
+              bool trickles) {
     const auto send = [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+      if (trickles) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return isStopping_ || sink.write(body->data() + offset, 1);
+      }
       sink.write(body->data() + offset, std::min(length, limit));
       while (stalls && !isStopping_ && sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
       return length <= limit;

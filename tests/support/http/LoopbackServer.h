@@ -30,6 +30,7 @@ class LoopbackServer {
       IgnoreRange,  ///< Answers 200 with the whole body.
       Cut,          ///< Drops the connection after `bytes` of the body.
       Stall,        ///< Falls silent after `bytes` of the body.
+      Trickle,      ///< Sends the body a byte at a time, twenty a second.
     };
 
     Kind kind;
