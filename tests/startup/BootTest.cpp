@@ -199,6 +199,48 @@ TEST_F(Boot, ShowsAnErrorWhenABrokenUpdateHasTakenTheFirstSceneAndTheServerIsDow
   test::TakeErrors();
 }
 
+TEST_F(Boot, MendsWhatHasBeenDamagedOnTheDeviceFromTheDataFolder) {
+  PlayOnce();
+  const test::Files sound = StoredFiles();
+  for (const char* path : {"en/shared", "en/Scenes/Login.scene", "en/Lang/texts", "content/streamed/catalog"}) {
+    for (const bool isDeleted : {false, true}) {
+      game.reset();
+      const std::string stored = folder / fmt::format("save/{}", path);
+      if (isDeleted) {
+        fs::remove(stored);
+      } else {
+        engine::ReplaceFile(stored, "damaged");
+      }
+      Launch();
+      ASSERT_TRUE(Reaches("Login")) << path;
+      EXPECT_EQ(StoredFiles()[path], sound.at(path));
+      EXPECT_EQ(StreamedName(), "first") << path;
+    }
+  }
+}
+
+TEST_F(Boot, ShowsAnErrorWhenWhatIsDamagedCannotBeMendedAndTriesAgain) {
+  PlayOnce();
+  const std::pair<const char*, const char*> cases[] = {{"en/shared", "shared"},
+                                                       {"en/Scenes/Login.scene", "en/Scenes/Login.scene"}};
+  for (const auto& [stored, bundled] : cases) {
+    game.reset();
+    const std::string data = folder / fmt::format("app/data/{}", bundled);
+    const std::string sound = engine::ReadFile(data);
+    engine::ReplaceFile(folder / fmt::format("save/{}", stored), "damaged");
+    engine::ReplaceFile(data, "damaged");
+    Launch();
+    ASSERT_TRUE(RunUntil(IsNoted)) << stored;
+    EXPECT_THAT(Probe::Take(), ElementsAre("error"));
+    EXPECT_EQ(Get<engine::Scenes>().name(), "Startup");
+    test::TakeErrors();
+
+    engine::ReplaceFile(data, sound);
+    The<GameMain>().Login();
+    ASSERT_TRUE(Reaches("Login")) << stored;
+  }
+}
+
 TEST_F(Boot, GoesOnWithoutALanguagePack) {
   Install();
   fs::remove(folder / "app/data/en/Lang/texts");

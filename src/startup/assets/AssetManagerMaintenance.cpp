@@ -18,11 +18,13 @@ bool HasDigest(const std::string& path, const AssetInfo& info) {
 
 }  // namespace
 
+// A slice of a pack belongs to the pack, which the store cannot mend, so only the store's own files are checked.
 void AssetManager::Verify(const VerifyHandler& handler) {
   std::vector<std::string> failed;
   for (int index = 0; const auto& [name, asset] : assets_) {
     if (handler) handler(name, index++, static_cast<int>(assets_.size()));
-    if (!HasDigest(GetLoosePath(name), asset.data.info)) failed.push_back(name);
+    const AssetData& data = asset.data;
+    if (!data.isReadOnly() && !HasDigest(GetLoosePath(name, data.info.fileName), data.info)) failed.push_back(name);
   }
   Remove(failed);
 }

@@ -109,6 +109,8 @@ engine::Task GameAssetManager::InitLanguage(std::string path, std::string url, F
   const std::string folder = GetFolderName(path);
   const std::string indexPath = JoinPath(folder, GetFileName(folder));
   const Store store = OpenStore(indexPath, std::move(factory));
+  // It holds one small archive, which is checked at once.
+  store->Verify({});
 
   std::vector<Nerq::AssetPath> sources{InDataFolder(JoinPath(GameLanguage::overrideLanguage(), indexPath), "")};
   if (!url.empty()) sources.push_back(OnServer(TreeOn(url), indexPath, ""));
@@ -134,7 +136,7 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
   assetManager_ = OpenStore(path, std::move(factory));
   sources.url = TreeOn(sources.url);
   bool isFilled = false;
-  engine::Task fill = FillStore(assetManager_, std::move(sources), isFilled);
+  engine::Task fill = FillStore(assetManager_, std::move(sources), true, isFilled);
   co_await std::move(fill);
   if (!isFilled) co_return ClearProgressBarAll(true);
 
@@ -142,10 +144,9 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
   nextSceneName_ = defaultSceneName;
   if (sceneCoroutine_.isDone()) StartSceneQueue(GameProgressbar::kNoSlot, std::move(gate));
   co_await sceneCoroutine_;
-  // An update that broke off may have taken the scene's archive, which only the server can give back.
-  if (!defaultSceneName.empty() && sceneName_.empty() && !assetManager_->Get(defaultSceneName)) {
-    co_return ClearProgressBarAll(true);
-  }
+  // An update that broke off may have taken the scene's archive or one that it needs, which only the server can give
+  // back, and an archive may be damaged where nothing can mend it.
+  if (!defaultSceneName.empty() && sceneName_.empty()) co_return ClearProgressBarAll(true);
   ClearBar(Bar::Other);
 }
 
@@ -172,14 +173,9 @@ engine::Task GameAssetManager::Reload(engine::TaskHandle previous, bool isVerifi
   co_await previous;
 
   const Store store = assetManager_;
-  if (isVerified) {
-    engine::Task verify = Verify(store);
-    co_await std::move(verify);
-  } else {
-    onLoadAssetsStart.Invoke();
-  }
+  if (!isVerified) onLoadAssetsStart.Invoke();
   bool isFilled = false;
-  engine::Task fill = FillStore(store, std::move(sources), isFilled);
+  engine::Task fill = FillStore(store, std::move(sources), isVerified, isFilled);
   co_await std::move(fill);
   if (!isFilled) co_return ClearProgressBarAll(true);
 
@@ -193,8 +189,16 @@ engine::Task GameAssetManager::Reload(engine::TaskHandle previous, bool isVerifi
   if (!isVerified) onLoadAssetsFinish.Invoke();
 }
 
-engine::Task GameAssetManager::FillStore(Store store, Sources sources, bool& isFilled) {
+engine::Task GameAssetManager::FillStore(Store store, Sources sources, bool isVerified, bool& isFilled) {
   try {
+    for (const AssetPath& path : sources.paths) {
+      if (!GetFolderName(path.value).empty()) store->LoadFrom(path.value);
+    }
+    // What has been damaged on the device is dropped, so that the data folder or the server brings it again.
+    if (isVerified) {
+      engine::Task verify = Verify(store);
+      co_await std::move(verify);
+    }
     auto copied = UpdateOutcome::Unchecked, downloaded = UpdateOutcome::Unchecked;
     engine::Task copy = CopyFromDataFolder(store, sources.paths, copied);
     co_await std::move(copy);
@@ -218,11 +222,7 @@ engine::Task GameAssetManager::FillStore(Store store, Sources sources, bool& isF
 engine::Task GameAssetManager::CopyFromDataFolder(Store store, std::vector<AssetPath> paths, UpdateOutcome& outcome) {
   const Nerq::DownloadHandler handler = BeginPass(Bar::Unzip, unzipProgressFormat);
   std::vector<Nerq::AssetPath> catalogues;
-  for (const AssetPath& path : paths) {
-    const std::string folder = GetFolderName(path.value);
-    if (!folder.empty()) store->LoadFrom(path.value);
-    catalogues.push_back(InDataFolder(path.filePath(), folder));
-  }
+  for (const AssetPath& path : paths) catalogues.push_back(InDataFolder(path.filePath(), GetFolderName(path.value)));
   engine::Task update = store->GetOrDownload({}, handler, catalogues, [&](UpdateOutcome result) { outcome = result; });
   co_await std::move(update);
   ClearBar(Bar::Unzip);
@@ -243,7 +243,7 @@ engine::Task GameAssetManager::Download(Store store, Sources sources, UpdateOutc
 engine::Task GameAssetManager::Unzip(Store store, std::shared_ptr<IGameAssetUnzipper> unzipper) {
   const std::string name = unzipper->filename();
   const Nerq::Asset* entry = store->Get(name);
-  const bool isPacked = entry && entry->data.type != Nerq::AssetType::UncompressedRuntime;
+  const bool isPacked = entry && (entry->data.type != Nerq::AssetType::UncompressedRuntime || !unzipper->Verify());
   const Nerq::DownloadHandler handler =
       isPacked ? BeginPass(Bar::Unzip, unzipProgressFormat) : Follow(Bar::Unzip, unzipProgressFormat);
 

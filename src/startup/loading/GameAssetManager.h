@@ -108,7 +108,8 @@ class GameAssetManager final : public engine::Behaviour {
   void CheckFormats() const;
 
   engine::Task Reload(engine::TaskHandle previous, bool isVerified, std::function<void()> onComplete, Sources sources);
-  engine::Task FillStore(Store store, Sources sources, bool& isFilled);
+  /// With `isVerified`, it first drops the entries whose files are damaged.
+  engine::Task FillStore(Store store, Sources sources, bool isVerified, bool& isFilled);
   engine::Task CopyFromDataFolder(Store store, std::vector<AssetPath> paths, Nerq::UpdateOutcome& outcome);
   engine::Task Download(Store store, Sources sources, Nerq::UpdateOutcome& outcome);
   engine::Task Unzip(Store store, std::shared_ptr<IGameAssetUnzipper> unzipper);

@@ -23,6 +23,13 @@ bool UnpackedStore::LoadFolder(const std::string& folder) {
   return true;
 }
 
+void UnpackedStore::LoadFolders() {
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(Nerq::GetFolderName(GetManagerPath("")), missing)) {
+    if (entry.is_directory()) LoadFolder(entry.path().filename());
+  }
+}
+
 bool UnpackedStore::AdmitsFolder(std::string_view folder) const {
   return Nerq::IsPlainSegment(folder) && folder != GetFileName(GetManagerPath(""));
 }

@@ -18,6 +18,8 @@ class UnpackedStore : public Nerq::AssetManager {
 
   /// Reads a folder's index the first time that it is asked for, and says whether it did.
   bool LoadFolder(const std::string& folder);
+  /// Reads the index of every folder that it has on the device.
+  void LoadFolders();
   /// Whether a name from outside can be that of one of its folders.
   bool AdmitsFolder(std::string_view folder) const;
 

@@ -32,6 +32,14 @@ Nerq::DownloadProgress ProgressOf(const AssetIterator& copier) {
 
 }  // namespace
 
+bool AssetUnzipper::Verify() {
+  UnpackedStore store(filename_);
+  store.LoadFolders();
+  const std::size_t count = store.assets().size();
+  store.Verify({});
+  return store.assets().size() == count && store.Get(engine::ecs::ContentCatalog::kCatalogPath);
+}
+
 engine::Task AssetUnzipper::Execute(Nerq::AssetBundle assetBundle, Nerq::DownloadHandler handler) {
   const auto store = std::make_shared<UnpackedStore>(filename_);
   if (assetBundle) {

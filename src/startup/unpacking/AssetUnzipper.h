@@ -12,6 +12,8 @@ class AssetUnzipper final : public IGameAssetUnzipper {
 
   std::string filename() const override { return filename_; }
   engine::Task Execute(Nerq::AssetBundle assetBundle, Nerq::DownloadHandler handler) override;
+  /// Also false when the catalog is missing, which nothing could be read without.
+  bool Verify() override;
 
  private:
   std::string filename_;

@@ -15,16 +15,22 @@ std::string ArchiveBytes(engine::Compression compression) {
   return writer.Finish();
 }
 
-TEST_F(MaintenanceTest, VerifyDropsDamagedEntriesForGood) {
-  Install({{"sound"}, {"missing"}, {"scenes/damaged"}, {.name = "renamed", .fileName = "other"}});
+TEST_F(MaintenanceTest, VerifyDropsDamagedFilesOfItsOwnForGood) {
+  Install({{"sound"},
+           {"missing"},
+           {"scenes/damaged"},
+           {"cut"},
+           {.name = "renamed", .fileName = "other"},
+           {.name = "sliced", .pack = {"StreamingAssets", "all.pack", 3}}});
   std::filesystem::remove(folder / "store/missing");
-  engine::ReplaceFile(folder / "store/scenes/damaged", "rot");
+  engine::ReplaceFile(folder / "store/scenes/damaged", std::string(Offer{"scenes/damaged"}.bytes.size(), 'x'));
+  engine::ReplaceFile(folder / "store/cut", "cu");
 
   std::string seen;
   store->Verify([&](const std::string&, int index, int count) { seen += fmt::format("{}/{} ", index, count); });
-  EXPECT_EQ(seen, "0/4 1/4 2/4 3/4 ");
+  EXPECT_EQ(seen, "0/6 1/6 2/6 3/6 4/6 5/6 ");
   Launch();
-  EXPECT_THAT(Names(), ElementsAre("sound"));
+  EXPECT_THAT(Names(), ElementsAre("sound", "renamed", "sliced"));
 }
 
 TEST_F(MaintenanceTest, RecompressMakesLooseFilesAndMarksOnlyThoseThatSucceed) {
