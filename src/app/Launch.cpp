@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/host/PackDelivery.h"
 #include "engine/host/Telemetry.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -31,6 +32,8 @@ void SaveNow() {
 void Launch(const std::filesystem::path& dataFolder, const std::filesystem::path& saveFolder) {
   engine::Host& host = Get<engine::Host>();
   host.Open(dataFolder, saveFolder);
+  // Each language folder of the data stands in for an asset pack of the app store.
+  Get<engine::PackDelivery>().storeFolder = host.dataFolder;
   engine::Global<BuiltInContent>();
   Get<engine::Preferences>().Open(host.saveFolder / "save.db");
   Get<engine::AnalyticsService>().Open(host.saveFolder / "analytics.jsonl");

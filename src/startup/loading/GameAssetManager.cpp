@@ -139,6 +139,8 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
   engine::Task fill = FillStore(assetManager_, std::move(sources), true, isFilled);
   co_await std::move(fill);
   if (!isFilled) co_return ClearProgressBarAll(true);
+  engine::Task recompress = Recompress(assetManager_);
+  co_await std::move(recompress);
 
   onSceneLoadedComplete_ = nullptr;
   nextSceneName_ = defaultSceneName;
@@ -183,9 +185,8 @@ engine::Task GameAssetManager::Reload(engine::TaskHandle previous, bool isVerifi
   isMissingConfirm_ = false;
   if (onComplete) onComplete();
 
-  engine::Task recompress = store->Recompress(BeginPass(Bar::Verify, recompressProgressFormat));
+  engine::Task recompress = Recompress(store);
   co_await std::move(recompress);
-  ClearBar(Bar::Verify);
   if (!isVerified) onLoadAssetsFinish.Invoke();
 }
 
@@ -286,6 +287,12 @@ engine::Task GameAssetManager::Verify(Store store) {
   } while (!work.isDone());
   ClearBar(Bar::Verify);
   work.Join();
+}
+
+engine::Task GameAssetManager::Recompress(Store store) {
+  engine::Task recompress = store->Recompress(BeginPass(Bar::Verify, recompressProgressFormat));
+  co_await std::move(recompress);
+  ClearBar(Bar::Verify);
 }
 
 Nerq::DownloadHandler GameAssetManager::BeginPass(Bar bar, std::string format) {

@@ -115,6 +115,8 @@ class GameAssetManager final : public engine::Behaviour {
   engine::Task Unzip(Store store, std::shared_ptr<IGameAssetUnzipper> unzipper);
   engine::Task Confirm(std::uint64_t size);
   engine::Task Verify(Store store);
+  /// Makes loose files of what was delivered packed or compressed, so that it opens quickly from then on.
+  engine::Task Recompress(Store store);
   /// Both give the handler that moves a bar; `BeginPass` also shows it.
   Nerq::DownloadHandler BeginPass(Bar bar, std::string format);
   Nerq::DownloadHandler Follow(Bar bar, std::string format);
