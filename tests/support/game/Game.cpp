@@ -1,5 +1,7 @@
 #include "tests/support/game/Game.h"
 
+#include <thread>
+
 #include "app/Launch.h"
 #include "app/Register.h"
 #include "character/components/ThirdPersonPlayer.h"
@@ -68,7 +70,7 @@ void Game::Launch() {
     return engine::DateTime::FromDate(2030, 5, 6, 9).AddSeconds(std::llround(secondsAway_ + engine::Time::realNow()));
   });
   Get<engine::Screen>().set_size(options_.size);
-  Kestrova::Launch(engine::ProgramFolder() / "data", saves_.path());
+  Kestrova::Launch(options_.dataFolder.empty() ? engine::ProgramFolder() / "data" : options_.dataFolder, saves_.path());
   Await("the first scene", [&] { return !isLoading() && (hero() || IsIn(kLobby)); });
 }
 
@@ -97,7 +99,12 @@ void Game::ClearStage(std::string_view stage) {
 }
 
 void Game::Await(std::string_view what, const std::function<bool()>& condition) {
-  if (!run_->engine.StepUntil(condition)) throw engine::Error("Waited in vain for {}", what);
+  // An asset server answers in real time, however fast the frames go.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!run_->engine.StepUntil(condition)) {
+    if (std::chrono::steady_clock::now() > deadline) throw engine::Error("Waited in vain for {}", what);
+    std::this_thread::yield();
+  }
 }
 
 void Game::AwaitScene(std::string_view name) {

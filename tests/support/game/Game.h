@@ -20,6 +20,8 @@ namespace test {
 struct GameOptions {
   std::uint32_t seed = 1;
   glm::ivec2 size = engine::Screen::kFirstSize;
+  /// The packed content that it is installed from; empty for that beside the program.
+  std::filesystem::path dataFolder;
 };
 
 /// The whole game on its packed content, freshly installed, with a seeded generator and a clock that follows the

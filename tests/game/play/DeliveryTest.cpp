@@ -1,0 +1,85 @@
+#include "engine/host/Host.h"
+#include "engine/storage/Files.h"
+#include "startup/assets/IndexFile.h"
+#include "tests/support/game/Game.h"
+#include "tests/support/http/LoopbackServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+constexpr char kTree[] = "server/Linux/en";
+
+/// The shipped game installed from a copy of its data, with an asset server that a release can be put on.
+class Delivery : public testing::Test {
+ protected:
+  Delivery() {
+    fs::copy(engine::ProgramFolder() / "data", folder / "data", fs::copy_options::recursive);
+    fs::copy(engine::ProgramFolder() / "server", folder / "server", fs::copy_options::recursive);
+    engine::ReplaceFile(folder / "data/URLs.txt", fmt::format(R"("CDNURL" = "{}")", server.url()));
+  }
+
+  /// Puts out every archive of a catalogue again at a later version, as the next release of the game would.
+  void Release(const std::string& catalogue) {
+    const std::string path = folder / fmt::format("{}/{}", kTree, catalogue);
+    Nerq::AssetTable entries;
+    ASSERT_TRUE(Nerq::IndexFile(engine::ReadFile(path)).Read(entries));
+    for (auto& [name, asset] : entries) ++asset.data.info.version;
+    Nerq::IndexFile released;
+    released.Append(entries);
+    engine::ReplaceFile(path, released.bytes());
+  }
+
+  std::vector<std::string> TakeRequests() {
+    std::vector<std::string> lines;
+    for (const auto& request : server.requests())
+      lines.push_back(request.path + (request.range.empty() ? "" : " range"));
+    server.ForgetRequests();
+    return lines;
+  }
+
+  /// The versions that an index file gives its archives.
+  static std::map<std::string, std::uint32_t> VersionsIn(const std::string& path) {
+    Nerq::AssetTable entries;
+    Nerq::IndexFile(engine::ReadFile(path)).Read(entries);
+    std::map<std::string, std::uint32_t> versions;
+    for (const auto& [name, asset] : entries) versions[name] = asset.data.info.version;
+    return versions;
+  }
+
+  static std::string Stored(std::string_view path) {
+    return engine::Get<engine::Host>().saveFolder / fmt::format("en/{}", path);
+  }
+
+  test::TemporaryFolder folder;
+  test::LoopbackServer server;
+};
+
+TEST_F(Delivery, AReleaseOnTheServerComesAsOneRangeForEachFolderAndIsPlayed) {
+  Release("main");
+  Release("Scenes/Scenes");
+  server.ServeFolder(folder / "server", "");
+  test::Game game({.dataFolder = folder / "data"});
+
+  // The texts that are read in place are taken from the first server that gives them, since it does not vouch for the
+  // installation's.
+  EXPECT_THAT(TakeRequests(), ElementsAre("/Linux/en/Lang/Lang", "/Linux/en/Lang/Lang.pack range", "/Linux/en/main",
+                                          "/Linux/en/Scenes/Scenes", "/Linux/en/main.pack range",
+                                          "/Linux/en/Scenes/Scenes.pack range"));
+  EXPECT_EQ(VersionsIn(Stored("main")), VersionsIn(folder / fmt::format("{}/main", kTree)));
+  EXPECT_EQ(VersionsIn(Stored("Scenes/Scenes")), VersionsIn(folder / fmt::format("{}/Scenes/Scenes", kTree)));
+  for (const char* scene : {"Login", "Level1", "Level2", "Level3"}) {
+    const std::string name = fmt::format("Scenes/{}.scene", scene);
+    EXPECT_TRUE(engine::ReadFile(Stored(name)) == engine::ReadFile(folder / fmt::format("{}/{}", kTree, name)))
+        << name << " is a file of the store now, no longer one of the asset pack";
+  }
+  ASSERT_TRUE(game.hero());
+
+  game.Relaunch();
+  EXPECT_THAT(TakeRequests(), ElementsAre("/Linux/en/Lang/Lang", "/Linux/en/main", "/Linux/en/Scenes/Scenes"))
+      << "what is up to date is not asked for again";
+  game.EnterLevel(2);
+}
+
+}  // namespace
