@@ -152,13 +152,13 @@ void AssetManager::Writer::Remove(const std::set<std::string>& names) {
   for (const std::string& name : names) assetManager_.assets_.erase(name);
 }
 
-void AssetManager::Writer::MarkUnpacked(const std::string& name) {
+void AssetManager::Writer::MarkUnpacked(const std::string& name, const AssetInfo& made) {
   if (!engine::FileExists(path_)) throw engine::Error("The index file {} is missing", path_);
-  IndexFile file = CurrentFile();
-  Asset& asset = assetManager_.assets_[name];
-  file.SetType(asset.offset, AssetType::UncompressedRuntime);
-  Replace(std::move(file), {});
-  asset.data.type = AssetType::UncompressedRuntime;
+  AssetTable entries = EntriesOfFolder();
+  AssetData& data = entries[name].data;
+  data.type = AssetType::UncompressedRuntime;
+  data.info = made;
+  Replace({}, std::move(entries));
 }
 
 AssetTable AssetManager::Writer::EntriesOfFolder(const std::set<std::string>& except) const {

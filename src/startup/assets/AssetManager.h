@@ -96,8 +96,8 @@ class AssetManager::Writer {
   /// Adds or replaces an entry. False, with an error line, for a name of another folder or an unsafe one.
   bool Write(const std::string& name, const AssetData& data);
   void Remove(const std::set<std::string>& names);
-  /// Marks an entry as made on this device.
-  void MarkUnpacked(const std::string& name);
+  /// Marks an entry as made on this device, into a file of its own that `made` describes.
+  void MarkUnpacked(const std::string& name, const AssetInfo& made);
 
  private:
   AssetTable EntriesOfFolder(const std::set<std::string>& except = {}) const;

@@ -68,10 +68,15 @@ engine::Task AssetManager::RecompressEntry(DownloadProgress& progress, const Dow
     if (!AssetUtility::UpdatePack(data.pack.name, source)) co_return;
   }
 
+  // Its file is another now, which a later verification must find sound.
+  AssetInfo made = data.info;
   if (!isStream) {
     const auto compression = data.type == AssetType::LZ4 ? engine::Compression::Lz4 : engine::Compression::None;
     const engine::WorkerTask work([&] {
-      engine::ReplaceFile(output, engine::Archive::Open(source.filePath, source.fileOffset).Recompress(compression));
+      const std::string bytes = engine::Archive::Open(source.filePath, source.fileOffset).Recompress(compression);
+      engine::ReplaceFile(output, bytes);
+      made.size = static_cast<std::uint32_t>(bytes.size());
+      made.md5 = engine::Md5::Of(bytes);
     });
     do {
       if (handler) handler(progress);
@@ -80,7 +85,7 @@ engine::Task AssetManager::RecompressEntry(DownloadProgress& progress, const Dow
     progress.totalBytesDownload += data.info.size;
     work.Join();
   }
-  Writer(GetFolderName(progress.name), *this).MarkUnpacked(progress.name);
+  Writer(GetFolderName(progress.name), *this).MarkUnpacked(progress.name, made);
 }
 
 }  // namespace Nerq

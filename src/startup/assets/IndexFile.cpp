@@ -117,11 +117,6 @@ void IndexFile::Append(AssetTable& entries) {
   Update(bytes_.size());
 }
 
-void IndexFile::SetType(std::int64_t offset, AssetType type) {
-  bytes_.at(offset) = static_cast<char>(type);
-  Update(length());
-}
-
 std::size_t IndexFile::length() const {
   return std::max(bytes_.size(), kCountPosition + sizeof(Digest)) - sizeof(Digest);
 }

@@ -34,8 +34,6 @@ class IndexFile {
 
   /// Adds entries to a file of the current version, setting their offsets. Throws for an entry without a digest.
   void Append(AssetTable& entries);
-  /// Changes the type of the entry at `offset` in a file of the current version.
-  void SetType(std::int64_t offset, AssetType type);
 
  private:
   /// Gives the version, and reads nothing more if that is too new. Throws for a damaged file.

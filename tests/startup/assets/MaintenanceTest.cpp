@@ -60,6 +60,10 @@ TEST_F(MaintenanceTest, RecompressMakesLooseFilesAndMarksOnlyThoseThatSucceed) {
   }
   for (const auto& [name, bytes] : made) EXPECT_EQ(test::ReadFile(store->GetAssetPath(name)->filePath), bytes) << name;
   EXPECT_FALSE(StoreFiles().contains("moved"));
+
+  const std::size_t count = store->assets().size();
+  store->Verify({});
+  EXPECT_EQ(store->assets().size(), count) << "the files that it made are sound";
 }
 
 engine::Task Produce(bool& hasRun) {
