@@ -1,4 +1,7 @@
+#include "engine/core/Bytes.h"
 #include "engine/host/Host.h"
+#include "engine/storage/Archive.h"
+#include "engine/storage/ArchiveManifest.h"
 #include "engine/storage/Files.h"
 #include "startup/assets/IndexFile.h"
 #include "tests/support/game/Game.h"
@@ -31,6 +34,36 @@ class Delivery : public testing::Test {
     engine::ReplaceFile(path, released.bytes());
   }
 
+  /// Gives a catalogue of the server in the other form that a server may use: an archive that holds a manifest of
+  /// the archives, beside a ".info" with their versions, sizes and digests and a ".json" with the types of some.
+  void ListAsManifest(const std::string& catalogue, const std::map<std::string, int>& types) {
+    const std::string path = folder / fmt::format("{}/{}", kTree, catalogue);
+    Nerq::AssetTable entries;
+    ASSERT_TRUE(Nerq::IndexFile(engine::ReadFile(path)).Read(entries));
+    engine::ArchiveManifest manifest;
+    engine::ByteWriter infos;
+    infos.Write<std::uint32_t>(Nerq::IndexFile::VERSION);
+    for (const auto& [name, asset] : entries) {
+      manifest.archives.push_back({name, asset.data.dependencies});
+      infos.WriteText(name);
+      infos.Write<std::uint32_t>(asset.data.info.version);
+      infos.Write<std::uint32_t>(asset.data.info.size);
+      infos.WriteText(asset.data.info.fileName);
+      infos.Write<engine::Md5::Digest>(*asset.data.info.md5);
+    }
+    infos.WriteText("");
+    infos.Write<engine::Md5::Digest>(engine::Md5::Of(infos.bytes()));
+    std::string list;
+    for (const auto& [name, type] : types)
+      list += fmt::format(R"({}{{"name": "{}", "type": {}}})", list.empty() ? "" : ", ", name, type);
+
+    engine::ArchiveWriter archive;
+    manifest.Write(archive, "AssetBundleManifest");
+    engine::ReplaceFile(path, archive.Finish());
+    engine::ReplaceFile(path + ".info", infos.bytes());
+    engine::ReplaceFile(path + ".json", fmt::format(R"({{"assets": [{}]}})", list));
+  }
+
   std::vector<std::string> TakeRequests() {
     std::vector<std::string> lines;
     for (const auto& request : server.requests())
@@ -39,12 +72,16 @@ class Delivery : public testing::Test {
     return lines;
   }
 
-  /// The versions that an index file gives its archives.
-  static std::map<std::string, std::uint32_t> VersionsIn(const std::string& path) {
+  static Nerq::AssetTable EntriesIn(const std::string& path) {
     Nerq::AssetTable entries;
     Nerq::IndexFile(engine::ReadFile(path)).Read(entries);
+    return entries;
+  }
+
+  /// The versions that an index file gives its archives.
+  static std::map<std::string, std::uint32_t> VersionsIn(const std::string& path) {
     std::map<std::string, std::uint32_t> versions;
-    for (const auto& [name, asset] : entries) versions[name] = asset.data.info.version;
+    for (const auto& [name, asset] : EntriesIn(path)) versions[name] = asset.data.info.version;
     return versions;
   }
 
@@ -80,6 +117,24 @@ TEST_F(Delivery, AReleaseOnTheServerComesAsOneRangeForEachFolderAndIsPlayed) {
   EXPECT_THAT(TakeRequests(), ElementsAre("/Linux/en/Lang/Lang", "/Linux/en/main", "/Linux/en/Scenes/Scenes"))
       << "what is up to date is not asked for again";
   game.EnterLevel(2);
+}
+
+TEST_F(Delivery, AServerThatListsAFolderAsAManifestGivesItsTypesAndWhatComesPackedIsMadeReadyToOpen) {
+  Release("main");
+  ListAsManifest("main", {{"scenery", static_cast<int>(Nerq::AssetType::LZ4)}});
+  server.ServeFolder(folder / "server", "");
+  test::Game game({.dataFolder = folder / "data"});
+
+  EXPECT_THAT(TakeRequests(), testing::IsSupersetOf({"/Linux/en/main", "/Linux/en/main.info", "/Linux/en/main.json",
+                                                     "/Linux/en/main.pack range"}));
+  const Nerq::AssetTable stored = EntriesIn(Stored("main"));
+  EXPECT_EQ(stored.Find("scenery")->data.type, Nerq::AssetType::UncompressedRuntime);
+  EXPECT_EQ(stored.Find("shared")->data.type, Nerq::AssetType::Uncompressed);
+  game.EnterLevel(1);
+
+  game.Relaunch();
+  EXPECT_THAT(TakeRequests(), testing::Not(testing::Contains("/Linux/en/main.pack range")))
+      << "what was made ready on the device is still sound";
 }
 
 }  // namespace
