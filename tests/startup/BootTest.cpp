@@ -226,7 +226,7 @@ TEST_F(Boot, ShowsAnErrorWhenWhatIsDamagedCannotBeMendedAndTriesAgain) {
   for (const auto& [stored, bundled] : cases) {
     game.reset();
     const std::string data = folder / fmt::format("app/data/{}", bundled);
-    const std::string sound = engine::ReadFile(data);
+    const std::string sound = test::ReadFile(data);
     engine::ReplaceFile(folder / fmt::format("save/{}", stored), "damaged");
     engine::ReplaceFile(data, "damaged");
     Launch();

@@ -27,7 +27,7 @@ class Delivery : public testing::Test {
   void Release(const std::string& catalogue) {
     const std::string path = folder / fmt::format("{}/{}", kTree, catalogue);
     Nerq::AssetTable entries;
-    ASSERT_TRUE(Nerq::IndexFile(engine::ReadFile(path)).Read(entries));
+    ASSERT_TRUE(Nerq::IndexFile(test::ReadFile(path)).Read(entries));
     for (auto& [name, asset] : entries) ++asset.data.info.version;
     Nerq::IndexFile released;
     released.Append(entries);
@@ -39,7 +39,7 @@ class Delivery : public testing::Test {
   void ListAsManifest(const std::string& catalogue, const std::map<std::string, int>& types) {
     const std::string path = folder / fmt::format("{}/{}", kTree, catalogue);
     Nerq::AssetTable entries;
-    ASSERT_TRUE(Nerq::IndexFile(engine::ReadFile(path)).Read(entries));
+    ASSERT_TRUE(Nerq::IndexFile(test::ReadFile(path)).Read(entries));
     engine::ArchiveManifest manifest;
     engine::ByteWriter infos;
     infos.Write<std::uint32_t>(Nerq::IndexFile::VERSION);
@@ -74,7 +74,7 @@ class Delivery : public testing::Test {
 
   static Nerq::AssetTable EntriesIn(const std::string& path) {
     Nerq::AssetTable entries;
-    Nerq::IndexFile(engine::ReadFile(path)).Read(entries);
+    Nerq::IndexFile(test::ReadFile(path)).Read(entries);
     return entries;
   }
 
@@ -108,7 +108,7 @@ TEST_F(Delivery, AReleaseOnTheServerComesAsOneRangeForEachFolderAndIsPlayed) {
   EXPECT_EQ(VersionsIn(Stored("Scenes/Scenes")), VersionsIn(folder / fmt::format("{}/Scenes/Scenes", kTree)));
   for (const char* scene : {"Login", "Level1", "Level2", "Level3"}) {
     const std::string name = fmt::format("Scenes/{}.scene", scene);
-    EXPECT_TRUE(engine::ReadFile(Stored(name)) == engine::ReadFile(folder / fmt::format("{}/{}", kTree, name)))
+    EXPECT_TRUE(test::ReadFile(Stored(name)) == test::ReadFile(folder / fmt::format("{}/{}", kTree, name)))
         << name << " is a file of the store now, no longer one of the asset pack";
   }
   ASSERT_TRUE(game.hero());
