@@ -84,10 +84,12 @@ class TreeBuilder final : public YAML::EventHandler {
   }
 
   bool IsClosed(const YAML::Mark& mark) const {
-    if (mark.pos < 0 || static_cast<std::size_t>(mark.pos) >= text_.size()) return true;
-    const char quote = text_[mark.pos];
+    if (mark.pos < 0) return true;
+    const std::size_t start = ValueStart(mark.pos);
+    if (start >= text_.size()) return true;
+    const char quote = text_[start];
     if (quote != '"' && quote != '\'') return true;
-    for (std::size_t at = mark.pos + 1; at < text_.size(); ++at) {
+    for (std::size_t at = start + 1; at < text_.size(); ++at) {
       if (quote == '"' && text_[at] == '\\') {
         ++at;
       } else if (text_[at] == quote) {
@@ -97,6 +99,16 @@ class TreeBuilder final : public YAML::EventHandler {
       }
     }
     return false;
+  }
+
+  /// Where a scalar's own text begins: the parser marks it at the tag or anchor that it may have, which may even
+  /// stand on the line before.
+  std::size_t ValueStart(std::size_t at) const {
+    while (at < text_.size() && (text_[at] == '!' || text_[at] == '&')) {
+      at = std::min(text_.find_first_of(" \t\r\n", at), text_.size());
+      at = std::min(text_.find_first_not_of(" \t\r\n", at), text_.size());
+    }
+    return at;
   }
 
   const std::string& text_;

@@ -20,14 +20,20 @@ TEST(Yaml, RefusesAQuotedTextThatIsNeverClosedWhereItStarts) {
       {"a: 1\nb: \"open\nc: 2", "f.yaml:"},
       {"a: 'it''s\nc: 2\n", "f.yaml:1: "},
       {"a: \"ends in \\\"\nc: 2\n", "f.yaml:1: "},
+      // A tag or an anchor stands between the key and the quote.
+      {"a: !!str \"open\nc: 2\n", "f.yaml:1: "},
+      {"a: &name 'open\nc: 2\n", "f.yaml:1: "},
+      {"a: !!str\n  \"open\nc: 2\n", "f.yaml:"},
   };
   for (const auto& c : cases) {
     EXPECT_THAT([&] { ParseYaml(c.text, "f.yaml"); }, ThrowsMessage<engine::ContentError>(HasSubstr(c.at))) << c.text;
   }
-  const engine::Node closed = ParseYaml("a: 'it''s'\nb: \"say \\\"hi\\\"\"\nc: \"two\n  lines\"\n", "f.yaml");
+  const engine::Node closed =
+      ParseYaml("a: 'it''s'\nb: \"say \\\"hi\\\"\"\nc: \"two\n  lines\"\nd: !!str \"x\"\n", "f.yaml");
   EXPECT_EQ(closed.Find("a")->text(), "it's");
   EXPECT_EQ(closed.Find("b")->text(), "say \"hi\"");
   EXPECT_EQ(closed.Find("c")->text(), "two lines");
+  EXPECT_EQ(closed.Find("d")->text(), "x");
 }
 
 TEST(Yaml, RefusesANulByteOnItsLineAndKeepsAnEscapedOne) {
