@@ -28,6 +28,8 @@ bool IsNone(const Node& node) { return node.isText() && node.text() == kNone; }
 
 bool IsObjectKey(std::string_view key) { return std::ranges::count(engine::Template::kObjectKeys, key) > 0; }
 
+bool IsEntityKey(std::string_view key) { return std::ranges::count(engine::ecs::EntityTemplate::kObjectKeys, key) > 0; }
+
 /// A type whose fields the loader reads one by one from the map.
 const TypeInfo* TypeNamed(std::string_view name) {
   const TypeInfo* type = engine::Get<engine::TypeRegistry>().Find(name);
@@ -49,8 +51,24 @@ void VisitObject(const Node& object, const Visitor& visit) {
   }
 }
 
+/// The fields of a component or authoring record that content may write under `key`.
+const TypeInfo* ComponentNamed(std::string_view key) {
+  const auto* entry = engine::Get<engine::ecs::ComponentRegistry>().Find(key.substr(0, key.find('#')));
+  return entry && entry->fields && !entry->fields->customRead ? entry->fields : nullptr;
+}
+
 void VisitEntity(const Node& entity, const Visitor& visit) {
   if (visit.entity) visit.entity(entity);
+  for (const Node& entry : entity.entries()) {
+    const TypeInfo* type = visit.fields && !IsEntityKey(entry.key) ? ComponentNamed(entry.key) : nullptr;
+    if (!type) continue;
+    if (entry.isMap()) visit.fields(entry, *type);
+    if (entry.isList()) {
+      for (const Node& item : entry.items()) {
+        if (item.isMap()) visit.fields(item, *type);
+      }
+    }
+  }
   if (const Node* children = entity.Find("children")) {
     for (const Node& child : children->items()) {
       if (child.isMap()) VisitEntity(child, visit);
@@ -103,8 +121,7 @@ void CheckRemovedKeys(const Node& asset) {
                 .entity =
                     [](const Node& entity) {
                       for (const Node& entry : entity.entries()) {
-                        if (IsNone(entry) && entry.key != "type" &&
-                            !std::ranges::count(engine::ecs::EntityTemplate::kObjectKeys, entry.key) &&
+                        if (IsNone(entry) && entry.key != "type" && !IsEntityKey(entry.key) &&
                             !engine::Get<engine::ecs::ComponentRegistry>().Find(
                                 std::string_view(entry.key).substr(0, entry.key.find('#')))) {
                           throw ContentError(entry, "there is no component or authoring record named {}", entry.key);

@@ -34,6 +34,9 @@ class ComponentRegistry {
     /// Null for an authoring record.
     const ComponentType* type;
     void (*bake)(const Node& node, Reader& reader, Baker& baker);
+    /// The fields that content writes under the name, in a map or, for a buffer, in each map of a list. Null for a
+    /// type that can only be named.
+    const TypeInfo* fields;
   };
 
   /// A type with `void Bake(ecs::Baker&) const` is read and then baked; any other is read and added as it is, a buffer
@@ -61,16 +64,25 @@ class ComponentRegistry {
   }
 
   template <class T>
+  static const TypeInfo* FieldsOf() {
+    if constexpr (requires { &T::Describe; }) return &TypeOf<T>();
+    return nullptr;
+  }
+
+  template <class T>
   static Entry EntryFor() {
     if constexpr (requires { &T::Bake; }) {
-      return {nullptr, [](const Node& node, Reader& reader, Baker& baker) {
+      return {nullptr,
+              [](const Node& node, Reader& reader, Baker& baker) {
                 T authoring{};
                 Read<T>(node, authoring, reader);
                 authoring.Bake(baker);
-              }};
+              },
+              FieldsOf<T>()};
     } else {
       return {&ComponentTypeOf<T>(),
-              [](const Node& node, Reader& reader, Baker& baker) { Read<T>(node, baker.Add<T>(), reader); }};
+              [](const Node& node, Reader& reader, Baker& baker) { Read<T>(node, baker.Add<T>(), reader); },
+              FieldsOf<T>()};
     }
   }
 

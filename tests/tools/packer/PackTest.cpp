@@ -3,6 +3,7 @@
 #include "engine/animation/Register.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
+#include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/Register.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/MountedArchive.h"
@@ -33,6 +34,20 @@ struct Note : engine::Asset {
   int size = 0;
   std::shared_ptr<Note> held;
   engine::AssetName<Note> next;
+};
+
+/// A component, and one kept as a buffer, for the entities that content writes.
+struct Glow {
+  float strength = 0;
+
+  static void Describe(engine::Type<Glow>& type) { type.Field("strength", &Glow::strength); }
+};
+
+struct Spark {
+  float delay = 0;
+
+  static constexpr auto kKind = engine::ecs::kBuffer;
+  static void Describe(engine::Type<Spark>& type) { type.Field("delay", &Spark::delay); }
 };
 
 class Packing : public testing::Test {
@@ -111,15 +126,21 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
 
 TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
   engine_.Install(engine::RegisterEcs);
+  engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, Spark>();
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},
       {"field.yaml", "type: Note\nsize: 1\nsice: $none"},
       {"behaviour.yaml", "name: Panel\nSomeTypo: $none"},
       {"entity.yaml", "type: EntityTemplate\nchildren: [{name: Part, SomeTypo: $none}]"},
+      {"component.yaml", "type: EntityTemplate\nGlow: {strength: 1, SomeTypo: $none}"},
+      {"buffer.yaml", "type: EntityTemplate\nchildren:\n  - Spark: [{delay: 1}, {dealy: $none}]"},
       {"fine.yaml", "type: Note\n$words: $none\ntext: $words\nsize: $none"},
+      {"fine-entity.yaml", "type: EntityTemplate\nGlow: {strength: $none}\nSpark: [{delay: 1}]"},
   });
   EXPECT_THAT(result.failures,
               ElementsAre(EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
+                          EndsWith("buffer.yaml:3: dealy: Spark has no such field"),
+                          EndsWith("component.yaml:2: SomeTypo: Glow has no such field"),
                           EndsWith("entity.yaml:2: SomeTypo: there is no component or authoring record named SomeTypo"),
                           EndsWith("field.yaml:3: sice: Note has no such field")));
 }
