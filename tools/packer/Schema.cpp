@@ -1,6 +1,8 @@
 #include "tools/packer/Schema.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reader.h"
@@ -17,9 +19,12 @@ using engine::ContentError;
 using engine::Node;
 using engine::TypeInfo;
 
+/// A default value of a type, which its fields can be read into one by one; null where there is none.
+using Scratch = std::function<std::shared_ptr<void>()>;
+
 /// What the loader reads a map as: the fields of a type, a scene object, or an entity.
 struct Visitor {
-  std::function<void(const Node& map, const TypeInfo& type)> fields;
+  std::function<void(const Node& map, const TypeInfo& type, const Scratch& scratch)> fields;
   std::function<void(const Node& object)> object;
   std::function<void(const Node& entity)> entity;
 };
@@ -38,6 +43,14 @@ const TypeInfo* TypeNamed(std::string_view name) {
 
 const TypeInfo* BehaviourNamed(std::string_view key) { return TypeNamed(key.substr(0, key.find('#'))); }
 
+Scratch ObjectOf(const TypeInfo& type) {
+  return [&type]() -> std::shared_ptr<void> {
+    std::shared_ptr<engine::Object> object = type.Create<engine::Object>();
+    // Fields lie at offsets from the start of the whole object.
+    return object ? std::shared_ptr<void>(object, dynamic_cast<void*>(object.get())) : nullptr;
+  };
+}
+
 void VisitObject(const Node& object, const Visitor& visit) {
   if (visit.object) visit.object(object);
   for (const Node& entry : object.entries()) {
@@ -46,26 +59,26 @@ void VisitObject(const Node& object, const Visitor& visit) {
         if (child.isMap()) VisitObject(child, visit);
       }
     } else if (const TypeInfo* type = IsObjectKey(entry.key) ? nullptr : BehaviourNamed(entry.key)) {
-      if (entry.isMap() && visit.fields) visit.fields(entry, *type);
+      if (entry.isMap() && visit.fields) visit.fields(entry, *type, ObjectOf(*type));
     }
   }
 }
 
-/// The fields of a component or authoring record that content may write under `key`.
-const TypeInfo* ComponentNamed(std::string_view key) {
+/// The component or authoring record whose fields content may write under `key`.
+const engine::ecs::ComponentRegistry::Entry* ComponentNamed(std::string_view key) {
   const auto* entry = engine::Get<engine::ecs::ComponentRegistry>().Find(key.substr(0, key.find('#')));
-  return entry && entry->fields && !entry->fields->customRead ? entry->fields : nullptr;
+  return entry && entry->fields && !entry->fields->customRead ? entry : nullptr;
 }
 
 void VisitEntity(const Node& entity, const Visitor& visit) {
   if (visit.entity) visit.entity(entity);
   for (const Node& entry : entity.entries()) {
-    const TypeInfo* type = visit.fields && !IsEntityKey(entry.key) ? ComponentNamed(entry.key) : nullptr;
-    if (!type) continue;
-    if (entry.isMap()) visit.fields(entry, *type);
+    const auto* component = visit.fields && !IsEntityKey(entry.key) ? ComponentNamed(entry.key) : nullptr;
+    if (!component) continue;
+    if (entry.isMap()) visit.fields(entry, *component->fields, component->create);
     if (entry.isList()) {
       for (const Node& item : entry.items()) {
-        if (item.isMap()) visit.fields(item, *type);
+        if (item.isMap()) visit.fields(item, *component->fields, component->create);
       }
     }
   }
@@ -89,7 +102,7 @@ void Visit(const Node& asset, const Visitor& visit) {
       }
     }
   } else if (const TypeInfo* fields = TypeNamed(name); fields && visit.fields) {
-    visit.fields(asset, *fields);
+    visit.fields(asset, *fields, ObjectOf(*fields));
   }
 }
 
@@ -102,7 +115,7 @@ bool IsPlain(engine::ArgumentKind kind) {
 
 void CheckRemovedKeys(const Node& asset) {
   Visit(asset, {.fields =
-                    [](const Node& map, const TypeInfo& type) {
+                    [](const Node& map, const TypeInfo& type, const Scratch&) {
                       for (const Node& entry : map.entries()) {
                         if (IsNone(entry) && entry.key != "type" && !type.FindField(entry.key)) {
                           throw ContentError(entry, "{} has no such field", type.name);
@@ -131,15 +144,15 @@ void CheckRemovedKeys(const Node& asset) {
 }
 
 void CheckPlainValues(const Node& asset, std::set<std::string>& failures) {
-  Visit(asset, {.fields = [&](const Node& map, const TypeInfo& type) {
-          const auto scratch = type.Create<engine::Object>();
+  Visit(asset, {.fields = [&](const Node& map, const TypeInfo& type, const Scratch& create) {
+          const std::shared_ptr<void> scratch = create();
           if (!scratch) return;
           engine::Reader reader;
           for (const Node& entry : map.entries()) {
             const engine::FieldInfo* field = type.FindField(entry.key);
             if (!field || !IsPlain(field->value->kind) || IsNone(entry)) continue;
             try {
-              field->value->read(entry, static_cast<char*>(dynamic_cast<void*>(scratch.get())) + field->offset, reader);
+              field->value->read(entry, static_cast<char*>(scratch.get()) + field->offset, reader);
             } catch (const engine::Error& error) {
               failures.insert(error.what());
             }

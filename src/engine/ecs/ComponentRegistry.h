@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ class ComponentRegistry {
     /// The fields that content writes under the name, in a map or, for a buffer, in each map of a list. Null for a
     /// type that can only be named.
     const TypeInfo* fields;
+    /// A default value of the type that `fields` describes, which they can be read into one by one.
+    std::shared_ptr<void> (*create)();
   };
 
   /// A type with `void Bake(ecs::Baker&) const` is read and then baked; any other is read and added as it is, a buffer
@@ -70,6 +73,11 @@ class ComponentRegistry {
   }
 
   template <class T>
+  static std::shared_ptr<void> Create() {
+    return std::make_shared<T>();
+  }
+
+  template <class T>
   static Entry EntryFor() {
     if constexpr (requires { &T::Bake; }) {
       return {nullptr,
@@ -78,11 +86,11 @@ class ComponentRegistry {
                 Read<T>(node, authoring, reader);
                 authoring.Bake(baker);
               },
-              FieldsOf<T>()};
+              FieldsOf<T>(), &Create<T>};
     } else {
       return {&ComponentTypeOf<T>(),
               [](const Node& node, Reader& reader, Baker& baker) { Read<T>(node, baker.Add<T>(), reader); },
-              FieldsOf<T>()};
+              FieldsOf<T>(), &Create<T>};
     }
   }
 

@@ -146,13 +146,21 @@ TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
 }
 
 TEST_F(Packing, ReadsThePlainValuesOfAnAbstractTemplateEvenWhereEveryUserOverridesThem) {
+  engine_.Install(engine::RegisterEcs);
+  engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, Spark>();
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},
       {"base.yaml", "abstract: true\ntype: Note\ntext: fine\nsize: big"},
       {"user.yaml", "template: base\nsize: 3"},
       {"partial.yaml", "abstract: true\n$base: $none\ntemplate: $base"},
+      {"body.yaml",
+       "abstract: true\ntype: EntityTemplate\nGlow: {strength: bright}\nchildren: [{name: Tail, Spark: [{delay: "
+       "soon}]}]"},
+      {"beast.yaml", "template: body\nGlow: {strength: 1}\nchildren: [{name: Tail, Spark: [{delay: 1}]}]"},
   });
-  EXPECT_THAT(result.failures, ElementsAre(EndsWith("base.yaml:4: size: expected a whole number, not \"big\"")));
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("base.yaml:4: size: expected a whole number, not \"big\""),
+                                           EndsWith("body.yaml:3: strength: expected a number, not \"bright\""),
+                                           EndsWith("body.yaml:4: delay: expected a number, not \"soon\"")));
 }
 
 TEST_F(Packing, RefusesANameThatNothingOffers) {
