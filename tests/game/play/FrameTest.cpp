@@ -1,6 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "presentation/rendering/skins/AnimatedSkinController.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Game.h"
 
@@ -136,6 +138,70 @@ TEST(Victory, BringsItsRowsInTurnWhileSheHopsForJoy) {
   game.StepSeconds(1);
   EXPECT_GT(highest, ground + 0.5f);
   EXPECT_NEAR(model.transform().localPosition().y, ground, 1e-3f) << "and lands again";
+}
+
+/// How much neighbouring pixels differ beside the pause's window, where the battle shows: a blur lowers it.
+float SharpnessOf(const test::Screenshot& frame) {
+  float sum = 0;
+  for (int y = 250; y < 700; y += 2) {
+    for (int x = 0; x < 36; ++x) {
+      const engine::Color a = frame.At(x, y), b = frame.At(x + 1, y);
+      sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+  }
+  return sum;
+}
+
+TEST(Pause, BlursTheBattleBehindItsWindow) {
+  test::Game game;
+  game.StepSeconds(2);
+  const test::Screenshot playing = game.Capture();
+  playing.Save("battle-halo");
+  game.Tap("PauseButton");
+  game.StepSeconds(0.5f);
+  const test::Screenshot paused = game.Capture();
+  paused.Save("pause");
+  EXPECT_LT(SharpnessOf(paused), SharpnessOf(playing) * 0.3f);
+}
+
+TEST(HeroPage, AnItemUnderTheFingerRaisesItsTipAboveItInsideTheBag) {
+  test::Game game;
+  game.EnterLobby();
+  game.Open("HeroTab");
+  SceneObject& plume = *game.Find("Items/Cell");
+  game.finger().Press(test::CenterOf(plume));
+  game.Step();
+  ASSERT_TRUE(game.Find("ItemTip/Window"));
+  EXPECT_EQ(game.TextAt("ItemTip/Window/Title"), "Plume");
+  const engine::Rect tip = ScreenRectOf(*game.Find("ItemTip/Window")), cell = ScreenRectOf(plume);
+  EXPECT_GT(tip.min.y, cell.center().y);
+  EXPECT_NEAR(tip.min.x, cell.center().x, 1);
+  EXPECT_LE(tip.max.x, ScreenRectOf(*game.Find("HeroPage/Bag")).max.x);
+  game.finger().Lift();
+  EXPECT_FALSE(game.Find("ItemTip/Window"));
+}
+
+TEST(Diorama, AFingerOnItMakesItsFoesLungeAndWalkOn) {
+  test::Game game;
+  game.EnterLobby();
+  std::vector<const engine::Renderer*> foes;
+  for (const Nerq::AnimatedSkinController* foe : game.All<Nerq::AnimatedSkinController>()) {
+    if (foe->object().activeInHierarchy()) foes.push_back(foe->object().Get<engine::Renderer>());
+  }
+  ASSERT_EQ(foes.size(), 2);
+  const auto frames = [&] {
+    std::vector<int> shown;
+    for (const engine::Renderer* foe : foes) shown.push_back(foe->values.Get<int>("_AnimatedSkinStartFrame"));
+    return shown;
+  };
+  const std::vector<int> walking = frames();
+
+  game.Tap("View");
+  game.Step(2);
+  const std::vector<int> lunging = frames();
+  for (std::size_t i = 0; i < foes.size(); ++i) EXPECT_NE(lunging[i], walking[i]) << i;
+  game.StepSeconds(2);
+  EXPECT_EQ(frames(), walking);
 }
 
 }  // namespace
