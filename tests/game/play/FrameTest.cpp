@@ -114,30 +114,26 @@ TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
   EXPECT_TRUE(game.Find("EnergyPanel/Window"));
 }
 
-TEST(Victory, BringsItsRowsInTurnWhileSheHopsForJoy) {
+TEST(Victory, OpensOnceSheHasHoppedForJoyAndBringsItsRowsInTurn) {
   test::Game game;
   game.ClearStage("play1");
   game.ClearStage("play2");
-  game.Await("the victory", [&] { return game.Find("Victory/Window"); });
+  game.Await("the victory", [&] { return game.Find("Victory"); });
   SceneObject& model = ModelOfTheHero(game);
   const float ground = model.transform().localPosition().y;
+  float highest = ground;
+  game.Await("the window", [&] {
+    highest = std::max(highest, model.transform().localPosition().y);
+    return game.Find("Victory/Window");
+  });
+  EXPECT_GT(highest, ground + 0.5f);
+  EXPECT_NEAR(model.transform().localPosition().y, ground, 1e-3f) << "she has landed";
+
   const auto canTap = [&](std::string_view row) { return game.CanTap(*game.Find(row)); };
   EXPECT_FALSE(canTap("Prize/Chest"));
-  EXPECT_FALSE(canTap("Body/Quit"));
-
-  float highest = ground;
-  game.Await("the chest", [&] {
-    highest = std::max(highest, model.transform().localPosition().y);
-    return canTap("Prize/Chest");
-  });
+  game.Await("the chest", [&] { return canTap("Prize/Chest"); });
   EXPECT_FALSE(canTap("Body/Quit")) << "the last row comes last";
-  game.Await("the last row", [&] {
-    highest = std::max(highest, model.transform().localPosition().y);
-    return canTap("Body/Quit");
-  });
-  game.StepSeconds(1);
-  EXPECT_GT(highest, ground + 0.5f);
-  EXPECT_NEAR(model.transform().localPosition().y, ground, 1e-3f) << "and lands again";
+  game.Await("the last row", [&] { return canTap("Body/Quit"); });
 }
 
 /// How much neighbouring pixels differ beside the pause's window, where the battle shows: a blur lowers it.
