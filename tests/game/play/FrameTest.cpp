@@ -98,6 +98,7 @@ TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
     game.AwaitScene("Level1");
     game.Tap("PauseButton");
     game.Tap("Quit");
+    game.Tap("Leave");
     game.AwaitScene("Login");
   }
   SceneObject& tired = *game.Find("Tired");
