@@ -20,18 +20,30 @@ void SettingManager::Describe(engine::Type<SettingManager>& type) {
       .Method("vibration", &SettingManager::set_vibration);
 }
 
+namespace {
+
+std::string KeyOf(const SettingManager::ToggleSetting& setting) { return "SettingManager" + setting.name; }
+
+bool WasOn(const SettingManager::ToggleSetting& setting) {
+  return engine::Get<engine::Preferences>().GetInt(KeyOf(setting), 1) != 0;
+}
+
+}  // namespace
+
 void SettingManager::set_audioVolume(float volume) { engine::Get<engine::Audio>().set_volume(volume); }
 
 void SettingManager::set_vibration(bool isOn) { engine::Get<engine::Haptics>().isOn = isOn; }
 
 void SettingManager::OnCreate() {
+  for (const ToggleSetting& setting : _toggleSettings) setting.Raise(WasOn(setting));
+}
+
+// The controls are set once their scene has loaded, which would otherwise have them take on their designed state.
+void SettingManager::OnStart() {
   for (const ToggleSetting& setting : _toggleSettings) {
-    const std::string key = "SettingManager" + setting.name;
-    const bool wasOn = engine::Get<engine::Preferences>().GetInt(key, 1) != 0;
-    setting.Raise(wasOn);
-    setting.control->set_isOn(wasOn);
-    setting.control->onValueChanged.Add(this, [&setting, key](bool isOn) {
-      engine::Get<engine::Preferences>().SetInt(key, isOn);
+    setting.control->set_isOn(WasOn(setting));
+    setting.control->onValueChanged.Add(this, [&setting](bool isOn) {
+      engine::Get<engine::Preferences>().SetInt(KeyOf(setting), isOn);
       setting.Raise(isOn);
     });
   }

@@ -28,6 +28,7 @@ class SettingManager final : public engine::Behaviour {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 
   std::vector<ToggleSetting> _toggleSettings;
 };

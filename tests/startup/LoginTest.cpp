@@ -159,8 +159,10 @@ TEST_F(Shell, ASettingThatWasSwitchedOffStaysOff) {
 - Toggle: {}
   SettingManager:
     _toggleSettings: [{name: Sound, control: this, onEnable: this.audioVolume(1), onDisable: this.audioVolume(0)}])");
+    EXPECT_EQ(Get<engine::Audio>().volume(), wasOn) << "from its creation";
+    // The control follows once its scene has started.
+    game.Step();
     EXPECT_EQ(The<ui::Toggle>().isOn(), wasOn);
-    EXPECT_EQ(Get<engine::Audio>().volume(), wasOn);
     The<ui::Toggle>().set_isOn(false);
     EXPECT_EQ(Get<engine::Audio>().volume(), 0);
   }

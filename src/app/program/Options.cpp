@@ -44,6 +44,8 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
       ->option_text("N");
   line.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
   line.add_flag("--profile", options.isProfiling, "On quitting, print the time of each profile sample");
+  line.add_flag("--debug", options.withDebugPanel,
+                "Show the testers' panel in levels, which starts one over at a stage");
 
   try {
     line.parse(argc, argv);

@@ -19,6 +19,7 @@ struct Options {
   std::optional<int> frames;
   std::filesystem::path screenshot;
   bool isProfiling = false;
+  bool withDebugPanel = false;
 };
 
 }  // namespace Kestrova

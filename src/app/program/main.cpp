@@ -18,6 +18,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/storage/Files.h"
+#include "screens/services/MiniDebugOutInstance.h"
 
 namespace Kestrova {
 namespace {
@@ -63,6 +64,7 @@ void Play(const Options& options) {
   std::optional<Window> window;
   engine::Engine game;
   game.Install(RegisterGame);
+  MiniDebugOutInstance::isWanted() = options.withDebugPanel;
   Get<engine::Screen>().set_size(options.size);
   Launch(options.dataFolder, options.saveFolder);
   window.emplace("Kestrova", options.size);

@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/core/Type.h"
-#include "engine/host/Screen.h"
 
 namespace engine::ui {
 
@@ -14,12 +13,6 @@ float CanvasScaler::ScaleFor(glm::vec2 screenSize) const {
   const glm::vec2 scales = screenSize / glm::max(referenceResolution, 1.f);
   if (!matchWidthOrHeight) return std::min(scales.x, scales.y);
   return std::pow(scales.x, 1 - *matchWidthOrHeight) * std::pow(scales.y, *matchWidthOrHeight);
-}
-
-void SafeArea::OnUpdate() {
-  const auto& screen = Get<Screen>();
-  const glm::vec2 size = screen.size();
-  rectTransform().SetAnchors(screen.safeArea().min / size, screen.safeArea().max / size);
 }
 
 }  // namespace engine::ui

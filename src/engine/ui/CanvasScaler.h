@@ -19,11 +19,4 @@ class CanvasScaler final : public Behaviour {
   std::optional<float> matchWidthOrHeight;
 };
 
-/// Keeps its rectangle, whose parent must fill the screen, clear of notches and system bars.
-class SafeArea final : public Widget {
- private:
-  void OnEnable() override { OnUpdate(); }
-  void OnUpdate() override;
-};
-
 }  // namespace engine::ui

@@ -25,7 +25,7 @@ void RegisterUi(Engine& engine) {
   engine.Install(RegisterRender);
 
   engine.types().Add<RectTransform>("rect");
-  engine.types().Add<Canvas, CanvasScaler, SafeArea, CanvasGroup, Mask, GraphicRaycaster>();
+  engine.types().Add<Canvas, CanvasScaler, CanvasGroup, Mask, GraphicRaycaster>();
   engine.types().Add<Font, Text, Image, RawImage, ModelView>();
   engine.types().Add<Selectable, Button, Toggle, ToggleGroup, InputField, ScrollView>();
   engine.types().Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, ContentSizeFitter>();

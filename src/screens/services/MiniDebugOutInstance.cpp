@@ -6,6 +6,7 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/storage/Preferences.h"
 #include "framework/StyleUtility.h"
@@ -46,6 +47,7 @@ void MiniDebugOutInstance::Describe(engine::Type<MiniDebugOutInstance>& type) {
       .Field("moveType", &Panel::moveType)
       .Field("targetPos", &Panel::targetPos)
       .Field("stageStyle", &Panel::stageStyle)
+      .Field("_stages", &Panel::_stages)
       .Method("SetStatusValue", &Panel::SetStatusValue)
       .Method("SetStatusChange", &Panel::SetStatusChange)
       .Method("UpdateState", &Panel::UpdateState)
@@ -62,8 +64,32 @@ engine::Handle<MiniDebugOutInstance>& MiniDebugOutInstance::instance() {
   return engine::Global<engine::Handle<MiniDebugOutInstance>>();
 }
 
+namespace {
+
+struct Wanted {
+  bool value = false;
+};
+
+}  // namespace
+
+bool& MiniDebugOutInstance::isWanted() { return engine::Global<Wanted>().value; }
+
 void MiniDebugOutInstance::OnCreate() {
+  if (!isWanted()) {
+    object().SetActive(false);
+    return;
+  }
   if (!instance()) instance() = this;
+  CreateButtonStyle(_stages);
+}
+
+// The clock counts the time played, which a pause stops.
+void MiniDebugOutInstance::OnUpdate() {
+  calTime += engine::Time::delta();
+  TimeShow();
+  if (!std::exchange(statusChange, false)) return;
+  const auto picked = std::ranges::find(_stages, stageNameValue);
+  if (picked != _stages.end()) SetStatusValue(static_cast<int>(picked - _stages.begin()));
 }
 
 void MiniDebugOutInstance::CreateButtonStyle(const std::vector<engine::FixedString128>& names) {

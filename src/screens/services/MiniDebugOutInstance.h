@@ -26,12 +26,15 @@ class MiniDebugButton final : public engine::Behaviour {
 };
 
 /// The testers' panel: pick a stage, restart the running level at a stage, flip test switches. It also stores when
-/// the app was last left, under "Mini_OffLineTime".
+/// the app was last left, under "Mini_OffLineTime". It shows only in a program started with it; a picked stage is
+/// where the running level starts over, in the next frame.
 class MiniDebugOutInstance final : public engine::Behaviour {
  public:
   static void Describe(engine::Type<MiniDebugOutInstance>& type);
   /// The first panel created.
   static engine::Handle<MiniDebugOutInstance>& instance();
+  /// Whether the program was asked for the panel. Without, a panel hides itself when it is created.
+  static bool& isWanted();
 
   /// One active button for each name, in order; the rest wait as spares.
   void CreateButtonStyle(const std::vector<engine::FixedString128>& names);
@@ -79,9 +82,12 @@ class MiniDebugOutInstance final : public engine::Behaviour {
   /// Not used.
   std::string OffLineTime;
   std::vector<engine::Handle<MiniDebugButton>> buttonList, unActiveButtonList;
+  /// The stages that it offers a button for, by index.
+  std::vector<engine::FixedString128> _stages;
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
   void OnAppQuit() override { StoreLeavingTime(); }
   void OnAppPause(bool isPaused) override {
     if (isPaused) StoreLeavingTime();

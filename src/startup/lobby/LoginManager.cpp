@@ -4,6 +4,7 @@
 #include "engine/core/Type.h"
 #include "framework/NameHelper.h"
 #include "framework/TimeSpanFormat.h"
+#include "framework/ui/TextEx.h"
 #include "level/services/IAnalytics.h"
 #include "startup/GameLevelData.h"
 #include "startup/GameMain.h"
@@ -111,6 +112,16 @@ void LoginManager::set_isEnergyActive(bool isActive) {
   if (isActive == isEnergyActive_) return;
   (isActive ? _onEnergyEnable : _onEnergyDisable).Invoke();
   isEnergyActive_ = isActive;
+}
+
+// The lobby's texts show the icons of rewards inline, by the rewards' names.
+void LoginManager::OnCreate() {
+  for (Nerq::TextEx* text : object().GetAllInChildren<Nerq::TextEx>(engine::Inactive::Include)) {
+    text->load = [lobby = engine::Handle<LoginManager>(this)](std::string_view name, std::string_view,
+                                                              const Nerq::TextEx::SpriteSink& sink) {
+      if (lobby) sink(lobby->IconOf(name));
+    };
+  }
 }
 
 void LoginManager::OnStart() {

@@ -99,6 +99,7 @@ class LoginManager final : public engine::Behaviour {
     int stageIndex = 0;
   };
 
+  void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
 
@@ -121,6 +122,8 @@ class LoginManager final : public engine::Behaviour {
   void DestroyStages();
   void CreateStageCell(const Cell& cell, int index);
   void CreateRewards(const StageStyle& style, std::span<const UserRewardData> rewards);
+  /// The icon of the reward of that name, or null.
+  std::shared_ptr<engine::Sprite> IconOf(std::string_view reward) const;
   void SelectStage(const LevelCell& cell, int index);
   void OfferScenes(const Cell& cell);
   void ShowScene(LevelCell& cell, int scene);

@@ -215,13 +215,19 @@ void LoginManager::CreateStageCell(const Cell& cell, int index) {
   }
 }
 
-void LoginManager::CreateRewards(const StageStyle& style, std::span<const UserRewardData> rewards) {
+// A later entry of the same name wins.
+std::shared_ptr<engine::Sprite> LoginManager::IconOf(std::string_view reward) const {
   const auto icons = _rewards | std::views::reverse;
+  const auto icon = std::ranges::find(icons, reward, &Reward::name);
+  return icon == icons.end() ? nullptr : icon->sprite;
+}
+
+void LoginManager::CreateRewards(const StageStyle& style, std::span<const UserRewardData> rewards) {
   for (const UserRewardData& reward : rewards) {
-    const auto icon = std::ranges::find(icons, reward.name, &Reward::name);
-    if (icon == icons.end()) continue;
+    std::shared_ptr<engine::Sprite> icon = IconOf(reward.name);
+    if (!icon) continue;
     StageRewardStyle& made = *Instantiate(style.rewardStyle);
-    made.onSprite.Invoke(icon->sprite);
+    made.onSprite.Invoke(std::move(icon));
     made.object().SetActive(true);
     rewardStyles_.push_back(&made);
   }

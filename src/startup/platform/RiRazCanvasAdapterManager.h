@@ -9,7 +9,7 @@
 namespace Kestrova {
 
 /// The canvas adapter of the mini-game edition. It checks its set-up and adapts nothing by itself: the methods that
-/// content can bind are empty, and `ui::SafeArea` keeps our screens clear of notches.
+/// content can bind are empty, and the `MIniGPOrApkManager` of every screen keeps them clear of notches.
 class RiRazCanvasAdapterManager final : public engine::Behaviour {
  public:
   using Containers = std::span<const engine::Handle<ui::RectTransform>>;

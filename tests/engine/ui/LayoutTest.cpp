@@ -51,16 +51,15 @@ TEST_F(Rects, AMovedTransformStaysAnchoredWhereItWasPut) {
   EXPECT_THAT(moved.Get<RectTransform>()->anchoredPosition(), IsNear(-100, -100));
 }
 
-TEST_F(Rects, TheWholeDesignFitsEveryScreenInsideTheSafeArea) {
-  root = &test::EnterScene("[{template: ui/canvas, children: [{name: Safe, template: ui/safe-area}]}]");
+TEST_F(Rects, TheWholeDesignFitsEveryScreen) {
+  root = &test::EnterScene("[{template: ui/canvas, children: [{name: Whole, rect: Stretch}]}]");
   const struct {
     glm::vec2 screen, canvas;
   } cases[] = {{{540, 960}, {1080, 1920}}, {{1080, 2400}, {1080, 2400}}, {{768, 1024}, {1440, 1920}}};
   for (const auto& c : cases) {
     Get<Screen>().set_size(c.screen);
-    Get<Screen>().set_safeArea({{0, 0}, c.screen * glm::vec2(1, 0.9f)});
     engine.Step();
-    EXPECT_THAT(SizeOf("Safe"), IsNear(c.canvas.x, c.canvas.y * 0.9f));
+    EXPECT_THAT(SizeOf("Whole"), IsNear(c.canvas.x, c.canvas.y));
   }
 }
 

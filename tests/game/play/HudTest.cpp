@@ -136,7 +136,7 @@ TEST_F(Hud, KillingAheadOfThePaceClimbsTheComboAndANewStageStartsItAgain) {
 
 TEST_F(Hud, TheVictoryListsWhatEachSkillDealt) {
   ASSERT_EQ(test::Bot(*this).Play().end, test::Outcome::End::Won);
-  Await("the victory", [&] { return Find("Damage/Header/Total"); });
+  Await("the victory", [&] { return Find("Damage/Header/Total") && Find("Damage/Rows/Row"); });
 
   std::map<std::string, int> rows;
   int sum = 0;

@@ -78,7 +78,8 @@ TEST_F(Program, EveryRunAddsItsAnalyticsToThoseOfTheRunsBefore) {
 
 TEST_F(Program, AnswersHelpAndVersionWithoutAWindow) {
   EXPECT_EQ(Run("--help", ""), 0) << output_;
-  for (const char* option : {"--data-dir", "--save-dir", "--size", "--workers", "--frames", "--screenshot"}) {
+  for (const char* option :
+       {"--data-dir", "--save-dir", "--size", "--workers", "--frames", "--screenshot", "--debug"}) {
     EXPECT_THAT(output_, HasSubstr(option));
   }
   EXPECT_EQ(Run("--version", ""), 0) << output_;

@@ -16,6 +16,7 @@ using testing::ElementsAre;
 class DebugPanel : public testing::Test {
  protected:
   DebugPanel() {
+    MiniDebugOutInstance::isWanted() = true;
     root = &test::EnterScene(R"(
 - name: Debug
   MiniDebugOutInstance: {stageStyle: List/Stage, currentTime: Clock}

@@ -16,6 +16,7 @@
 #include "level/components/LevelShared.h"
 #include "level/components/LevelStatus.h"
 #include "playerdata/stored/Saved.h"
+#include "screens/services/MiniDebugOutInstance.h"
 #include "startup/GameLevelData.h"
 #include "startup/loading/GameAssetManager.h"
 #include "startup/lobby/LevelValues.h"
@@ -64,12 +65,14 @@ void Game::Relaunch() {
 void Game::Launch() {
   run_.emplace();
   run_->engine.Install(RegisterGame);
+  MiniDebugOutInstance::isWanted() = options_.withDebugPanel;
   Global<engine::GlobalRandom>().Seed(options_.seed);
   Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
   Global<engine::Calendar>().set_clock([this] {
     return engine::DateTime::FromDate(2030, 5, 6, 9).AddSeconds(std::llround(secondsAway_ + engine::Time::realNow()));
   });
   Get<engine::Screen>().set_size(options_.size);
+  if (options_.safeArea) Get<engine::Screen>().set_safeArea(*options_.safeArea);
   Kestrova::Launch(options_.dataFolder.empty() ? engine::ProgramFolder() / "data" : options_.dataFolder, saves_.path());
   Await("the first scene", [&] { return !isLoading() && (hero() || IsIn(kLobby)); });
 }

@@ -17,11 +17,16 @@ struct LevelStatus;
 
 namespace test {
 
+/// What the device and the command line give the game.
 struct GameOptions {
   std::uint32_t seed = 1;
   glm::ivec2 size = engine::Screen::kFirstSize;
   /// The packed content that it is installed from; empty for that beside the program.
   std::filesystem::path dataFolder;
+  /// Where a notch or the system's bars leave room; the whole screen when absent.
+  std::optional<engine::Rect> safeArea;
+  /// As with --debug.
+  bool withDebugPanel = false;
 };
 
 /// The whole game on its packed content, freshly installed, with a seeded generator and a clock that follows the
