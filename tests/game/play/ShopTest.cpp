@@ -224,9 +224,9 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   StepSeconds(0.5f);
 
   // The diamond card gives its diamonds at once, and more each day.
-  engine::SceneObject& card = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  engine::SceneObject& card = *Find("Privileges/Row/DiamondWare/Face/DiamondCard")->parent()->parent();
   TapOnShelf(ChildOf(card, "Buy"));
-  Pay("Privilege card", "€4.99");
+  Pay("Diamond card", "€4.99");
   EXPECT_EQ(TakeRewards("Diamond"), "300");
   EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
   TapOnShelf(ChildOf(card, "Collect"));
@@ -283,7 +283,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EXPECT_TRUE(ChildOf(Product("Gold"), "Sold").activeInHierarchy());
   EXPECT_TRUE(ChildOf(Product("Plume"), "Sold").activeInHierarchy());
   EXPECT_TRUE(Find("Vault/Sold")) << "the bank was bought today";
-  engine::SceneObject& owned = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  engine::SceneObject& owned = *Find("Privileges/Row/DiamondWare/Face/DiamondCard")->parent()->parent();
   EXPECT_TRUE(ChildOf(owned, "Sold").activeInHierarchy());
   EXPECT_TRUE(ChildOf(owned, "Collected").activeInHierarchy());
   EXPECT_FALSE(ChildOf(owned, "Collect").activeInHierarchy());
