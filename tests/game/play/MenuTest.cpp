@@ -328,6 +328,33 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   EXPECT_FALSE(Find("PassPage/Buttons/Collect")->Get<engine::ui::Button>()->interactable());
 }
 
+TEST_F(Menus, TheTasksCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
+  EnterLobby();
+  StepSeconds(1);
+  Open("TasksButton");
+  ASSERT_TRUE(TaskRow(*this, "DayList/Content", "Earn 200 gold"));
+  EXPECT_FALSE(TaskRow(*this, "DayList/Content", "Earn 200 gold")->Find("Collect")->activeInHierarchy());
+  Tap("TasksPanel/Window/Close");
+  StepSeconds(0.5f);
+
+  // The first day's gift is 200 gold.
+  Open("SignInButton");
+  TapAndSettle("Days/Content/Day/Collect");
+  StepSeconds(0.5f);
+  Tap("Popups/Rewards/Window/Body/OK");
+  StepSeconds(1);
+  Tap("SignInPanel/Window/Close");
+  StepSeconds(0.5f);
+  Open("TasksButton");
+  engine::SceneObject* gold = TaskRow(*this, "DayList/Content", "Earn 200 gold");
+  ASSERT_TRUE(gold);
+  EXPECT_TRUE(gold->Find("Collect")->activeInHierarchy());
+  finger().Tap(*gold->Find("Collect"));
+  Step(2);
+  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  EXPECT_TRUE(gold->Find("Done")->activeInHierarchy());
+}
+
 TEST_F(Menus, TasksSayWhatToDoAndTheWeeksPointsReachItsChests) {
   EnterLobby();
   Open("TasksButton");

@@ -224,9 +224,9 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   StepSeconds(0.5f);
 
   // The diamond card gives its diamonds at once, and more each day.
-  engine::SceneObject& card = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  engine::SceneObject& card = *Find("Privileges/Row/DiamondWare/Face/DiamondCard")->parent()->parent();
   TapOnShelf(ChildOf(card, "Buy"));
-  Pay("Privilege card", "€4.99");
+  Pay("Diamond card", "€4.99");
   EXPECT_EQ(TakeRewards("Diamond"), "300");
   EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
   TapOnShelf(ChildOf(card, "Collect"));
@@ -259,19 +259,31 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   Tap("ConfirmPanel/Window/Body/Pay");
   Step(2);
   Await("the plumes", [&] { return !Find("ConfirmPanel"); });
+  EXPECT_EQ(TakeRewards("Plume"), "3");
   EXPECT_EQ(lobby().gold(), gold + 3450);
-  EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy()) << "plumes go to the bag without a popup";
+  EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy());
   EXPECT_EQ(SavedDiamonds(), 320);
+
+  // A piece of gear bought with gold is shown in the popup like everything else that a purchase gives.
+  const char* const gearName = Find("Today/Row/Ware/Items/Trail Pack") ? "Trail Pack" : "Braided Belt";
+  engine::SceneObject& gear = Product(gearName);
+  TapOnShelf(ChildOf(gear, "Buy"));
+  Tap("ConfirmPanel/Window/Body/Pay");
+  Step(2);
+  Await("the gear", [&] { return !Find("ConfirmPanel"); });
+  Await("the gear's cell", [&] { return Find(fmt::format("Popups/Rewards/Window/Body/Cells/Cell/{}", gearName)); });
+  TakeRewards(gearName);
+  EXPECT_EQ(lobby().gold(), gold + 2950);
 
   // Sold out for today, and the day's diamonds are taken, also after a relaunch.
   Relaunch();
   EnterLobby();
-  EXPECT_EQ(lobby().gold(), gold + 3450);
+  EXPECT_EQ(lobby().gold(), gold + 2950);
   OpenShop();
   EXPECT_TRUE(ChildOf(Product("Gold"), "Sold").activeInHierarchy());
   EXPECT_TRUE(ChildOf(Product("Plume"), "Sold").activeInHierarchy());
   EXPECT_TRUE(Find("Vault/Sold")) << "the bank was bought today";
-  engine::SceneObject& owned = *Find("Privileges/Row/Ware/Face/DiamondCard")->parent()->parent();
+  engine::SceneObject& owned = *Find("Privileges/Row/DiamondWare/Face/DiamondCard")->parent()->parent();
   EXPECT_TRUE(ChildOf(owned, "Sold").activeInHierarchy());
   EXPECT_TRUE(ChildOf(owned, "Collected").activeInHierarchy());
   EXPECT_FALSE(ChildOf(owned, "Collect").activeInHierarchy());

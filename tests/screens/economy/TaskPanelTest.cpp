@@ -80,8 +80,9 @@ TEST_F(TaskPanel, ShowsTheAnswerTheNextTimeItOpens) {
   EXPECT_EQ(boxes().shows, 0);
 
   SetOpen("Daily/Panel", true);
+  engine.Step(3);
   EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"));
-  EXPECT_EQ(boxes().shows, 1) << "the boxes are drawn with the tasks";
+  EXPECT_EQ(boxes().shows, 2) << "the boxes are drawn with the tasks, and again with the service's answer";
 }
 
 TEST_F(TaskPanel, AddsBusProgressToTheFirstTaskOfItsType) {
@@ -104,9 +105,6 @@ TEST_F(TaskPanel, AddsBusProgressToTheFirstTaskOfItsType) {
 
   Mini_EventManager::TriggerEvent(CollectTaskData{Type::Unknown, 1});
   EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::HasSubstr("Unknown type")));
-
-  SetOpen("Daily/Panel", true);
-  EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 ready", "Hoard 5 unfinished", "Spend 5 unfinished"));
 }
 
 TEST_F(TaskPanel, TheLobbysNextListingPastMidnightBringsTheNewDay) {
@@ -153,6 +151,7 @@ TEST_F(TaskPanel, StopsListeningWhenDisabled) {
 TEST_F(TaskPanel, CollectingATaskAddsItsPointsToThePanelAndTheTracks) {
   LogIn();
   SetOpen("Daily/Panel", true);
+  engine.Step(3);
   const int pointsBefore = panel->model_->GetActiveData()->exp;
   finger.Tap(*Row("Visit").Find("Collect"));
   EXPECT_TRUE(IsLoading()) << "while the service works";
@@ -162,7 +161,7 @@ TEST_F(TaskPanel, CollectingATaskAddsItsPointsToThePanelAndTheTracks) {
   EXPECT_THAT(Shown(),
               ElementsAre("Visit 10 collected", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"));
   EXPECT_EQ(panel->model_->GetActiveData()->exp, pointsBefore + 10);
-  EXPECT_EQ(boxes().shows, 2) << "the boxes are drawn again with the new points";
+  EXPECT_EQ(boxes().shows, 3) << "the boxes are drawn again with the new points";
   EXPECT_THAT(track("Fund").gained, ElementsAre(10));
   EXPECT_THAT(track("Pass").gained, ElementsAre(10));
   EXPECT_EQ(panel->moveIconEffectData_.source.get(), &Row("Visit")) << "the icons fly from the row";
@@ -175,9 +174,12 @@ TEST_F(TaskPanel, CollectingATaskAddsItsPointsToThePanelAndTheTracks) {
 
 TEST_F(TaskPanel, ARefusedCollectShowsTheServicesProgressAgain) {
   LogIn();
-  // The bus says more than the service counted.
-  Mini_EventManager::TriggerEvent(CollectTaskData{Type::GoldsToGet, 100});
   SetOpen("Daily/Panel", true);
+  engine.Step(3);
+  // The bus says more than the service counted, and a collect draws the panel again.
+  Mini_EventManager::TriggerEvent(CollectTaskData{Type::GoldsToGet, 100});
+  finger.Tap(*Row("Visit").Find("Collect"));
+  engine.Step(3);
   EXPECT_EQ(Shown().at(1), "Earn 20 ready");
   const int pointsBefore = panel->model_->GetActiveData()->exp;
   finger.Tap(*Row("Earn").Find("Collect"));
@@ -185,10 +187,10 @@ TEST_F(TaskPanel, ARefusedCollectShowsTheServicesProgressAgain) {
 
   EXPECT_FALSE(IsLoading());
   EXPECT_EQ(panel->model_->GetActiveData()->exp, pointsBefore);
-  EXPECT_TRUE(track("Fund").gained.empty());
-  SetOpen("Daily/Panel", false);
-  SetOpen("Daily/Panel", true);
-  EXPECT_THAT(Shown(), ElementsAre("Visit 10 ready", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"));
+  EXPECT_THAT(track("Fund").gained, ElementsAre(10)) << "the visit's points only";
+  EXPECT_THAT(Shown(),
+              ElementsAre("Visit 10 collected", "Earn 20 unfinished", "Hoard 5 unfinished", "Spend 5 unfinished"))
+      << "at once, without opening the panel again";
 }
 
 TEST_F(TaskPanel, GoToRaisesTheEventOfTheTaskTypeOnly) {

@@ -66,7 +66,11 @@ void Mini_CDailyActive::OnStart() {
   // The view may outlive its controller.
   if (view_)
     view_->SetEvent_OnShow([self = engine::Handle<Mini_CDailyActive>(this)] {
-      if (self) self->Show();
+      if (!self) return;
+      // Gold, energy and collects of other screens reach the service only, so an opened panel asks it again and
+      // shows its answer; until then it shows what it knew.
+      self->Show();
+      if (const std::optional<std::uint32_t> id = LoginManager::userID()) self->OnUserID(*id, true);
     });
   if (IActiveTreasureBox* boxes = TreasureBox()) boxes->OnStart(*model_);
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
@@ -82,12 +86,14 @@ void Mini_CDailyActive::OnDisable() { Mini_EventManager::RemoveListener(this, &M
 
 void Mini_CDailyActive::OnDestroy() { LoginManager::onLevelLoaded().Remove(levelsToken_); }
 
-void Mini_CDailyActive::OnUserID(std::uint32_t id) {
+void Mini_CDailyActive::OnUserID(std::uint32_t id, bool isShown) {
   model_->set_Type(type_);
   model_->set_UserId(id);
-  StartTask(CallUserData([this](IUserData& service, std::uint32_t) {
-    return service.QueryActives(model_->UserId(), model_->Type(),
-                                [this](IUserData::Actives answer) { model_->SetActiveData(std::move(answer)); });
+  StartTask(CallUserData([this, isShown](IUserData& service, std::uint32_t) {
+    return service.QueryActives(model_->UserId(), model_->Type(), [this, isShown](IUserData::Actives answer) {
+      model_->SetActiveData(std::move(answer));
+      if (isShown) Show();
+    });
   }));
 }
 
@@ -116,7 +122,7 @@ void Mini_CDailyActive::CollectQuest(std::uint32_t questID, engine::SceneObject&
       if (granted) OnQuestCollected(questID, row);
       HideLoading();
       // A refused collect means the panel's count ran ahead of the service's: the service's is read again.
-      if (!granted) return OnUserID(model_->UserId());
+      if (!granted) return OnUserID(model_->UserId(), true);
       const auto& quests = model_->GetActiveData()->quests;
       const auto quest = std::ranges::find(quests, questID, &UserQuest::id);
       const int points = quest == quests.end() ? 0 : FirstRewardCount(*quest);

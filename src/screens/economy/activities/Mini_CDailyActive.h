@@ -95,7 +95,8 @@ class Mini_CDailyActive final : public engine::Behaviour, public IActiveExpTrack
   void OnDisable() override;
   void OnDestroy() override;
 
-  void OnUserID(std::uint32_t id);
+  /// Asks the service for the period's tasks and boxes; `isShown` draws its answer.
+  void OnUserID(std::uint32_t id, bool isShown = false);
   void CollectQuest(std::uint32_t questID, engine::SceneObject& row);
   void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row);
   void Goto(UserQuest::Type type);

@@ -43,16 +43,15 @@ std::vector<Mini_UnLockSkill::Skill> DispatchRewards(std::span<const UserReward>
       case UserRewardType::Diamond:
         if (store) store->UpdataDimandText(store->diamondNum() + reward.count);
         break;
+      // Gear, roles and items are shown too: a chest or a product that gives one would otherwise open an empty
+      // popup.
       case UserRewardType::Accessory:
         accessories.push_back(reward.id);
-        isShown = false;
         break;
       case UserRewardType::Role:
         roles.push_back(reward.id);
-        isShown = false;
         break;
       case UserRewardType::Item:
-        // Shown too: plumes and the like are what the player collects them for.
         items.push_back({.name = reward.name, .id = reward.id, .count = reward.count});
         break;
       default:

@@ -20,8 +20,7 @@ class IStoreMirrors;
 struct RewardDispatchSwitches {
   /// Energy is added to the lobby's energy at once, so its entry must not fly in as well.
   bool creditEnergy = false;
-  /// Every reward is shown, accessories, roles and the energy maximum too, and a card without its rarity's stage
-  /// marker.
+  /// Every reward is shown, the energy maximum too, and a card without its rarity's stage marker.
   bool showEveryReward = false;
   /// The shop's mirrors to update; null takes the registry's "MiniStoreLoginManager".
   IStoreMirrors* store = nullptr;

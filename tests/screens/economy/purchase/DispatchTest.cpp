@@ -62,7 +62,7 @@ TEST_F(Dispatch, EachKindReachesItsMirrorOrCacheAndTheShownOnesBecomeEntries) {
 
   EXPECT_THAT(Entries(DispatchRewards(granted)),
               ElementsAre("Storm 1 1", "Void 2 0", "Coins 40 0 sprite", "Silver 1 0", "Silver 2 0", "Bolt 4 0",
-                          "Gems 30 0", "Scroll 1 0", "Scroll 2 0", "Room 1 0"));
+                          "Cap 1 0", "Gems 30 0", "Mage 1 0", "Scroll 1 0", "Scroll 2 0", "Room 1 0"));
   EXPECT_EQ(shop->diamonds, 130);
   EXPECT_THAT(shop->keys, ElementsAre("Silver", "Silver"));
   EXPECT_EQ(lobby().energyMax(), energyMax + 5);
@@ -85,7 +85,7 @@ TEST_F(Dispatch, TheScreensCopiesDifferOnlyByTheirSwitches) {
     int energyGained;
   } cases[] = {
       {"travel", {.showEveryReward = true}, {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"}, 0},
-      {"paid items, stage panel and tracks", {}, {"Storm 1 1", "Bolt 4 0", "Scroll 1 0"}, 0},
+      {"paid items, stage panel and tracks", {}, {"Storm 1 1", "Bolt 4 0", "Mage 1 0", "Scroll 1 0"}, 0},
       {"stage reward row",
        {.creditEnergy = true, .showEveryReward = true},
        {"Storm 1 0", "Bolt 4 0", "Top 5 0", "Mage 1 0", "Scroll 1 0"},
