@@ -142,7 +142,7 @@ TEST_F(Menus, AFullLoadoutTakesACardInPlaceOfOneThePlayerPicks) {
   EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
   Open("Actions/Equip/Swap");
   EXPECT_FALSE(Find("CardDetail"));
-  EXPECT_EQ(TextAt("CardSwap/Advice/Advice"), "Tap the card it should take the place of.");
+  EXPECT_EQ(TextAt("CardSwap/Advice/Advice"), "Tap a card of the loadout to swap it out.");
   EXPECT_TRUE(Find("P0/Swap") && Find("P1/Swap") && Find("P2/Swap")) << "each card of the loadout is a place";
   EXPECT_FALSE(Find("P3/Swap")) << "a locked position is none";
 
