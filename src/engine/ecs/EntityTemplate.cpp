@@ -40,7 +40,8 @@ Entity EntityTemplate::CreateRoot(World& world) const { return CreateAll(entitie
 
 const ComponentBox* EntityTemplate::FindInRoot(const ComponentType& type) const {
   if (entities_.empty()) return nullptr;
-  const auto found = std::ranges::find(entities_.front(), &type, [](const ComponentBox& box) { return box.value().type; });
+  const auto found =
+      std::ranges::find(entities_.front(), &type, [](const ComponentBox& box) { return box.value().type; });
   return found == entities_.front().end() ? nullptr : &*found;
 }
 
