@@ -38,6 +38,13 @@ void EntityTemplate::Read(const Node& node, Reader&) { entities_ = EntityReader:
 
 Entity EntityTemplate::CreateRoot(World& world) const { return CreateAll(entities_, world, IsTemplate{}).front(); }
 
+const ComponentBox* EntityTemplate::FindInRoot(const ComponentType& type) const {
+  if (entities_.empty()) return nullptr;
+  const auto found =
+      std::ranges::find(entities_.front(), &type, [](const ComponentBox& box) { return box.value().type; });
+  return found == entities_.front().end() ? nullptr : &*found;
+}
+
 void EntityScene::Describe(Type<EntityScene>& type) { type.ReadWith(&EntityScene::Read); }
 
 void EntityScene::Read(const Node& node, Reader&) {

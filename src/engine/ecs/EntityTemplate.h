@@ -26,8 +26,16 @@ class EntityTemplate final : public Asset {
   /// Puts the group into a world, hidden, and returns its root for World::Instantiate.
   Entity CreateRoot(World& world) const;
 
+  /// The root's component of that type as baked, or null: a figure of the template read outside any world.
+  template <class T>
+  const Stored<T>* FindInRoot() const {
+    const ComponentBox* box = FindInRoot(ComponentTypeOf<T>());
+    return box ? static_cast<const Stored<T>*>(box->value().value) : nullptr;
+  }
+
  private:
   void Read(const Node& node, Reader& reader);
+  const ComponentBox* FindInRoot(const ComponentType& type) const;
 
   BakedEntities entities_;
 };

@@ -132,6 +132,37 @@ TEST_F(Menus, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTa
   EXPECT_FALSE(Find("P2/New"));
 }
 
+TEST_F(Menus, AFullLoadoutTakesACardInPlaceOfOneThePlayerPicks) {
+  EnterLobby();
+  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Missile", UserRewardType::Card, 1}});
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  Open("Tiles/Content/Tile");
+  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
+  Open("Actions/Equip/Swap");
+  EXPECT_FALSE(Find("CardDetail"));
+  EXPECT_EQ(TextAt("CardSwap/Advice/Advice"), "Tap a card of the loadout to swap it out.");
+  EXPECT_TRUE(Find("P0/Swap") && Find("P1/Swap") && Find("P2/Swap")) << "each card of the loadout is a place";
+  EXPECT_FALSE(Find("P3/Swap")) << "a locked position is none";
+
+  // A tap beside the loadout lets the card be.
+  Open("CardSwap");
+  EXPECT_FALSE(Find("CardSwap"));
+  EXPECT_FALSE(Find("P1/Swap"));
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
+
+  Open("Tiles/Content/Tile");
+  Open("Actions/Equip/Swap");
+  TapAndSettle("P1/Swap");
+  Await("the swap", [&] { return Deck()[1] == "Missile"; });
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Missile", "Grenade"}));
+  EXPECT_FALSE(Find("CardSwap"));
+  EXPECT_FALSE(Find("P0/Swap"));
+  EXPECT_EQ(TextAt("P1/Face/Name"), "Spirit Hawks");
+  EXPECT_EQ(TextAt("Tiles/Content/Tile/Face/Name"), "Wing Blades") << "the card it replaced is back in the collection";
+}
+
 TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheLevels) {
   EnterLobby();
   Open("CardsTab");

@@ -44,7 +44,7 @@ void Mini_RoleManager::Describe(engine::Type<Mini_RoleManager>& type) {
   type.Field("isCanShowRole", &Mini_RoleManager::isCanShowRole)
       .Field("isCloseSkill", &Mini_RoleManager::isCloseSkill)
       .Field("_attack", &Mini_RoleManager::_attack)
-      .Field("_health", &Mini_RoleManager::_health)
+      .Field("_hero", &Mini_RoleManager::_hero)
       .Method("OnStart", &Mini_RoleManager::StartFirstLoad)
       .Method("SetStoreRewardV1", &Mini_RoleManager::SetStoreRewardV1)
       .Method("SetStateRewardV1Manager", &Mini_RoleManager::SetStateRewardV1Manager)

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ecs/EntityTemplate.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 #include "playerdata/IUserData.h"
@@ -257,10 +258,11 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   /// Set once the roles have been answered, and once the first load has started; never cleared.
   bool isCanShowRole = false;
   bool isCloseSkill = false;
-  /// The hero's attack and health before her talents and gear. Health is her battle template's hit points, so that
-  /// the page shows what she enters a run with.
+  /// The hero's attack before her talents and gear.
   float _attack = 10;
-  float _health = 200;
+  /// The hero's battle template: her health before talents and gear is its hit points, so that the page shows what
+  /// she enters a run with. Without one it is 200.
+  std::shared_ptr<const engine::ecs::EntityTemplate> _hero;
 
   /// The cache as it stands, for reading.
   const std::vector<UserRole>& roles() const { return roles_; }
@@ -279,6 +281,9 @@ class Mini_RoleManager final : public engine::Behaviour, public ICardRoleSprites
   void RunAsk(std::function<engine::Task(IUserData&, std::uint32_t)> call) {
     RunCoroutine(CallUserData(std::move(call)));
   }
+
+  /// Her health before talents and gear.
+  float BaseHealth() const;
 
   void TakeRoles(const IUserData::Roles& answer, std::function<void()> complete);
   void TakeGrants(const IUserData::Roles& answer, std::function<void()> complete);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <iterator>
 
+#include "combat/components/EffectTarget.h"
 #include "engine/core/Math.h"
 #include "level/hud/SkillManager.h"
 #include "screens/collection/roles/Mini_RoleManager.h"
@@ -159,7 +160,13 @@ void Mini_RoleManager::ApplyRoleStats(SRole& role, const Shares& extra) const {
   const auto whole = [](float value) { return static_cast<float>(engine::RoundToInt(value)); };
   role.attack = whole(_attack * (1.0f + share(UserAttributeType::Attack)));
   role.defence = whole(100.0f * share(UserAttributeType::Defence));
-  role.hp = _health + whole(share(UserAttributeType::Hp) * _health);
+  const float health = BaseHealth();
+  role.hp = health + whole(share(UserAttributeType::Hp) * health);
+}
+
+float Mini_RoleManager::BaseHealth() const {
+  const auto* target = _hero ? _hero->FindInRoot<EffectTarget>() : nullptr;
+  return target ? static_cast<float>(target->hp) : 200.0f;
 }
 
 Mini_RoleManager::SRole Mini_RoleManager::GetURoleDataWith(const Shares& extra) const {

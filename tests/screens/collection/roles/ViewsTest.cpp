@@ -70,6 +70,13 @@ TEST(RoleViews, RoleStatsAddTheTalentsToTheSelectedGroupsAccessories) {
   EXPECT_EQ(std::tie(named.attack, named.hp), std::tuple(200.0f, 10.0f));
   EXPECT_THAT(named.skillDetail, ElementsAre("Slash1", "Dash"));
   EXPECT_EQ(roles.GetURoleData("Nobody").attack, 0);
+
+  // With her battle template, her health before talents and gear is its hit points, which a run starts her on.
+  roles._hero =
+      test::MakeAsset<engine::ecs::EntityTemplate>("{type: EntityTemplate, EffectTargetAuthoring: {hp: 120}}");
+  roles.SetGroupId(99);
+  menu.talentHp = 0.5f;
+  EXPECT_EQ(roles.GetUAllRoleData_UnLock().at(0).hp, 180);
 }
 
 TEST(RoleViews, AnAccessoryCardShowsItsSlotsNextLevelAndNothingPastTheLast) {
