@@ -131,6 +131,9 @@ void LevelSystemManaged::Restart(ecs::World& world) const {
   status.exp = shared.exp;
   status.expMax = shared.expMax;
   status.count = 0;
+  // The run starts over with no gold, as the service's record of a run does: the gold of the run given up would
+  // otherwise be paid out with the next one's.
+  status.gold = 0;
   status.stage = shared.stage;
 }
 

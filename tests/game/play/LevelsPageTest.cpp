@@ -133,6 +133,7 @@ TEST_F(LevelsPage, AContinueWithTheSameLoadoutSaysSoWhateverTheRunPicked) {
   Open("Actions/Continue");
   EXPECT_TRUE(Find("Saved/Same")) << "nothing was changed since";
   EXPECT_FALSE(Find("Saved/Changed"));
+  EXPECT_THAT(test::TakeWarnings("_cards"), testing::IsEmpty()) << "the page asks for no card that the player lacks";
 }
 
 TEST_F(LevelsPage, TheSavedRunIsShownWithItsLoadoutAndGoesOnWhereItStopped) {

@@ -8,6 +8,7 @@
 #include "level/components/LevelStatus.h"
 #include "level/components/Spawner.h"
 #include "level/hud/LevelManager.h"
+#include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Bot.h"
 
 namespace Kestrova {
@@ -21,6 +22,7 @@ struct Runs : testing::Test, test::Game {
     Quit();
     TakeRewards();
     StepSeconds(2);
+    lobbyGold = LoginManager::instance()->gold();
     Tap("Play");
     AwaitScene("Level2");
   }
@@ -45,6 +47,9 @@ struct Runs : testing::Test, test::Game {
     EXPECT_EQ(engine::Time::scale(), 1);
     EXPECT_TRUE((ecs::Query<LevelObject, ecs::WithDisabled>().IsEmpty()));
   }
+
+  /// In the lobby before the second level.
+  int lobbyGold = 0;
 };
 
 TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextLevel) {
@@ -65,6 +70,27 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextLevel) {
   EXPECT_EQ(world().Get<const EffectTarget>(hero()).hp, fullHp);
   EXPECT_EQ(status().gold, 0);
   EXPECT_FALSE(Find("Defeat"));
+}
+
+TEST_F(Runs, TryingAgainAfterADefeatPaysOnlyTheGoldOfTheNewRun) {
+  const auto gauge = [&] { return std::stoi(TextAt("Top/Gold/Label")); };
+  test::Bot(*this).Play(120, [&] { return gauge() > 0; });
+  ASSERT_GT(gauge(), 0);
+  EffectTarget& target = world().Get<EffectTarget>(hero());
+  target.hp = 1;
+  target.times = 0;
+  ASSERT_EQ(test::Bot(*this, 1, test::Bot::Style::StandStill).Play().end, test::Outcome::End::Lost);
+  ASSERT_GT(std::stoi(TextAt("Run/Gold/Label")), 0);
+  Tap("Restart");
+  Step(2);
+  EXPECT_EQ(gauge(), 0);
+
+  test::Bot(*this, 2).Play(120, [&] { return gauge() > 0; });
+  Tap("PauseButton");
+  const int shown = std::stoi(TextAt("Run/Gold/Label"));
+  Tap("Quit");
+  Leave();
+  EXPECT_EQ(LoginManager::instance()->gold(), lobbyGold + shown);
 }
 
 TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {

@@ -687,6 +687,8 @@ void MiniCarLevelLoginManager::ApplyGrantedCard(const UserCard& card) {
 
 void MiniCarLevelLoginManager::FindDicCard(MiniCarLevelLoginData record, MiniCarLevelLoginStyle* tile, bool updateTag,
                                            bool checkFinishUpdateExStyleData) {
+  // A card the player does not own, as a run may carry one beside the loadout, has no id to be asked for by.
+  if (record.cardData.id == 0) return;
   StartTask(RecordTask(std::move(record), tile, updateTag, checkFinishUpdateExStyleData));
 }
 

@@ -59,7 +59,8 @@ class MiniCarLevelLoginManager final : public engine::Behaviour, public IRoleCar
   void GetCardEvent(std::uint32_t cardID);
   /// An equip position was unlocked elsewhere.
   void SetCardPosUnLock();
-  /// Re-reads one card into a copy of the record and the tile, if there is one; the stored record stays.
+  /// Re-reads one card into a copy of the record and the tile, if there is one; the stored record stays. A record of a
+  /// card not owned is left as it is.
   void FindDicCard(MiniCarLevelLoginData record, MiniCarLevelLoginStyle* tile, bool updateTag,
                    bool checkFinishUpdateExStyleData);
   /// Re-tests every tile's red point, after the gold changed.
