@@ -17,7 +17,8 @@ TEST_P(EachLevel, IsWonByAPlayerWhoKeepsMoving) {
   fmt::print("{}\n", outcome.ToText());
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, EachLevel, testing::Range(1, kLastLevel + 1), testing::PrintToStringParamName());
+// The last one has a test of its own, below.
+INSTANTIATE_TEST_SUITE_P(Balance, EachLevel, testing::Range(1, kLastLevel), testing::PrintToStringParamName());
 
 // The last level is a test of skill: a player who keeps moving wins it more often than not, but not always.
 TEST(Balance, TheLastLevelIsWonByMostButNotAllPlayersWhoKeepMoving) {

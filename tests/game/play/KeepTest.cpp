@@ -16,6 +16,8 @@
 #include "engine/ecs/Transforms.h"
 #include "engine/physics/character/CharacterBody.h"
 #include "level/components/LevelSkillDefinition.h"
+#include "level/components/LevelStatus.h"
+#include "level/hud/SkillStyle.h"
 #include "presentation/rendering/components/InstanceAnimation.h"
 #include "tests/support/game/Bot.h"
 
@@ -271,6 +273,24 @@ TEST_F(Keep, ARuneBecomesAWardOfASkillThatSheHolds) {
   EXPECT_THAT(wardsOfHeld, Contains(chosen)) << "of one of her skills";
   PlayFor(bot, 10, [] { return false; });
   EXPECT_EQ(wards(), 0) << "for a while";
+}
+
+TEST_F(Keep, EveryLevelUpToTheEndOffersAChoice) {
+  EnterLevel(3, 1);
+  test::Bot bot(*this);
+  std::vector<int> offered, offeredLastStage;
+  int shown = 0;
+  PlayFor(bot, 600, [&] {
+    if (engine::Time::scale() < 1) {
+      shown = std::max<int>(shown, All<LevelSkillStyle>().size());
+    } else if (shown > 0) {
+      offered.push_back(std::exchange(shown, 0));
+      if (status().stage == 2) offeredLastStage.push_back(offered.back());
+    }
+    return IsAt("win");
+  });
+  EXPECT_GE(offeredLastStage.size(), 4u) << "she still levels up in the last stage";
+  EXPECT_THAT(offered, Each(testing::Ge(2))) << "and always has cards to choose from";
 }
 
 }  // namespace
