@@ -26,7 +26,6 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
-using testing::Gt;
 using testing::Lt;
 
 /// Frostfall Keep, played by the bot. What the field shows is noted each time it decides.
@@ -66,7 +65,7 @@ TEST_F(Keep, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
   const ecs::Entity king = King();
   ASSERT_TRUE(king) << "the King came";
 
-  // He turns to his gate, the way the camera looks, as he comes through it, and then to her.
+  // He turns to his gate, the way the camera looks, as he comes through it.
   const auto facing = [&] { return world().Get<const ecs::LocalTransform>(king).rotation * engine::kForward; };
   float mostNorth = -1;
   PlayFor(bot, 1.2, [&] { return mostNorth = std::max(mostNorth, facing().z), false; });
