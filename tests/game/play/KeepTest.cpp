@@ -279,14 +279,15 @@ TEST_F(Keep, EveryLevelUpToTheEndOffersAChoice) {
   test::Bot bot(*this);
   std::vector<int> offered, offeredLastStage;
   int shown = 0;
-  PlayFor(bot, 600, [&] {
+  // Won or lost, the run counts to its end.
+  bot.Play(900, [&] {
     if (engine::Time::scale() < 1) {
       shown = std::max<int>(shown, All<LevelSkillStyle>().size());
     } else if (shown > 0) {
       offered.push_back(std::exchange(shown, 0));
       if (status().stage == 2) offeredLastStage.push_back(offered.back());
     }
-    return IsAt("win");
+    return false;
   });
   EXPECT_GE(offeredLastStage.size(), 4u) << "she still levels up in the last stage";
   EXPECT_THAT(offered, Each(testing::Ge(2))) << "and always has cards to choose from";
