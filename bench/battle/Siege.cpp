@@ -23,6 +23,8 @@ constexpr int kBulletsOfEachSide = 150;
 constexpr int kEndlessHp = 100'000'000;
 constexpr char kArrow[] = "skills/bullets/arrow";
 constexpr char kOrb[] = "enemies/bullets/orb";
+// He stands in the horde, and his frost lines, icicles, snowballs and snares fall among it.
+constexpr char kBoss[] = "enemies/boss";
 constexpr std::array kSkills{"Shot3", "Spread3", "Blades3", "Grenade3", "Missile3", "Fury"};
 
 /// Every twenty enemies hold this many of each kind.
@@ -36,7 +38,7 @@ glm::vec3 Bearing(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 Siege::Siege(int enemyCount, Ground ground) : enemyCount_(enemyCount), radius_(0.5f * std::sqrt(enemyCount)) {
   game_.EnterLevel(3);
   for (const auto& [name, share] : kMix) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
-  for (const char* name : {kArrow, kOrb}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  for (const char* name : {kArrow, kOrb, kBoss}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
   ArmHero();
   if (ground == Ground::Plain) LevelGround();
   RaiseHorde();
@@ -65,6 +67,8 @@ void Siege::LevelGround() {
 // The spiral of a sunflower's seeds spreads them evenly.
 void Siege::RaiseHorde() {
   constexpr float kGoldenAngle = 2.399963f;
+  const ecs::Entity boss = Place(kBoss, {0, 2, 6});
+  world_.Get<EffectTarget>(boss).hp = world_.Get<EffectTargetData>(boss).hpMax = kEndlessHp;
   while (std::ssize(horde_) < enemyCount_) {
     for (const auto& [name, share] : kMix) {
       for (int made = 0; made < share && std::ssize(horde_) < enemyCount_; ++made) {
@@ -100,6 +104,7 @@ void Siege::Step() {
   TopUp(arrows_, kArrow, 20, Volley<false>());
   TopUp(orbs_, kOrb, 5.5f, Volley<true>());
   game_.Step();
+  hasFrostFallen_ |= frost_.Count() > 0;
 }
 
 std::vector<double> Siege::TimeFrames(int count) {
@@ -130,6 +135,8 @@ void Siege::CheckResult() const {
     Require(!ecs::Query<MiniEntityDamageTargetComponent>().IsEmpty(), "the hits show their damage");
   }
   Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
+  // His attacks take fourteen seconds to come round.
+  Require(hasFrostFallen_ || engine::Time::now() < 15, "the King's frost lines fall");
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle-extensions/components/Locks.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/Query.h"
 #include "tests/support/game/Game.h"
@@ -41,6 +42,8 @@ class Siege {
   std::vector<ecs::Entity> horde_;
   ecs::Query<Volley<false>> arrows_;
   ecs::Query<Volley<true>> orbs_;
+  ecs::Query<const Kestrova::Mini_LockLineComponent> frost_;
+  bool hasFrostFallen_ = false;
 };
 
 }  // namespace bench

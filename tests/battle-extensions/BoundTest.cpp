@@ -74,14 +74,17 @@ TEST_F(Bounces, AHighFlightTakesTheAirSetAnnouncesItsTopAndDropsItOnLanding) {
   Ball(1);
   Land(15);
   ASSERT_TRUE(StepUntil([&] { return get<MiniBoundComponent>(ball).isAddLayerMask; }, 100));
-  EXPECT_EQ(layers(), 7 & 6 & ~3);
+  EXPECT_EQ(layers(), 4);
   EXPECT_THAT(TakeMessages(ball), IsEmpty());
   ASSERT_TRUE(StepUntil([&] { return body(ball).relativeVelocity.y < 0; }, 100));
   EXPECT_THAT(TakeMessages(ball), ElementsAre(Heard{"Open"}));
 
   ASSERT_TRUE(NextBounce());
-  EXPECT_EQ(layers(), 0) << "the ground set only ever removes bits";
+  EXPECT_EQ(layers(), (4 | 3) & ~6) << "the ground set gives back its own bits";
   EXPECT_THAT(TakeMessages(ball), ElementsAre(Heard{"Close"}));
+
+  ASSERT_TRUE(StepUntil([&] { return get<MiniBoundComponent>(ball).isAddLayerMask; }, 100));
+  EXPECT_EQ(layers(), 4) << "and the next high flight takes the air set again";
 }
 
 TEST_F(Bounces, ALandingBeforeTheTopKeepsTheAirSet) {

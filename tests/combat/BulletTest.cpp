@@ -229,6 +229,16 @@ TEST_F(Bullets, WaitForTheirTemplateAndKillWithTheOwnersScale) {
   EXPECT_EQ(world.Get<EffectDamageStatistic>(hero).at(0).value, 30);
 }
 
+TEST_F(Bullets, CountNoHealAsDamageDealt) {
+  AddTemplate("salve", R"(BodyAuthoring: {kind: Kinematic, sphere: 0.2, response: Trigger, collidesWith: Enemy},
+      EffectAuthoring: {effects: [{count: 1, damages: [{value: -5}]}]})");
+  const auto enemy = SpawnEnemy({4, 0, 4}, "EffectTargetAuthoring: 30");
+  const auto hero =
+      SpawnGun("prefab: salve, linearSpeed: 15, interval: 1", kSearch + "coordinate: Center", "position: [0, 1, 0]");
+  ASSERT_TRUE(StepUntil([&] { return world.Get<EffectTarget>(enemy).hp > 30; }));
+  EXPECT_EQ(world.Get<EffectDamageStatistic>(hero).at(0).value, 0);
+}
+
 TEST_F(Bullets, TakeTheirMaskFromTheNearestOwnerThatHasOne) {
   const std::pair<std::string, int> cases[] = {{"EffectDamage: 1", -1},
                                                {"EffectDamage: {bulletLayerMask: 4}", 4},

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Importers {
   using Pass = std::function<void(const std::string& archive, std::vector<engine::Node>& assets)>;
   /// Looks over a loaded asset for mistakes that the game would only meet in play.
   using Check = std::function<void(const engine::Asset& asset, const engine::Node& written)>;
+  /// Looks over all assets of the pack together, for what no one asset shows, and answers each mistake.
+  using Survey = std::function<std::vector<engine::ContentError>(std::span<const engine::Node* const> assets)>;
 
   /// By extension, with its dot. Such a file is the asset `{type: <this type>, file: <its path>}`.
   std::map<std::string, std::string> fileTypes;
@@ -29,6 +32,7 @@ struct Importers {
   std::map<std::string, Importer> byType;
   std::vector<Pass> passes;
   std::vector<Check> checks;
+  std::vector<Survey> surveys;
 };
 
 }  // namespace packer

@@ -44,6 +44,7 @@ class Packer {
     }
     for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
     for (const auto& [space, at] : asked_) Attempt([&] { CheckOffered(space, at); });
+    Survey();
     return std::move(result_);
   }
 
@@ -116,6 +117,16 @@ class Packer {
     const auto to = homes_.find(name);
     if (from != homes_.end() && to != homes_.end() && from->second != to->second) {
       from->second->dependencies.emplace(to->second->name, reference.at);
+    }
+  }
+
+  void Survey() {
+    std::vector<const Node*> assets;
+    for (const PackedArchive& archive : result_.archives) {
+      for (const Node& asset : archive.assets) assets.push_back(&asset);
+    }
+    for (const auto& survey : engine::Global<Importers>().surveys) {
+      for (const ContentError& error : survey(assets)) result_.failures.insert(error.what());
     }
   }
 

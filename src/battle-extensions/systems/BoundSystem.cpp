@@ -21,12 +21,13 @@ struct MiniBoundApply {
   const MiniBoundReadOnlyComponent& settings;
 };
 
+// Each set takes the other's bits away and gives back its own, so that a character that bounces on switches between
+// them at every flight. Bits that neither set names stay as they are.
 void Land(ecs::Entity entity, MiniBoundComponent& bound, physics::CharacterBody& body, BulletLayerMask& layers,
           const MiniBoundApply& apply) {
   const MiniBoundReadOnlyComponent& settings = apply.settings;
   if (bound.isAddLayerMask && bound.hasAddMessage) {
-    // Only ever removes bits.
-    layers.value = layers.value & settings.layerMastCutValue & ~settings.layerMastAddValue;
+    layers.value = (layers.value | settings.layerMastCutValue) & ~settings.layerMastAddValue;
     apply.Execute(entity, false);
     bound.isAddLayerMask = false;
     bound.hasAddMessage = false;
@@ -49,7 +50,7 @@ void Fly(ecs::Entity entity, MiniBoundComponent& bound, const physics::Character
       bound.hasAddMessage = true;
     }
   } else if (glm::length(Vertical(body, position)) > settings.moreHeight) {
-    layers.value = layers.value & settings.layerMastAddValue & ~settings.layerMastCutValue;
+    layers.value = (layers.value | settings.layerMastAddValue) & ~settings.layerMastCutValue;
     bound.isAddLayerMask = true;
   }
 }

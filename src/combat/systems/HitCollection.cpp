@@ -175,7 +175,8 @@ class HitCollection::Collect {
       world_.Switch<EffectTargetDamage>(target, true);
     }
     if (body) harm.isApplied |= RecordDropDamage(target, body->isGrounded, damage);
-    dealt_ += harm.amount;
+    // A heal, and what a dealer does to itself, is no damage dealt: the statistics count harm to others.
+    if (target != dealer_.root.entity) dealt_ += std::max(harm.amount, 0);
     ++hitCount_;
     return harm;
   }

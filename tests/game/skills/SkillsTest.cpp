@@ -72,8 +72,33 @@ TEST_F(HeroSkills, EachHasACardAndHurtsEnemies) {
     const auto card = SkillManager::TryGetAsset(skill.name);
     ASSERT_TRUE(card && card->value.sprite) << skill.name;
 
+    // The boons act once as they are dealt, and the first step of each does nothing: see below.
+    if (skill.bulletIndices.empty()) continue;
+    const std::string& bullet = bullets().bullets[skills().bullets[skill.bulletIndices.front()].index].name;
+    if (bullet.starts_with("mend") || bullet.starts_with("gale")) continue;
     Hold({skill.name});
-    AwaitDamageBy(bullets().bullets[skills().bullets[skill.bulletIndices.front()].index].name);
+    AwaitDamageBy(bullet);
+  }
+}
+
+TEST_F(HeroSkills, EachCardOfABoonActsOnceAsItIsDealt) {
+  EffectTarget::MakeInvincible(game.world(), game.hero(), 0);
+  EffectTarget& target = OfHero<EffectTarget>();
+  for (const std::string skill : {"Mend2", "Mend3"}) {
+    target.hp = 50;
+    Hold({skill});
+    game.StepSeconds(1);
+    EXPECT_EQ(target.hp, 70) << skill << " heals her";
+    game.StepSeconds(2);
+    EXPECT_EQ(target.hp, 70) << skill << " once";
+  }
+  for (const auto& [skill, bullet] : {std::pair{"Gale2", "gale"}, {"Gale3", "gale2"}}) {
+    Hold({skill});
+    game.StepSeconds(1);
+    const int dealt = DamageBy(bullet);
+    EXPECT_GT(dealt, 0) << skill << " throws the ring of slimes back";
+    game.StepSeconds(2);
+    EXPECT_EQ(DamageBy(bullet), dealt) << skill << " once";
   }
 }
 

@@ -206,6 +206,41 @@ TEST_F(Packing, ChecksWhatAPassAdds) {
   EXPECT_THAT(result.failures, ElementsAre(StartsWith("size: ")));
 }
 
+// The battle's types are not loaded here, so each of these assets also fails to load; only the anchors count.
+TEST_F(Packing, RefusesALockThatNoLevelGivesAnAnchor) {
+  engine_.Install(RegisterImporters);
+  const auto anchorMistakes = [&](const test::Files& files) {
+    std::vector<std::string> found;
+    for (const std::string& failure : PackFiles(files).failures) {
+      if (failure.find("bears the tag") != std::string::npos || failure.find("marks a") != std::string::npos) {
+        found.push_back(failure.substr(failure.find("content/") + 8));
+      }
+    }
+    return found;
+  };
+  const test::Files locks = {
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"attacks.yaml",
+       "assets:\n  ram:\n    Mini_LockEnemyAuthoring: {_tagIndex: 2}\n  lane: {Mini_LockLineAuthoring: {}}\n"
+       "  drop: {Mini_LockPlayerComponent: [1, 0, 1]}"},
+      {"arena.yaml", "children:\n  - {name: Gate, Mini_LockEnemyStaticAuthoring: 1}"},
+  };
+  EXPECT_THAT(
+      anchorMistakes(locks),
+      ElementsAre("attacks.yaml:3: Mini_LockEnemyAuthoring: no Mini_LockEnemyStaticAuthoring anywhere bears the tag "
+                  "2 of this lock",
+                  "attacks.yaml:4: Mini_LockLineAuthoring: no level marks a centre for this line with "
+                  "Mini_LockLineStaticAuthoring",
+                  "attacks.yaml:5: Mini_LockPlayerComponent: no level marks a target for this lock with "
+                  "Mini_LockPlayerTargetAuthoring"));
+
+  EXPECT_THAT(anchorMistakes({{"arena.yaml",
+                               "children:\n  - {name: Gate, Mini_LockEnemyStaticAuthoring: 2}\n"
+                               "  - {name: Seal, Mini_LockLineStaticAuthoring: {}}\n"
+                               "  - {name: Sky, Mini_LockPlayerTargetAuthoring: {}}"}}),
+              IsEmpty());
+}
+
 TEST_F(Packing, ImportsAgainOnlyWhatChanged) {
   PackFiles({{"pack.yaml", "archives: {main: ['*']}"}, {"a.txt", "A"}, {"b.txt", "B"}});
   const PackResult result = PackFiles({{"b.txt", "NEW"}});

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "tools/packer/Importers.h"
+#include "tools/packer/importers/Anchors.h"
 #include "tools/packer/importers/AnimatedMeshes.h"
 #include "tools/packer/importers/Animations.h"
 #include "tools/packer/importers/Atlases.h"
@@ -21,6 +22,7 @@ void RegisterImporters(engine::Engine&) {
   importers.byType["AnimatedMesh"] = ImportAnimatedMesh;
   importers.passes.push_back(PackAtlases);
   importers.checks.push_back(CheckAnimations);
+  importers.surveys.push_back(SurveyAnchors);
 }
 
 }  // namespace packer
