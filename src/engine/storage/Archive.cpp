@@ -2,6 +2,8 @@
 
 #include <lz4.h>
 
+#include <algorithm>
+
 #include "engine/core/Bytes.h"
 #include "engine/core/Error.h"
 #include "engine/core/Text.h"
@@ -20,9 +22,6 @@ struct Header {
   std::uint32_t version = 1;
   std::uint64_t archiveSize = 0;
 };
-
-// Far above any archive that the game ships; an archive is held in memory whole while it is open.
-constexpr std::uint64_t kLargestArchive = std::uint64_t{1} << 30;
 
 // No sound LZ4 block unpacks to more than this many times its length.
 constexpr std::size_t kMaxLz4Ratio = 255;
@@ -68,14 +67,13 @@ std::string PackLz4(std::string_view bytes) {
 
 }  // namespace
 
-Archive Archive::Open(const std::filesystem::path& path, std::uint64_t offset) {
+Archive Archive::Open(const std::filesystem::path& path, std::uint64_t offset, std::uint64_t limit) {
   const InputFile file(path);
   const std::string start = file.Read(offset, sizeof(Header));
   ByteReader reader(start);
   const std::uint64_t size = ReadHeader(reader).archiveSize;
-  if (size > kLargestArchive) {
-    throw Error("Cannot open {}: its archive claims {} bytes, more than the {} one may", path.string(), size,
-                kLargestArchive);
+  if (const std::uint64_t most = std::min(limit, kLargestSize); size > most) {
+    throw Error("Cannot open {}: its archive claims {} bytes, more than the {} it may", path.string(), size, most);
   }
   return Archive(file.Read(offset, size));
 }

@@ -18,6 +18,8 @@ class Archive {
   static constexpr std::string_view kRoot = "assets/";
   /// The type of a plain file, whose bytes mean nothing to the engine.
   static constexpr std::string_view kBytesType = "Bytes";
+  /// Far above any archive that the game ships; an open archive is held in memory whole.
+  static constexpr std::uint64_t kLargestSize = std::uint64_t{1} << 30;
 
   /// Entries that share a name are one asset and its sub-assets.
   struct Entry {
@@ -32,8 +34,9 @@ class Archive {
     std::size_t storedSize = 0;
   };
 
-  /// Reads the archive that starts at `offset`; other bytes may follow it. Throws if it is missing or malformed.
-  static Archive Open(const std::filesystem::path& path, std::uint64_t offset = 0);
+  /// Reads the archive that starts at `offset`; other bytes may follow it. Throws if it is missing or malformed, or
+  /// if its header claims more than `limit` bytes (or `kLargestSize`), before the rest is read.
+  static Archive Open(const std::filesystem::path& path, std::uint64_t offset = 0, std::uint64_t limit = kLargestSize);
 
   /// Throws if the bytes are not exactly one sound archive.
   explicit Archive(std::string bytes);

@@ -9,8 +9,9 @@ namespace {
 // Reading and checking happen on a worker; mounting belongs to the main thread.
 class AssetBundleAsyncRequest final : public IAssetBundleAsyncRequest {
  public:
-  AssetBundleAsyncRequest(std::string path, std::uint64_t offset)
-      : path_(std::move(path)), work_([this, offset] { archive_ = engine::Archive::Open(path_, offset); }) {}
+  AssetBundleAsyncRequest(std::string path, std::uint64_t offset, std::uint64_t limit)
+      : path_(std::move(path)),
+        work_([this, offset, limit] { archive_ = engine::Archive::Open(path_, offset, limit); }) {}
 
   bool isDone() const override { return work_.isDone(); }
   float progress() const override { return isDone() ? 1 : 0; }
@@ -34,12 +35,13 @@ class AssetBundleAsyncRequest final : public IAssetBundleAsyncRequest {
 }  // namespace
 
 std::unique_ptr<IAssetBundleAsyncRequest> AssetBundleFactory::LoadFromFileAsync(const std::string& path,
-                                                                                std::uint64_t offset) {
-  return std::make_unique<AssetBundleAsyncRequest>(path, offset);
+                                                                                std::uint64_t offset,
+                                                                                std::uint64_t limit) {
+  return std::make_unique<AssetBundleAsyncRequest>(path, offset, limit);
 }
 
-AssetBundle AssetBundleFactory::LoadFromFile(const std::string& path, std::uint64_t offset) {
-  return AssetBundleAsyncRequest(path, offset).assetBundle();
+AssetBundle AssetBundleFactory::LoadFromFile(const std::string& path, std::uint64_t offset, std::uint64_t limit) {
+  return AssetBundleAsyncRequest(path, offset, limit).assetBundle();
 }
 
 }  // namespace Nerq

@@ -22,21 +22,23 @@ class IAssetBundleAsyncRequest {
   virtual AssetBundle assetBundle() = 0;
 };
 
-/// Opens the archive that starts at `offset` of a file. One that cannot be opened is logged and gives null.
+/// Opens the archive that starts at `offset` of a file. One that cannot be opened, or whose header claims more than
+/// `limit` bytes (the size its entry records), is logged and gives null.
 class IAssetBundleFactory {
  public:
   virtual ~IAssetBundleFactory() = default;
 
-  virtual std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string& path,
-                                                                      std::uint64_t offset) = 0;
-  virtual AssetBundle LoadFromFile(const std::string& path, std::uint64_t offset) = 0;
+  virtual std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string& path, std::uint64_t offset,
+                                                                      std::uint64_t limit) = 0;
+  virtual AssetBundle LoadFromFile(const std::string& path, std::uint64_t offset, std::uint64_t limit) = 0;
 };
 
 /// The default factory, for local files.
 class AssetBundleFactory final : public IAssetBundleFactory {
  public:
-  std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string& path, std::uint64_t offset) override;
-  AssetBundle LoadFromFile(const std::string& path, std::uint64_t offset) override;
+  std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string& path, std::uint64_t offset,
+                                                              std::uint64_t limit) override;
+  AssetBundle LoadFromFile(const std::string& path, std::uint64_t offset, std::uint64_t limit) override;
 };
 
 }  // namespace Nerq

@@ -88,7 +88,8 @@ bool AssetBundleLoaderBase::StepLoad() {
   if (refCount_ == 0) {
     Unload();
   } else if (!isDone() && !hasFailed_) {
-    if (!createRequest_) createRequest_ = factory_.LoadFromFileAsync(location_.filePath, location_.fileOffset);
+    if (!createRequest_)
+      createRequest_ = factory_.LoadFromFileAsync(location_.filePath, location_.fileOffset, SizeLimit());
     if (!createRequest_->isDone()) return false;
     FinishLoad();
   }
@@ -98,7 +99,8 @@ bool AssetBundleLoaderBase::StepLoad() {
 void AssetBundleLoaderBase::FinishLoad() {
   if (isDone() || hasFailed_) return;
   const auto request = std::move(createRequest_);
-  assetBundle_ = request ? request->assetBundle() : factory_.LoadFromFile(location_.filePath, location_.fileOffset);
+  assetBundle_ =
+      request ? request->assetBundle() : factory_.LoadFromFile(location_.filePath, location_.fileOffset, SizeLimit());
   hasFailed_ = !assetBundle_;
 }
 
@@ -107,6 +109,12 @@ void AssetBundleLoaderBase::Unload() {
   createRequest_.reset();
   if (const AssetBundle bundle = std::move(assetBundle_)) bundle->Unload();
   hasFailed_ = false;
+}
+
+// An update may have rewritten the entry's file since this loader was made: its path stays, its size need not.
+std::uint64_t AssetBundleLoaderBase::SizeLimit() const {
+  const Asset* entry = store_.Get(name_);
+  return entry ? entry->data.info.size : 0;
 }
 
 AssetHold::AssetHold(const std::string& bundleName, std::string assetName, std::shared_ptr<AssetManager> manager)
@@ -155,7 +163,8 @@ AssetBundleLoaderBase* AssetManager::GetOrCreateAssetBundleLoader(const std::str
       return nullptr;
     }
     unlinked.push_back(wanted);
-    return (assetBundleLoaders_[wanted] = std::make_unique<AssetBundleLoaderBase>(*location, *factory_)).get();
+    return (assetBundleLoaders_[wanted] = std::make_unique<AssetBundleLoaderBase>(*location, *this, wanted, *factory_))
+        .get();
   };
 
   AssetBundleLoaderBase* loader = getOrCreate(name);

@@ -18,8 +18,10 @@ class AssetBundleLoaderBase {
  public:
   using Assets = std::vector<std::shared_ptr<engine::Asset>>;
 
-  AssetBundleLoaderBase(FileLocation location, IAssetBundleFactory& factory)
-      : location_(std::move(location)), factory_(factory) {}
+  /// `name` is the entry's in `store`; the archive may claim no more bytes than that entry records when it is opened.
+  AssetBundleLoaderBase(FileLocation location, const AssetManager& store, std::string name,
+                        IAssetBundleFactory& factory)
+      : location_(std::move(location)), store_(store), name_(std::move(name)), factory_(factory) {}
   ~AssetBundleLoaderBase() { Unload(); }
 
   /// Both count a shared dependency once for each path to it, and give the new count. `Release` at 0 does nothing.
@@ -47,8 +49,11 @@ class AssetBundleLoaderBase {
   bool StepLoad();
   void FinishLoad();
   void Unload();
+  std::uint64_t SizeLimit() const;
 
   FileLocation location_;
+  const AssetManager& store_;
+  std::string name_;
   IAssetBundleFactory& factory_;
   std::vector<AssetBundleLoaderBase*> dependencies_;
   AssetBundle assetBundle_;

@@ -15,14 +15,19 @@ namespace {
 // A deletion note holds one file name.
 constexpr std::uint64_t kLongestNote = NAME_MAX;
 
-// A file that is missing or cannot be read gives no bytes, which count as version 0.
+// A missing file gives no bytes, which count as version 0. Throws for one that cannot be read.
 IndexFile ReadIndexFile(const std::string& path) {
+  return IndexFile(engine::FileExists(path) ? engine::ReadFile(path, IndexFile::kLargestSize) : std::string());
+}
+
+// One that cannot be read counts as version 0 here too. `LoadFrom` reads every index file first and is the one to say
+// why, so that one fault gives one line.
+IndexFile ReadIndexFileQuietly(const std::string& path) {
   try {
-    if (engine::FileExists(path)) return IndexFile(engine::ReadFile(path, IndexFile::kLargestSize));
-  } catch (const engine::Error& error) {
-    engine::LogError("{}", error.what());
+    return ReadIndexFile(path);
+  } catch (const engine::Error&) {
+    return IndexFile(std::string());
   }
-  return IndexFile(std::string());
 }
 
 }  // namespace
@@ -41,7 +46,12 @@ void AssetManager::LoadFrom(std::string_view path) {
   const std::string folder = GetFolderName(path);
   const std::string indexName = GetFileName(GetManagerPath(folder));
   AssetTable entries;
-  if (!ReadIndexFile(filePath).Read(entries)) engine::LogError("{}", filePath);
+  try {
+    if (!ReadIndexFile(filePath).Read(entries)) engine::LogError("{}", filePath);
+  } catch (const engine::Error& error) {
+    // It names the file; parsing no bytes would only add lines about the same fault.
+    engine::LogError("{}", error.what());
+  }
   for (auto& [name, asset] : entries) {
     if (AdmitEntry(name, asset.data, indexName)) assets_[JoinPath(folder, name)] = std::move(asset);
   }
@@ -73,7 +83,7 @@ int AssetManager::CountOf(std::string_view folder) const {
 }
 
 std::uint32_t AssetManager::GetVersion(std::string_view folder) const {
-  return ReadIndexFile(GetManagerPath(folder)).version();
+  return ReadIndexFileQuietly(GetManagerPath(folder)).version();
 }
 
 void AssetManager::Remove(const std::vector<std::string>& names) {
@@ -171,7 +181,7 @@ AssetTable AssetManager::Writer::EntriesOfFolder(const std::set<std::string>& ex
 
 const IndexFile& AssetManager::Writer::CurrentFile() {
   if (file_) return *file_;
-  if (IndexFile stored = ReadIndexFile(path_); stored.version() == IndexFile::VERSION) {
+  if (IndexFile stored = ReadIndexFileQuietly(path_); stored.version() == IndexFile::VERSION) {
     file_ = std::move(stored);
   } else {
     Save();

@@ -73,7 +73,8 @@ engine::Task AssetManager::RecompressEntry(DownloadProgress& progress, const Dow
   if (!isStream) {
     const auto compression = data.type == AssetType::LZ4 ? engine::Compression::Lz4 : engine::Compression::None;
     const engine::WorkerTask work([&] {
-      const std::string bytes = engine::Archive::Open(source.filePath, source.fileOffset).Recompress(compression);
+      const std::string bytes =
+          engine::Archive::Open(source.filePath, source.fileOffset, data.info.size).Recompress(compression);
       engine::ReplaceFile(output, bytes);
       made.size = static_cast<std::uint32_t>(bytes.size());
       made.md5 = engine::Md5::Of(bytes);

@@ -80,12 +80,57 @@ TEST_F(AssetBundleLoaderTest, MissingAndDamagedArchivesGiveNone) {
   EXPECT_THAT(test::TakeErrors("Cannot load the archive"), SizeIs(1));
 }
 
+TEST_F(AssetBundleLoaderTest, AnArchiveLargerThanItsEntryIsRefusedBeforeItIsRead) {
+  const Offer recorded = ArchiveOffer("a");
+  std::string forged = recorded.bytes;
+  const std::uint64_t claimed = std::uint64_t{512} << 20;
+  forged.replace(8, sizeof(claimed), reinterpret_cast<const char*>(&claimed), sizeof(claimed));
+  engine::ArchiveWriter writer(engine::Compression::None);
+  writer.Add("more", engine::Archive::kBytesType, std::string(recorded.bytes.size(), '+'));
+  const struct {
+    const char* what;
+    AssetPack pack;
+    std::string bytes;
+  } cases[] = {{"a forged header over a sparse file", {}, forged},
+               {"a sound archive in a pack slice", {"StreamingAssets", "all.pack", 3}, "123" + writer.Finish()}};
+  for (const auto& c : cases) {
+    Offer offer = recorded;
+    offer.pack = c.pack;
+    Install({offer});
+    const std::string path = c.pack.isVail() ? folder / "data/all.pack" : store->GetLoosePath("a", "");
+    engine::ReplaceFile(path, c.bytes);
+    // Sparse, the claimed bytes cost nothing until they are read.
+    std::filesystem::resize_file(path, std::max<std::uint64_t>(c.bytes.size(), claimed));
+    Launch();
+    EXPECT_FALSE(Load("a")) << c.what;
+    EXPECT_THAT(test::TakeErrors(),
+                ElementsAre(testing::HasSubstr(fmt::format("more than the {} it may", recorded.bytes.size()))))
+        << c.what;
+  }
+}
+
+TEST_F(AssetBundleLoaderTest, AnArchiveThatAnUpdateRewroteOpensAtItsNewSize) {
+  Install({ArchiveOffer("a")});
+  ASSERT_TRUE(Load("a"));
+  EXPECT_TRUE(store->UnloadAssetBundle("a"));
+
+  Offer grown = ArchiveOffer("a");
+  engine::ArchiveWriter writer(engine::Compression::None);
+  writer.Add("ui/a", "Template", engine::Archive(grown.bytes).Read(engine::Archive(grown.bytes).entries().front()));
+  writer.Add("ui/more", engine::Archive::kBytesType, std::string(1000, '+'));
+  grown.version = 2;
+  grown.bytes = writer.Finish();
+  Install({grown});
+  EXPECT_TRUE(Load("a") && IsOpen("a"));
+}
+
 TEST_F(AssetBundleLoaderTest, ALoadReleasedWhilePendingEndsWithoutAWord) {
   struct NeverDone final : IAssetBundleFactory, IAssetBundleAsyncRequest {
-    std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string&, std::uint64_t) override {
+    std::unique_ptr<IAssetBundleAsyncRequest> LoadFromFileAsync(const std::string&, std::uint64_t,
+                                                                std::uint64_t) override {
       return std::make_unique<NeverDone>();
     }
-    AssetBundle LoadFromFile(const std::string&, std::uint64_t) override { return nullptr; }
+    AssetBundle LoadFromFile(const std::string&, std::uint64_t, std::uint64_t) override { return nullptr; }
     bool isDone() const override { return false; }
     float progress() const override { return 0.25f; }
     AssetBundle assetBundle() override { return nullptr; }

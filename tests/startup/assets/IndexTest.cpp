@@ -98,9 +98,13 @@ TEST_F(IndexTest, AFileLargerThanAnyStoreIsRefusedUnread) {
   // Sparse, it costs the disk nothing; read whole, it would cost 3 GiB of memory.
   std::filesystem::resize_file(folder / "store/main", std::uint64_t{3} << 30);
   Launch();
-  EXPECT_THAT(test::TakeErrors("more than"), SizeIs(1));
   EXPECT_EQ(store->GetVersion(""), 0u);
-  test::TakeErrors();
+  Install({{"new"}});
+  EXPECT_THAT(test::TakeErrors(),
+              ElementsAre(testing::AllOf(testing::HasSubstr(folder / "store/main"), testing::HasSubstr("more than"))))
+      << "one line for one fault";
+  Launch();
+  EXPECT_THAT(Names(), ElementsAre("new"));
 }
 
 TEST_F(IndexTest, ARefusedOrFailedWriteChangesNothing) {

@@ -36,6 +36,7 @@ TEST_F(MaintenanceTest, VerifyDropsDamagedFilesOfItsOwnForGood) {
 TEST_F(MaintenanceTest, RecompressMakesLooseFilesAndMarksOnlyThoseThatSucceed) {
   const std::string plain = ArchiveBytes(engine::Compression::None), packed = ArchiveBytes(engine::Compression::Lz4);
   engine::ReplaceFile(folder / "data/all.pack", packed + plain + "moviemore");
+  engine::ReplaceFile(folder / "data/grown.pack", plain);
   const auto at = [](std::uint64_t offset) { return AssetPack{"StreamingAssets", "all.pack", offset}; };
   Install({{"untouched", 1, "1234"},
            {"done", 1, "12", UncompressedRuntime},
@@ -45,13 +46,15 @@ TEST_F(MaintenanceTest, RecompressMakesLooseFilesAndMarksOnlyThoseThatSucceed) {
            {.name = "movie", .bytes = "movie", .type = Stream, .pack = at(packed.size() + plain.size())},
            {.name = "moved", .bytes = "movie", .type = Stream, .pack = at(1)},
            {.name = "lost", .type = Stream, .pack = {"gone", "x"}},
-           {"junk", 1, "this is no archive at all", Compressed}});
+           {"junk", 1, "this is no archive at all", Compressed},
+           {.name = "grown", .bytes = "short", .type = Compressed, .pack = {"StreamingAssets", "grown.pack"}}});
 
   std::vector<DownloadProgress> reports;
   Finish(store->Recompress([&](const DownloadProgress& progress) { reports.push_back(progress); }));
-  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("MD5"), "Copy Pack gone : x Failed", "Not an archive"));
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("MD5"), "Copy Pack gone : x Failed", "Not an archive",
+                                              HasSubstr("more than the 5 it may")));
   EXPECT_EQ(reports.at(1).totalBytesDownload, 2 + plain.size());
-  EXPECT_EQ(reports.at(1).count, 7);
+  EXPECT_EQ(reports.at(1).count, 8);
 
   Launch();
   const test::Files made = {{"loose", packed}, {"scenes/first", plain}, {"scenes/slice", packed}, {"movie", "movie"}};
