@@ -26,16 +26,39 @@ std::uint64_t SizeOf(const std::vector<fs::path>& files) {
   return size;
 }
 
+// Whether `installed` holds exactly the files of `source`, whose paths `files` lists, byte for byte.
+bool IsWholeCopy(const fs::path& installed, const fs::path& source, const std::vector<fs::path>& files) {
+  const std::vector<fs::path> copies = FilesBelow(installed);
+  if (copies.size() != files.size()) return false;
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    if (copies[index].lexically_relative(installed) != files[index].lexically_relative(source)) return false;
+    if (!SameBytes(copies[index], files[index])) return false;
+  }
+  return true;
+}
+
 bool HasEnded(const PackState& state) {
   return state.status == PackStatus::Completed || state.status == PackStatus::Failed;
 }
 
 }  // namespace
 
-std::optional<fs::path> PackDelivery::FolderOf(std::string_view name) const {
+std::optional<fs::path> PackDelivery::FolderOf(std::string_view name) {
+  const fs::path installed = InstalledFolder(name);
   std::error_code missing;
-  if (!fs::is_directory(InstalledFolder(name), missing)) return std::nullopt;
-  return InstalledFolder(name);
+  if (!fs::is_directory(installed, missing)) return std::nullopt;
+  // Unlike an app store's own pack folder, the save folder can be damaged. Once a run, a pack is held against the
+  // store's, and one that differs is dropped, so that it is delivered again.
+  if (!checkedPacks_.contains(name)) {
+    const fs::path source = storeFolder / name;
+    const std::vector<fs::path> files = FilesBelow(source);
+    if (!files.empty() && !IsWholeCopy(installed, source, files)) {
+      fs::remove_all(installed, missing);
+      return std::nullopt;
+    }
+    checkedPacks_.emplace(name);
+  }
+  return installed;
 }
 
 void PackDelivery::Download(std::string name, Callback callback) {
@@ -87,7 +110,7 @@ PackDelivery::Operation PackDelivery::Start(std::function<void(PackOperation&)> 
   return running_.back().operation;
 }
 
-void PackDelivery::Advance(Delivery& delivery) const {
+void PackDelivery::Advance(Delivery& delivery) {
   try {
     delivery.state.status = Step(delivery);
   } catch (const std::exception&) {
@@ -96,7 +119,7 @@ void PackDelivery::Advance(Delivery& delivery) const {
   }
 }
 
-PackStatus PackDelivery::Step(Delivery& delivery) const {
+PackStatus PackDelivery::Step(Delivery& delivery) {
   using enum PackStatus;
   PackState& state = delivery.state;
   const fs::path source = storeFolder / state.name;
@@ -110,6 +133,7 @@ PackStatus PackDelivery::Step(Delivery& delivery) const {
   }
   if (state.status == Transferring) {
     if (!FolderOf(state.name)) fs::rename(staging, InstalledFolder(state.name));
+    checkedPacks_.emplace(state.name);
     state.transferProgress = 1;
     return Completed;
   }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,8 @@ class PackDelivery {
 
   explicit PackDelivery(const Host& host) : host_(host) {}
 
-  /// Where a pack's files lie once it has been delivered.
-  std::optional<std::filesystem::path> FolderOf(std::string_view name) const;
+  /// Where a pack's files lie once it has been delivered; none for a damaged one, which is dropped.
+  std::optional<std::filesystem::path> FolderOf(std::string_view name);
 
   /// Reports every step to `callback`. On carrier data the pack waits for Wi-Fi or for consent.
   void Download(std::string name, Callback callback);
@@ -90,13 +91,15 @@ class PackDelivery {
   };
 
   Operation Start(std::function<void(PackOperation&)> step);
-  void Advance(Delivery& delivery) const;
-  PackStatus Step(Delivery& delivery) const;
+  void Advance(Delivery& delivery);
+  PackStatus Step(Delivery& delivery);
   std::filesystem::path InstalledFolder(std::string_view name) const;
 
   const Host& host_;
   std::vector<Running> running_;
   bool isMobileDataAllowed_ = false;
+  /// Installed packs found whole in this run.
+  std::set<std::string, std::less<>> checkedPacks_;
 };
 
 }  // namespace engine

@@ -105,8 +105,25 @@ bool FileHolds(const std::filesystem::path& path, std::string_view bytes) {
   }
 }
 
+namespace {
+constexpr std::uint64_t kPiece = 1 << 20;
+}  // namespace
+
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
+  try {
+    const InputFile first(a), second(b);
+    if (first.size() != second.size()) return false;
+    for (std::uint64_t done = 0; done < first.size(); done += kPiece) {
+      const std::uint64_t count = std::min(kPiece, first.size() - done);
+      if (first.Read(done, count) != second.Read(done, count)) return false;
+    }
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  constexpr std::uint64_t kPiece = 1 << 20;
   const InputFile source(from);
   ReplacementFile copy(to);
   for (std::uint64_t done = 0; done < source.size(); done += kPiece) {

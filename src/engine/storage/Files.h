@@ -58,6 +58,9 @@ std::string ReadFile(const std::filesystem::path& path, std::uint64_t limit);
 /// Whether a regular file at `path` holds exactly `bytes`; it reads no more than that, and never throws.
 bool FileHolds(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether two regular files hold the same bytes, compared a piece at a time; false when either cannot be read.
+bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b);
+
 /// Copies a file of any size through a `ReplacementFile`, a piece at a time.
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/Jobs.h"
@@ -37,6 +38,7 @@ class StoreUpdate {
       co_await AddToTotals(plan);
       plans.push_back(std::move(plan));
     }
+    co_await AwaitUnchangedPacks(plans);
     if (plans.empty()) co_return;
 
     if (confirm) co_await confirm(run_.size);
@@ -109,6 +111,17 @@ class StoreUpdate {
     if (const IAssetPackHeader* header = pack ? pack->header() : nullptr) {
       co_await *header;
       run_.size += header->fileSize();
+    }
+  }
+
+  // A pack that brings nothing new may still be on its way again, and what the store has recorded from it can be read
+  // only once it has arrived.
+  engine::Task AwaitUnchangedPacks(const std::vector<FolderPlan>& plans) const {
+    for (const auto& [folder, result] : results_) {
+      IAssetPack* pack = result.source.assetPack.get();
+      const auto isPlanned = [&](const FolderPlan& plan) { return plan.source.assetPack.get() == pack; };
+      if (!pack || std::ranges::any_of(plans, isPlanned)) continue;
+      while (!pack->isDone()) co_await engine::NextFrame();
     }
   }
 

@@ -1,5 +1,8 @@
 #include "engine/host/Host.h"
 
+#include <filesystem>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Error.h"
@@ -117,6 +120,24 @@ TEST_F(PackDeliveryTest, OnCarrierDataAPackWaitsForConsent) {
   EXPECT_TRUE(consent->isAllowed);
   EXPECT_THAT(statuses, ElementsAre(Pending, WaitingForWifi, Downloading, Downloading, Transferring, Completed));
   EXPECT_EQ(test::ReadFiles(packs.FolderOf("maps").value()), test::ReadFiles(folder / "store/maps"));
+}
+
+TEST_F(PackDeliveryTest, APackDamagedInTheSaveFolderIsDeliveredAgainInTheNextRun) {
+  Download("maps");
+  const std::filesystem::path installed = packs.FolderOf("maps").value();
+  const std::function<void()> damages[] = {[] {}, [&] { ReplaceFile(installed / "a", "124"); },
+                                           [&] { std::filesystem::remove(installed / "deep/b"); },
+                                           [&] { ReplaceFile(installed / "c", ""); }};
+  for (bool isWhole = true; const auto& damage : damages) {
+    damage();
+    PackDelivery nextRun{host};
+    nextRun.storeFolder = packs.storeFolder;
+    EXPECT_EQ(nextRun.FolderOf("maps").has_value(), std::exchange(isWhole, false));
+    nextRun.Download("maps", [this](const PackState& state) { last = state; });
+    for (int frame = 0; frame < 10; ++frame) nextRun.Update();
+    EXPECT_EQ(last.status, Completed);
+    EXPECT_EQ(test::ReadFiles(installed), test::ReadFiles(folder / "store/maps"));
+  }
 }
 
 TEST_F(PackDeliveryTest, FailuresDeliverNothing) {

@@ -289,7 +289,7 @@ struct SlowPack final : IAssetPack, IAssetPackHeader {
   bool isDone() override { return ++polls >= 4; }
   float downloadProgress() override { return static_cast<float>(polls) / 4; }
   const IAssetPackHeader* header() override { return hasHeader ? this : nullptr; }
-  bool Contains(std::string_view) const override { return false; }
+  bool Contains(std::string_view packName) const override { return isVouching && packName == name(); }
   std::optional<FileLocation> GetFileInfo(std::string_view name) override {
     return name == "a" ? std::optional(FileLocation{"single"}) : std::nullopt;
   }
@@ -300,6 +300,7 @@ struct SlowPack final : IAssetPack, IAssetPackHeader {
   std::string name() const override { return "slow"; }
 
   bool hasHeader = true;
+  bool isVouching = false;
   int polls = 0;
 };
 
@@ -315,6 +316,17 @@ TEST_F(UpdateTest, AGrowingPackIsRecordedAsItArrivesAndWhatItLacksIsReported) {
   EXPECT_FALSE(UpdateFromBundle(pack));
   EXPECT_THAT(test::TakeErrors(), ElementsAre("Asset pack b can not been found!"));
   EXPECT_EQ(store->Get("a")->data.pack, (AssetPack{"", "single"}));
+}
+
+TEST_F(UpdateTest, AnUpdateThatTakesNothingFromAPackStillWaitsForItsArrival) {
+  Bundle("main", {{"a", 1, "aaaa"}, {"b", 1, "bbbb"}});
+  ASSERT_TRUE(UpdateFromBundle(std::make_shared<SlowPack>()));
+
+  const auto again = std::make_shared<SlowPack>();
+  again->isVouching = true;
+  EXPECT_TRUE(UpdateFromBundle(again));
+  EXPECT_EQ(again->polls, 4);
+  EXPECT_EQ(store->Get("b")->data.pack, (AssetPack{"slow", "slow.pack", 4}));
 }
 
 TEST_F(UpdateTest, TheSplitterGivesTheSameFilesForEveryChunkSize) {
