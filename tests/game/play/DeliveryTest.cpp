@@ -137,4 +137,20 @@ TEST_F(Delivery, AServerThatListsAFolderAsAManifestGivesItsTypesAndWhatComesPack
       << "what was made ready on the device is still sound";
 }
 
+TEST_F(Delivery, AnAssetPackDamagedOnTheDeviceIsDeliveredAgainAndTheGameStarts) {
+  server.ServeFolder(folder / "server", "");
+  test::Game game({.dataFolder = folder / "data"});
+  const fs::path scene = engine::Get<engine::Host>().saveFolder / "packs/en/Scenes/Login.scene";
+  const std::string installed = test::ReadFile(folder / "data/en/Scenes/Login.scene");
+  const std::function<void()> damages[] = {
+      [&] { engine::ReplaceFile(scene, std::string(installed).replace(installed.size() / 2, 4, "\xAA\xBB\xCC\xDD")); },
+      [&] { fs::remove(scene); }};
+  for (const auto& damage : damages) {
+    damage();
+    game.Relaunch();
+    EXPECT_TRUE(test::ReadFile(scene) == installed);
+    game.EnterLevel(1);
+  }
+}
+
 }  // namespace
