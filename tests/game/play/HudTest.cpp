@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -168,8 +170,17 @@ TEST_F(Hud, TheDefeatListsWhatEachSkillDealtAsTheVictoryDoes) {
   EXPECT_EQ(TextAt("Defeat/Window/Body/Damage/Header/Total"), std::to_string(sum));
 }
 
-/// The damage numbers that appeared in a frame, as they read, from the figures drawn.
-std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
+/// A damage number as it appeared on screen.
+struct ShownNumber {
+  std::string text;
+  /// Pixels that its figures cover when they appear: the lower left corner and the upper right.
+  glm::vec2 low{std::numeric_limits<float>::max()};
+  glm::vec2 high{std::numeric_limits<float>::lowest()};
+  double time = 0;
+};
+
+/// The damage numbers that appeared in a frame, as they read and where they stand, from the figures drawn.
+std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
   struct Piece {
     char figure;
     glm::vec3 position;
@@ -182,40 +193,73 @@ std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
     const char figure = mesh.ends_with("minus") ? '-' : mesh.back();
     pieces.push_back({figure, world.Get<const ecs::LocalTransform>(entity).position});
   });
+  const engine::Camera& camera = *engine::Camera::Main();
+  const glm::mat4 view = camera.viewToWorld();
+  // A figure with its rim, as the camera faces it.
+  const glm::vec3 halfWidth = glm::vec3(view[0]) * 0.2f;
+  const glm::vec3 halfHeight = glm::vec3(view[1]) * 0.35f;
+  const auto cover = [&](ShownNumber& number, glm::vec3 position) {
+    for (const glm::vec3& corner : {position - halfWidth - halfHeight, position + halfWidth + halfHeight,
+                                   position - halfWidth + halfHeight, position + halfWidth - halfHeight}) {
+      const glm::vec2 pixel(camera.WorldToScreen(corner));
+      number.low = glm::min(number.low, pixel);
+      number.high = glm::max(number.high, pixel);
+    }
+  };
+
   // A number's figures follow its minus level with it, one step further each.
   constexpr float kStep = 0.44f;
-  std::vector<std::string> numbers;
+  std::vector<ShownNumber> numbers;
   for (const Piece& leading : pieces) {
     if (leading.figure != '-') continue;
-    std::string number = "-";
+    ShownNumber number{.text = "-", .time = engine::Time::now()};
+    cover(number, leading.position);
     for (bool found = true; found;) {
       found = false;
       for (const Piece& piece : pieces) {
         const float distance = glm::distance(piece.position, leading.position);
         if (piece.figure != '-' && std::abs(piece.position.y - leading.position.y) < 1e-3f &&
-            std::abs(distance - kStep * number.size()) < 1e-3f) {
-          number += piece.figure;
+            std::abs(distance - kStep * number.text.size()) < 1e-3f) {
+          number.text += piece.figure;
+          cover(number, piece.position);
           found = true;
           break;
         }
       }
     }
-    numbers.push_back(number);
+    numbers.push_back(std::move(number));
   }
   return numbers;
 }
 
+bool Overlap(const ShownNumber& a, const ShownNumber& b) {
+  return glm::all(glm::lessThan(a.low, b.high)) && glm::all(glm::lessThan(b.low, a.high));
+}
+
 TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
+  // The second level's horde, where one shot hits several neighbours and hits come quickly on one enemy.
+  PassHours(1);
+  EnterLevel(2);
   std::set<ecs::Entity> seen;
-  std::vector<std::string> numbers;
+  std::vector<ShownNumber> numbers;
   test::Bot bot(*this);
-  bot.Play(20, [&] {
-    for (std::string& number : NewNumbers(seen)) numbers.push_back(std::move(number));
+  bot.Play(30, [&] {
+    for (ShownNumber& number : NewNumbers(seen)) numbers.push_back(std::move(number));
     return false;
   });
-  ASSERT_GE(numbers.size(), 20u);
-  for (const std::string& number : numbers) {
-    EXPECT_TRUE(number.size() >= 2 && number[1] != '0') << "a minus and a figure without a leading zero: " << number;
+  ASSERT_GE(numbers.size(), 40u);
+  int overlaps = 0;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const ShownNumber& number = numbers[i];
+    EXPECT_TRUE(number.text.size() >= 2 && number.text[1] != '0')
+        << "a minus and a figure without a leading zero: " << number.text;
+    // Numbers that appear close together in time rise side by side, so they must not cover each other.
+    for (std::size_t j = i + 1; j < numbers.size() && numbers[j].time - number.time < 0.1; ++j) {
+      if (!Overlap(number, numbers[j])) continue;
+      ++overlaps;
+      ADD_FAILURE() << number.text << " and " << numbers[j].text << " cover each other at " << number.time << " s";
+      if (overlaps == 5) return;
+    }
   }
 }
 
