@@ -170,12 +170,11 @@ TEST_F(Hud, TheDefeatListsWhatEachSkillDealtAsTheVictoryDoes) {
   EXPECT_EQ(TextAt("Defeat/Window/Body/Damage/Header/Total"), std::to_string(sum));
 }
 
-/// A damage number as it appeared on screen.
+/// A damage number as it appeared.
 struct ShownNumber {
   std::string text;
-  /// Pixels that its figures cover when they appear: the lower left corner and the upper right.
-  glm::vec2 low{std::numeric_limits<float>::max()};
-  glm::vec2 high{std::numeric_limits<float>::lowest()};
+  /// Where its figures stand.
+  std::vector<glm::vec3> positions;
   double time = 0;
 };
 
@@ -193,27 +192,12 @@ std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
     const char figure = mesh.ends_with("minus") ? '-' : mesh.back();
     pieces.push_back({figure, world.Get<const ecs::LocalTransform>(entity).position});
   });
-  const engine::Camera& camera = *engine::Camera::Main();
-  const glm::mat4 view = camera.viewToWorld();
-  // A figure with its rim, as the camera faces it.
-  const glm::vec3 halfWidth = glm::vec3(view[0]) * 0.2f;
-  const glm::vec3 halfHeight = glm::vec3(view[1]) * 0.35f;
-  const auto cover = [&](ShownNumber& number, glm::vec3 position) {
-    for (const glm::vec3& corner : {position - halfWidth - halfHeight, position + halfWidth + halfHeight,
-                                   position - halfWidth + halfHeight, position + halfWidth - halfHeight}) {
-      const glm::vec2 pixel(camera.WorldToScreen(corner));
-      number.low = glm::min(number.low, pixel);
-      number.high = glm::max(number.high, pixel);
-    }
-  };
-
   // A number's figures follow its minus level with it, one step further each.
   constexpr float kStep = 0.44f;
   std::vector<ShownNumber> numbers;
   for (const Piece& leading : pieces) {
     if (leading.figure != '-') continue;
-    ShownNumber number{.text = "-", .time = engine::Time::now()};
-    cover(number, leading.position);
+    ShownNumber number{.text = "-", .positions = {leading.position}, .time = engine::Time::now()};
     for (bool found = true; found;) {
       found = false;
       for (const Piece& piece : pieces) {
@@ -221,7 +205,7 @@ std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
         if (piece.figure != '-' && std::abs(piece.position.y - leading.position.y) < 1e-3f &&
             std::abs(distance - kStep * number.text.size()) < 1e-3f) {
           number.text += piece.figure;
-          cover(number, piece.position);
+          number.positions.push_back(piece.position);
           found = true;
           break;
         }
@@ -232,8 +216,23 @@ std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
   return numbers;
 }
 
-bool Overlap(const ShownNumber& a, const ShownNumber& b) {
-  return glm::all(glm::lessThan(a.low, b.high)) && glm::all(glm::lessThan(b.low, a.high));
+/// The pixels that a number's figures cover on screen now: the lower left corner and the upper right.
+engine::Rect PixelsOf(const ShownNumber& number) {
+  const engine::Camera& camera = *engine::Camera::Main();
+  const glm::mat4 view = camera.viewToWorld();
+  // A figure with its rim, as the camera faces it.
+  const glm::vec3 halfWidth = glm::vec3(view[0]) * 0.2f;
+  const glm::vec3 halfHeight = glm::vec3(view[1]) * 0.35f;
+  engine::Rect pixels{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  for (const glm::vec3& position : number.positions) {
+    for (const glm::vec3& corner : {position - halfWidth - halfHeight, position + halfWidth + halfHeight,
+                                    position - halfWidth + halfHeight, position + halfWidth - halfHeight}) {
+      const glm::vec2 pixel(camera.WorldToScreen(corner));
+      pixels.min = glm::min(pixels.min, pixel);
+      pixels.max = glm::max(pixels.max, pixel);
+    }
+  }
+  return pixels;
 }
 
 TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
@@ -241,26 +240,28 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
   PassHours(1);
   EnterLevel(2);
   std::set<ecs::Entity> seen;
-  std::vector<ShownNumber> numbers;
-  test::Bot bot(*this);
-  bot.Play(30, [&] {
-    for (ShownNumber& number : NewNumbers(seen)) numbers.push_back(std::move(number));
-    return false;
-  });
-  ASSERT_GE(numbers.size(), 40u);
+  // Numbers that appeared within a tenth of a second have risen about as far, so they rise side by side.
+  constexpr double kTogether = 0.1;
+  std::vector<ShownNumber> recent;
+  int count = 0;
   int overlaps = 0;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    const ShownNumber& number = numbers[i];
-    EXPECT_TRUE(number.text.size() >= 2 && number.text[1] != '0')
-        << "a minus and a figure without a leading zero: " << number.text;
-    // Numbers that appear close together in time rise side by side, so they must not cover each other.
-    for (std::size_t j = i + 1; j < numbers.size() && numbers[j].time - number.time < 0.1; ++j) {
-      if (!Overlap(number, numbers[j])) continue;
-      ++overlaps;
-      ADD_FAILURE() << number.text << " and " << numbers[j].text << " cover each other at " << number.time << " s";
-      if (overlaps == 5) return;
+  test::Bot(*this).Play(30, [&] {
+    std::erase_if(recent, [](const ShownNumber& number) { return engine::Time::now() - number.time >= kTogether; });
+    for (ShownNumber& number : NewNumbers(seen)) {
+      ++count;
+      EXPECT_TRUE(number.text.size() >= 2 && number.text[1] != '0')
+          << "a minus and a figure without a leading zero: " << number.text;
+      const engine::Rect pixels = PixelsOf(number);
+      for (const ShownNumber& other : recent) {
+        if (PixelsOf(other).Intersection(pixels).empty()) continue;
+        ADD_FAILURE() << number.text << " covers " << other.text << " at " << number.time << " s";
+        ++overlaps;
+      }
+      recent.push_back(std::move(number));
     }
-  }
+    return overlaps >= 5;
+  });
+  EXPECT_GE(count, 40);
 }
 
 }  // namespace
