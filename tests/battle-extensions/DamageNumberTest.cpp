@@ -112,6 +112,42 @@ TEST_F(DamageNumbers, AChangeWithoutLossShowsTheLeadingPieceAlone) {
   EXPECT_EQ(pieces[0].first, kLeading);
 }
 
+TEST_F(DamageNumbers, NumbersShownTogetherMoveAsideOrUpUntilTheyCoverNoOtherAndKeepTheirPlaceAWhile) {
+  auto& settings = world.Get<MiniEntityDamageNumComponent>(world.SingletonEntity<MiniEntityDamageNumComponent>());
+  settings.numHeight = 0.8f;
+  settings.holdTime = 0.3f;
+  const glm::vec3 leading = position(target) + glm::vec3(0, 2, 0);
+  const auto leadingPieces = [&] {
+    std::vector<glm::vec3> found;
+    for (const auto& [value, transform] : Pieces()) {
+      if (value == kLeading) found.push_back(transform.position - leading);
+    }
+    std::ranges::sort(found, [](glm::vec3 a, glm::vec3 b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+    return found;
+  };
+
+  // Each "-7" is two pieces wide, a metre at this spacing. The hits come a frame apart.
+  for (int hit = 0; hit < 4; ++hit) {
+    Hurt(target, {.layerMask = 1, .value = 7});
+    Step();
+  }
+  Step();
+  const auto together = leadingPieces();
+  ASSERT_EQ(together.size(), 4u);
+  const glm::vec3 places[] = {{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0.8f, 0}};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(glm::distance(together[i], places[i]), 0, 1e-4f) << i;
+
+  // Until the hold has passed, a new number still keeps off them; then it takes the hit's own place again.
+  StepSeconds(0.1f);
+  Hurt(target, {.layerMask = 1, .value = 7});
+  ASSERT_TRUE(StepUntil([&] { return leadingPieces().size() == 5; }, 10));
+  EXPECT_NEAR(glm::distance(leadingPieces().back(), glm::vec3(1, 0.8f, 0)), 0, 1e-4f);
+  StepSeconds(0.4f);
+  Hurt(target, {.layerMask = 1, .value = 7});
+  ASSERT_TRUE(StepUntil([&] { return leadingPieces().size() == 6; }, 10));
+  EXPECT_EQ(std::ranges::count(leadingPieces(), glm::vec3(0)), 2);
+}
+
 TEST_F(DamageNumbers, ANumberStraightAboveTheCameraRunsAlongTheCamerasRight) {
   const ecs::Entity above = SpawnEnemy({0, 0, 0}, R"(MiniParticalDamageShowComponent: Hurt,
       EffectTargetAuthoring: {hp: 50, reactions: [{layerMask: 1, messageName: Hurt}]})");

@@ -76,7 +76,9 @@ void MiniParticalDamageShowComponent::Describe(engine::Type<MiniParticalDamageSh
 
 void MiniEntityDamageNumComponent::Describe(engine::Type<MiniEntityDamageNumComponent>& type) {
   type.Field("offset", &MiniEntityDamageNumComponent::offset)
-      .Field("numDistance", &MiniEntityDamageNumComponent::numDistance);
+      .Field("numDistance", &MiniEntityDamageNumComponent::numDistance)
+      .Field("numHeight", &MiniEntityDamageNumComponent::numHeight)
+      .Field("holdTime", &MiniEntityDamageNumComponent::holdTime);
 }
 
 void MiniEntityDamageNumPrefabRences::Describe(engine::Type<MiniEntityDamageNumPrefabRences>& type) {

@@ -24,6 +24,10 @@ struct MiniEntityDamageNumComponent {
   glm::vec3 offset;
   /// From one digit to the next.
   float numDistance = 0;
+  /// The height of a number with room to spare: a number that would cover another moves up in steps of it.
+  float numHeight = 0;
+  /// How long a number keeps its place against the numbers after it; 0 lets numbers cover each other.
+  float holdTime = 0;
 };
 
 /// The digit templates: the first ten by digit, and then the leading piece of every number as the last.

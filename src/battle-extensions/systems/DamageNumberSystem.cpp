@@ -1,5 +1,8 @@
 #include "battle-extensions/systems/DamageNumberSystem.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "character/components/MainCamera.h"
@@ -13,18 +16,80 @@ namespace {
 
 using Table = ecs::Buffer<MiniEntityDamageNumPrefabRences>;
 using Piece = MiniEntityDamageSystem::MiniDamageNumData;
+using Held = MiniEntityDamageSystem::Held;
+
+/// The places tried for a number that would cover another, nearest first: whole number widths sideways and whole
+/// heights up. Sideways comes first, as the numbers before it rise and would run into one put above them.
+constexpr std::array<glm::ivec2, 16> kPlaces{{{0, 0},
+                                              {1, 0},
+                                              {-1, 0},
+                                              {0, 1},
+                                              {1, 1},
+                                              {-1, 1},
+                                              {2, 0},
+                                              {-2, 0},
+                                              {0, 2},
+                                              {2, 1},
+                                              {-2, 1},
+                                              {1, 2},
+                                              {-1, 2},
+                                              {2, 2},
+                                              {-2, 2},
+                                              {0, 3}}};
 
 /// What the record-making job needs of the frame.
 struct CreateNumAndSetPositionJobChunk {
+  /// The side vector of a number at that position.
+  glm::vec3 SideAt(glm::vec3 position) const {
+    const glm::vec3 view = position - camera.position;
+    // Straight above or below the camera the row has no horizontal direction of its own, so it takes the camera's.
+    return engine::NormalizeSafe(glm::vec3(view.z, 0, -view.x), cameraRight);
+  }
+
+  /// The area that a number of `pieces` at that position covers as the camera sees it, if it is ahead of the camera.
+  std::optional<engine::Rect> AreaAt(glm::vec3 position, glm::vec3 side, int pieces) const {
+    const auto project = [&](glm::vec3 point) -> std::optional<glm::vec2> {
+      const glm::vec3 view = point - camera.position;
+      const float depth = glm::dot(view, camera.rotation * engine::kForward);
+      if (depth < 0.01f) return std::nullopt;
+      return glm::vec2(glm::dot(view, cameraRight), glm::dot(view, camera.rotation * engine::kUp)) / depth;
+    };
+    const auto first = project(position);
+    const auto last = project(position + side * (static_cast<float>(pieces - 1) * settings.numDistance));
+    if (!first || !last) return std::nullopt;
+    const float depth = glm::dot(position - camera.position, camera.rotation * engine::kForward);
+    const glm::vec2 half = glm::vec2(settings.numDistance, settings.numHeight) * 0.5f / depth;
+    return engine::Rect{glm::min(*first, *last) - half, glm::max(*first, *last) + half};
+  }
+
+  /// Moves a number off the numbers that keep their place, and has it keep its own.
+  glm::vec3 Place(glm::vec3 position, int pieces, std::vector<Held>& held) const {
+    if (settings.holdTime <= 0) return position;
+    const glm::vec3 side = SideAt(position);
+    const glm::vec3 across = side * (static_cast<float>(pieces) * settings.numDistance);
+    const glm::vec3 rise = engine::NormalizeSafe(up, engine::kUp) * settings.numHeight;
+    for (const glm::ivec2& place : kPlaces) {
+      const glm::vec3 tried = position + across * static_cast<float>(place.x) + rise * static_cast<float>(place.y);
+      const std::optional<engine::Rect> area = AreaAt(tried, side, pieces);
+      if (!area) return position;
+      const bool isFree =
+          std::ranges::none_of(held, [&](const Held& other) { return !area->Intersection(other.area).empty(); });
+      if (!isFree) continue;
+      held.push_back(
+          {.position = tried, .side = side, .pieces = pieces, .until = now + settings.holdTime, .area = *area});
+      return tried;
+    }
+    // A crowd with no room left shows the number where it falls.
+    return position;
+  }
+
   /// Appends the pieces of one number, leading piece first.
-  void Append(glm::vec3 hitPosition, int damage, std::vector<Piece>& pieces) const {
+  void Append(glm::vec3 hitPosition, int damage, std::vector<Piece>& pieces, std::vector<Held>& held) const {
     const int number = -damage;
     const std::string digits = number > 0 ? std::to_string(number) : std::string();
-    const glm::vec3 position = hitPosition + settings.offset;
-    const glm::vec3 view = position - cameraPosition;
-    const glm::quat facing = engine::LookRotationSafe(engine::NormalizeSafe(view), up);
-    // Straight above or below the camera the row has no horizontal direction of its own, so it takes the camera's.
-    const glm::vec3 side = engine::NormalizeSafe(glm::vec3(view.z, 0, -view.x), cameraRight);
+    const glm::vec3 position = Place(hitPosition + settings.offset, static_cast<int>(digits.size()) + 1, held);
+    const glm::quat facing = engine::LookRotationSafe(engine::NormalizeSafe(position - camera.position), up);
+    const glm::vec3 side = SideAt(position);
     pieces.push_back({.numWeiIndex = lastIndex,
                       .position = position,
                       .targetRot = facing,
@@ -40,7 +105,8 @@ struct CreateNumAndSetPositionJobChunk {
   /// Takes the named hit messages with their damage out of the buffers. A message taken goes with all its parameters,
   /// since nothing else would ever clear them from a target that lives long.
   void Execute(const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
-               ecs::Buffer<MessageParameter>* parameters, glm::vec3 position, std::vector<Piece>& pieces) const {
+               ecs::Buffer<MessageParameter>* parameters, glm::vec3 position, std::vector<Piece>& pieces,
+               std::vector<Held>& held) const {
     if (!parameters) return;
     std::erase_if(messages, [&](const Message& message) {
       if (message.name != marked.messageName) return false;
@@ -48,7 +114,7 @@ struct CreateNumAndSetPositionJobChunk {
       bool isTaken = false;
       for (const MessageParameter& parameter : *parameters) {
         if (!isOfMessage(parameter) || parameter.id != static_cast<int>(EffectAttributeID::Damage)) continue;
-        Append(position, parameter.value, pieces);
+        Append(position, parameter.value, pieces, held);
         isTaken = true;
       }
       if (isTaken) std::erase_if(*parameters, isOfMessage);
@@ -58,9 +124,10 @@ struct CreateNumAndSetPositionJobChunk {
 
   const MiniEntityDamageNumComponent& settings;
   int lastIndex;
-  glm::vec3 cameraPosition;
+  engine::Pose camera;
   glm::vec3 cameraRight;
   glm::vec3 up;
+  double now;
 };
 
 /// Makes the entities of each number whose templates have all loaded, and keeps the others for a later frame.
@@ -107,7 +174,10 @@ MiniEntityDamageSystem::MiniEntityDamageSystem() { Require<MiniEntityDamageNumCo
 
 void MiniEntityDamageSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
-  if (runStart_.HasBegun(world)) pending_.clear();
+  if (runStart_.HasBegun(world)) {
+    pending_.clear();
+    held_.clear();
+  }
   const ecs::Entity tableEntity = world.SingletonEntity<MiniEntityDamageNumComponent>();
   const Table* table = world.Find<const MiniEntityDamageNumPrefabRences>(tableEntity);
   if (!table || table->empty()) return;
@@ -117,11 +187,19 @@ void MiniEntityDamageSystem::OnUpdate(ecs::Context& context) {
 
   // Chunk after chunk, as every entity appends to the one list.
   const CreateNumAndSetPositionJobChunk job{world.Get<const MiniEntityDamageNumComponent>(tableEntity),
-                                            static_cast<int>(table->size()) - 1, camera.position,
-                                            camera.rotation * engine::kRight, -gravity};
+                                            static_cast<int>(table->size()) - 1,
+                                            camera,
+                                            camera.rotation * engine::kRight,
+                                            -gravity,
+                                            context.elapsedTime};
+  // The camera follows the hero, so the numbers that keep their place are seen anew each frame.
+  std::erase_if(held_, [&](const Held& held) { return held.until <= context.elapsedTime; });
+  for (Held& held : held_) {
+    held.area = job.AreaAt(held.position, held.side, held.pieces).value_or(engine::Rect());
+  }
   marked_.ForEach([&](const MiniParticalDamageShowComponent& marked, ecs::Buffer<Message>& messages,
                       ecs::Buffer<MessageParameter>* parameters, const ecs::LocalTransform& transform) {
-    job.Execute(marked, messages, parameters, transform.position, pending_);
+    job.Execute(marked, messages, parameters, transform.position, pending_, held_);
   });
 
   CheckAndCreateNum(pending_, *table, engine::Get<PrefabLoader>(), context.DeferredCommands());

@@ -4,6 +4,7 @@
 
 #include "battle-extensions/components/DamageNumbers.h"
 #include "battle-extensions/systems/RunStart.h"
+#include "engine/core/Math.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/Transforms.h"
 #include "presentation/components/Message.h"
@@ -25,6 +26,17 @@ class MiniEntityDamageSystem final : public ecs::System {
     int targetWei = 0;
   };
 
+  /// A number that keeps its place against the numbers after it.
+  struct Held {
+    /// Of its leading piece.
+    glm::vec3 position;
+    glm::vec3 side;
+    int pieces = 0;
+    double until = 0;
+    /// What it covers as the camera of this frame sees it: in the view plane, a metre ahead. Empty behind the camera.
+    engine::Rect area;
+  };
+
   MiniEntityDamageSystem();
   void OnUpdate(ecs::Context& context) override;
 
@@ -32,6 +44,7 @@ class MiniEntityDamageSystem final : public ecs::System {
   RunStart runStart_;
   ecs::Query<MiniParticalDamageShowComponent, Message, ecs::LocalTransform> marked_;
   std::vector<MiniDamageNumData> pending_;
+  std::vector<Held> held_;
 };
 
 }  // namespace Kestrova

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -168,8 +170,16 @@ TEST_F(Hud, TheDefeatListsWhatEachSkillDealtAsTheVictoryDoes) {
   EXPECT_EQ(TextAt("Defeat/Window/Body/Damage/Header/Total"), std::to_string(sum));
 }
 
-/// The damage numbers that appeared in a frame, as they read, from the figures drawn.
-std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
+/// A damage number as it appeared.
+struct ShownNumber {
+  std::string text;
+  /// Where its figures stand.
+  std::vector<glm::vec3> positions;
+  double time = 0;
+};
+
+/// The damage numbers that appeared in a frame, as they read and where they stand, from the figures drawn.
+std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
   struct Piece {
     char figure;
     glm::vec3 position;
@@ -184,39 +194,74 @@ std::vector<std::string> NewNumbers(std::set<ecs::Entity>& seen) {
   });
   // A number's figures follow its minus level with it, one step further each.
   constexpr float kStep = 0.44f;
-  std::vector<std::string> numbers;
+  std::vector<ShownNumber> numbers;
   for (const Piece& leading : pieces) {
     if (leading.figure != '-') continue;
-    std::string number = "-";
+    ShownNumber number{.text = "-", .positions = {leading.position}, .time = engine::Time::now()};
     for (bool found = true; found;) {
       found = false;
       for (const Piece& piece : pieces) {
         const float distance = glm::distance(piece.position, leading.position);
         if (piece.figure != '-' && std::abs(piece.position.y - leading.position.y) < 1e-3f &&
-            std::abs(distance - kStep * number.size()) < 1e-3f) {
-          number += piece.figure;
+            std::abs(distance - kStep * number.text.size()) < 1e-3f) {
+          number.text += piece.figure;
+          number.positions.push_back(piece.position);
           found = true;
           break;
         }
       }
     }
-    numbers.push_back(number);
+    numbers.push_back(std::move(number));
   }
   return numbers;
 }
 
-TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
-  std::set<ecs::Entity> seen;
-  std::vector<std::string> numbers;
-  test::Bot bot(*this);
-  bot.Play(20, [&] {
-    for (std::string& number : NewNumbers(seen)) numbers.push_back(std::move(number));
-    return false;
-  });
-  ASSERT_GE(numbers.size(), 20u);
-  for (const std::string& number : numbers) {
-    EXPECT_TRUE(number.size() >= 2 && number[1] != '0') << "a minus and a figure without a leading zero: " << number;
+/// The pixels that a number's figures cover on screen now: the lower left corner and the upper right.
+engine::Rect PixelsOf(const ShownNumber& number) {
+  const engine::Camera& camera = *engine::Camera::Main();
+  const glm::mat4 view = camera.viewToWorld();
+  // A figure with its rim, as the camera faces it.
+  const glm::vec3 halfWidth = glm::vec3(view[0]) * 0.2f;
+  const glm::vec3 halfHeight = glm::vec3(view[1]) * 0.35f;
+  engine::Rect pixels{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  for (const glm::vec3& position : number.positions) {
+    for (const glm::vec3& corner : {position - halfWidth - halfHeight, position + halfWidth + halfHeight,
+                                    position - halfWidth + halfHeight, position + halfWidth - halfHeight}) {
+      const glm::vec2 pixel(camera.WorldToScreen(corner));
+      pixels.min = glm::min(pixels.min, pixel);
+      pixels.max = glm::max(pixels.max, pixel);
+    }
   }
+  return pixels;
+}
+
+TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
+  // The second level's horde, where one shot hits several neighbours and hits come quickly on one enemy.
+  PassHours(1);
+  EnterLevel(2);
+  std::set<ecs::Entity> seen;
+  // Numbers that appeared within a tenth of a second have risen about as far, so they rise side by side.
+  constexpr double kTogether = 0.1;
+  std::vector<ShownNumber> recent;
+  int count = 0;
+  int overlaps = 0;
+  test::Bot(*this).Play(30, [&] {
+    std::erase_if(recent, [](const ShownNumber& number) { return engine::Time::now() - number.time >= kTogether; });
+    for (ShownNumber& number : NewNumbers(seen)) {
+      ++count;
+      EXPECT_TRUE(number.text.size() >= 2 && number.text[1] != '0')
+          << "a minus and a figure without a leading zero: " << number.text;
+      const engine::Rect pixels = PixelsOf(number);
+      for (const ShownNumber& other : recent) {
+        if (PixelsOf(other).Intersection(pixels).empty()) continue;
+        ADD_FAILURE() << number.text << " covers " << other.text << " at " << number.time << " s";
+        ++overlaps;
+      }
+      recent.push_back(std::move(number));
+    }
+    return overlaps >= 5;
+  });
+  EXPECT_GE(count, 40);
 }
 
 }  // namespace
