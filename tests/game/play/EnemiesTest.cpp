@@ -154,7 +154,7 @@ TEST(Hordes, TheCommonestEnemyOfEachLevelWearsColoursOfItsOwn) {
 }
 
 // The guide's second wave brings pouncers: each rides its own shot at the hero far faster than it creeps, and one
-// that her arrows throw up hangs at the top of its flight before it drops.
+// that her arrows throw up hangs off the ground at the top of its flight before it drops.
 TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
   test::Game game;
   struct Track {
@@ -177,7 +177,10 @@ TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
           if (!isNew && frame > 0) {
             const glm::vec2 step(pose.position.x - track.last.x, pose.position.z - track.last.z);
             track.fastest = std::max(track.fastest, glm::length(step) / frame);
-            const bool isHanging = pose.position.y > 0.5f && std::abs(pose.position.y - track.last.y) < 0.01f;
+            // Off the shrine, whose steps and ramp hold one up as well, the glade is flat.
+            const bool isOnShrine = std::abs(pose.position.x) < 6 && pose.position.z > 2;
+            const bool isHanging =
+                !isOnShrine && pose.position.y > 0.06f && std::abs(pose.position.y - track.last.y) < 0.005f;
             track.heldSeconds = isHanging ? track.heldSeconds + frame : 0;
             track.longestHeld = std::max(track.longestHeld, track.heldSeconds);
           }
