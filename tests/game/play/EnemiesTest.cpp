@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/EffectTarget.h"
 #include "combat/components/PrefabLoader.h"
+#include "engine/core/Time.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
 #include "engine/render/Camera.h"
@@ -149,6 +151,55 @@ TEST(Hordes, TheCommonestEnemyOfEachLevelWearsColoursOfItsOwn) {
     commonest.insert(most->first);
   }
   EXPECT_EQ(commonest.size(), 3u) << testing::PrintToString(commonest);
+}
+
+// The guide's second wave brings pouncers: each rides its own shot at the hero far faster than it creeps, and one
+// that her arrows throw up hangs off the ground at the top of its flight before it drops.
+TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
+  test::Game game;
+  struct Track {
+    glm::vec3 last;
+    double lastTime = 0;
+    float fastest = 0;
+    float heldSeconds = 0;
+    float longestHeld = 0;
+  };
+  std::map<ecs::Entity, Track> pouncers;
+  const auto each = [&] {
+    const double now = engine::Time::now();
+    ecs::Query<EffectTarget, Nerq::RenderSharedData, ecs::LocalTransform>().ForEach(
+        [&](ecs::Entity enemy, const EffectTarget&, const Nerq::RenderSharedData& look,
+            const ecs::LocalTransform& pose) {
+          if (look.mesh->name() != "enemies/meshes/pouncer") return;
+          const auto [it, isNew] = pouncers.try_emplace(enemy, Track{pose.position, now});
+          Track& track = it->second;
+          const auto frame = static_cast<float>(now - track.lastTime);
+          if (!isNew && frame > 0) {
+            const glm::vec2 step(pose.position.x - track.last.x, pose.position.z - track.last.z);
+            track.fastest = std::max(track.fastest, glm::length(step) / frame);
+            // Off the shrine, whose steps and ramp hold one up as well, the glade is flat.
+            const bool isOnShrine = std::abs(pose.position.x) < 6 && pose.position.z > 2;
+            const bool isHanging =
+                !isOnShrine && pose.position.y > 0.06f && std::abs(pose.position.y - track.last.y) < 0.005f;
+            track.heldSeconds = isHanging ? track.heldSeconds + frame : 0;
+            track.longestHeld = std::max(track.longestHeld, track.heldSeconds);
+          }
+          track.last = pose.position;
+          track.lastTime = now;
+        });
+  };
+  const auto seen = [&](auto&& what) {
+    return std::ranges::any_of(pouncers, [&](const auto& p) { return what(p.second); });
+  };
+  const auto leapt = [](const Track& track) { return track.fastest > 7; };
+  const auto hung = [](const Track& track) { return track.longestHeld > 0.3f; };
+  test::Bot(game).Play(300, [&] {
+    each();
+    return seen(leapt) && seen(hung);
+  });
+  ASSERT_FALSE(pouncers.empty());
+  EXPECT_TRUE(seen(leapt)) << "none rode its shot";
+  EXPECT_TRUE(seen(hung)) << "none hung in the air";
 }
 
 }  // namespace
