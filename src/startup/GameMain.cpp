@@ -8,6 +8,7 @@
 #include "startup/GameLevelData.h"
 #include "startup/configuration/GameConstantManager.h"
 #include "startup/loading/GameAssetManager.h"
+#include "startup/lobby/LevelValues.h"
 #include "startup/unpacking/AssetUnzipper.h"
 
 namespace Kestrova {
@@ -27,7 +28,16 @@ GameAssetManager::Sources ConfiguredSources() {
 engine::Task StartGuideLevel(std::uint32_t userID, const std::string& sceneName) {
   GameMain::IncrementSceneTimes(sceneName);
   if (auto* analytics = IAnalyticsEx::Find()) analytics->StartLevel(sceneName);
-  engine::Task apply = IUserData::instance()->ApplyLevel(userID, kGuideLevelID, 0, {});
+  IUserData& service = *IUserData::instance();
+  // A new player's first hero and gear are handed out when they are first asked for, which the lobby does before any
+  // run; the guide asks too, so that she brings her gear's figures into it. Its skills stay those that the level was
+  // made to teach with: her first cards are not hers until the lobby asks for them.
+  engine::Task roles = service.QueryRoles(userID, [](const IUserData::Roles&) {});
+  co_await std::move(roles);
+  engine::Task apply = service.ApplyLevel(userID, kGuideLevelID, 0, [](IUserData::LevelProperty property) {
+    property.value.skills.reset();
+    ShareLevelValues(property);
+  });
   co_await std::move(apply);
   IRewardData::instance() = std::make_shared<GameRewardData>(userID);
 }

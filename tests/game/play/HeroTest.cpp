@@ -245,5 +245,28 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EXPECT_FALSE(Find("Bag/Smithy/Red"));
 }
 
+TEST_F(Heroes, TheGuideAndItsResumedRunStartHerOnThePagesHealth) {
+  Await("the hero's bar", [&] { return Find("HeroBar/Number") != nullptr; });
+  Step(5);
+  // A new account plays the guide before it has seen the lobby; her level-1 hood is worn there too.
+  EXPECT_EQ(TextAt("HeroBar/Number"), "105") << "the guide starts her with her gear";
+  ClearStage("play1");
+  Await("the second stage", [&] { return IsAt("play2"); });
+  Relaunch();
+  AwaitScene("Login");
+  TakeRewards();
+  StepSeconds(1);
+  Open("HeroTab");
+  EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "105");
+
+  Open("LevelsTab");
+  Open("Continue");
+  Tap("Choices/GoOn");
+  AwaitScene("Level1");
+  Step(5);
+  EXPECT_TRUE(IsAt("play2")) << "the guide's run goes on where it was left";
+  EXPECT_EQ(TextAt("HeroBar/Number"), "105") << "and on the page's health";
+}
+
 }  // namespace
 }  // namespace Kestrova
