@@ -32,7 +32,7 @@ TEST_F(SlotsHud, TakesASpinOnlyOnceThePreviousOneHasPlayed) {
   arena.Step();
   EXPECT_THAT(TakeEvents(), Contains("taken"));
   EXPECT_EQ(machine->levelUpCha.size(), 1u);
-  EXPECT_THAT(test::TakeErrors("摇出来的技能"), ElementsAre(HasSubstr("Shot2"), HasSubstr("Shot2")));
+  EXPECT_THAT(test::TakeInfo("摇出来的技能"), ElementsAre(HasSubstr("Shot2"), HasSubstr("Shot2")));
 }
 
 TEST_F(SlotsHud, LightsGoldAlwaysLevelsOnlyWhenWonAndSevensOnlyAllThree) {

@@ -48,9 +48,7 @@ class Slots : public test::SlotMachine {
   bool isChoiceOn() { return arena.world.IsOn<LevelSkill>(hero); }
 
   /// The spin's log line.
-  void ExpectDrawn(std::string_view name) {
-    EXPECT_THAT(test::TakeErrors("摇出来的技能"), ElementsAre(HasSubstr(name)));
-  }
+  void ExpectDrawn(std::string_view name) { EXPECT_THAT(test::TakeInfo("摇出来的技能"), ElementsAre(HasSubstr(name))); }
 };
 
 MATCHER_P4(IsCard, index, originIndex, activeIndex, damageScale, "") {

@@ -107,7 +107,7 @@ TEST_F(Lobby, TheDefaultRoleAndCardsNameSkillsThatTheHeroHas) {
   AwaitScene("Level1");
   Step(5);
   const std::size_t named = engine::Global<LevelPlayerShared>().activeSkills.size();
-  EXPECT_EQ(named, 2 + cards.size());
+  EXPECT_EQ(named, 2 + cards.size() + 1) << "the role's two, the cards' and the default charm's super weapon";
   EXPECT_EQ(world().Get<const SkillActiveIndex>(hero()).size(), named);
 }
 
