@@ -22,6 +22,9 @@ struct Importers {
   using Pass = std::function<void(const std::string& archive, std::vector<engine::Node>& assets)>;
   /// Looks over a loaded asset for mistakes that the game would only meet in play.
   using Check = std::function<void(const engine::Asset& asset, const engine::Node& written)>;
+  /// Once every asset has been checked, judges what only several of them together show, as checks noted it, and gives
+  /// each mistake as the text of a `ContentError`.
+  using Review = std::function<std::vector<std::string>()>;
 
   /// By extension, with its dot. Such a file is the asset `{type: <this type>, file: <its path>}`.
   std::map<std::string, std::string> fileTypes;
@@ -29,6 +32,7 @@ struct Importers {
   std::map<std::string, Importer> byType;
   std::vector<Pass> passes;
   std::vector<Check> checks;
+  std::vector<Review> reviews;
 };
 
 }  // namespace packer

@@ -44,6 +44,9 @@ class Packer {
     }
     for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
     for (const auto& [space, at] : asked_) Attempt([&] { CheckOffered(space, at); });
+    for (const auto& review : engine::Global<Importers>().reviews) {
+      for (std::string& failure : review()) result_.failures.insert(std::move(failure));
+    }
     return std::move(result_);
   }
 

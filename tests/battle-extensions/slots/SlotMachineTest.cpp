@@ -304,3 +304,30 @@ TEST_F(Slots, AFlightThatTakesNoTimeEndsAtOnceEvenWhileTheClockStands) {
 
 }  // namespace
 }  // namespace Kestrova
+
+namespace Kestrova {
+namespace {
+
+TEST_F(Slots, APrizeThatNamesNoSkillIsAMistakeOfItsLine) {
+  const struct {
+    const char* skills;
+    const char* missing;
+  } cases[] = {{"{Comet: {}}", "Comet"},
+               {"{Shot1: {finally1: Comet}}", "Comet"},
+               {"{Shot1: {finally1: Shot2, finally2: Ray}}", "Ray"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skills);
+    const std::string hero = fmt::format(
+        "BulletAuthoring: {{targets: {{self: {{}}}}, bullets: {{}}}}, SkillAuthoring: {{skills: {{Shot1: {{}}, Shot2: "
+        "{{}}}}}},\n"
+        "    Mini_SlotSkillAuthoring: {{skills: {}}}",
+        c.skills);
+    EXPECT_THAT(
+        [&] { arena.Spawn(hero); },
+        testing::ThrowsMessage<engine::Error>(testing::AllOf(
+            testing::HasSubstr(":2:"), testing::HasSubstr(fmt::format("there is no skill \"{}\"", c.missing)))));
+  }
+}
+
+}  // namespace
+}  // namespace Kestrova

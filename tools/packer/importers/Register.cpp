@@ -8,6 +8,7 @@
 #include "tools/packer/importers/Fonts.h"
 #include "tools/packer/importers/Pictures.h"
 #include "tools/packer/importers/Shaders.h"
+#include "tools/packer/importers/Springboards.h"
 
 namespace packer {
 
@@ -21,6 +22,8 @@ void RegisterImporters(engine::Engine&) {
   importers.byType["AnimatedMesh"] = ImportAnimatedMesh;
   importers.passes.push_back(PackAtlases);
   importers.checks.push_back(CheckAnimations);
+  importers.checks.push_back(CheckSpringboards);
+  importers.reviews.push_back(ReviewSpringboards);
 }
 
 }  // namespace packer
