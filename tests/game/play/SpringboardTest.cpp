@@ -75,9 +75,17 @@ TEST_F(Springboards, ALitOneRunsHerWeaponWhichLiftsHerAndBringsHerDownAgain) {
   EXPECT_EQ(Boards().size(), laid) << "a used springboard comes back elsewhere";
 }
 
-TEST_F(Springboards, TheGuidePointsAtTheNearestSuperWeaponsOneOnTheFirstRunOnly) {
-  Await("the springboards", [&] { return Boards().size() == 2 && WeaponMarker(); });
-  StepSeconds(0.5f);
+TEST_F(Springboards, TheFirstOneToLightUpPointsOutTheNearestForTheRestOfTheRunAndOnlyOnce) {
+  Await("the springboards", [&] { return Boards().size() == 2; });
+  StepSeconds(1);
+  EXPECT_FALSE(WeaponMarker()) << "the guide level's hero has no charm yet, so no springboard lights up";
+
+  EnterLevel(2);
+  test::Bot bot(*this);
+  bot.Play(120, [&] { return GlowingBoard() != nullptr; });
+  ASSERT_TRUE(GlowingBoard());
+  StepSeconds(0.2f);
+  ASSERT_TRUE(WeaponMarker());
   const auto nearest = std::ranges::min(
       Boards(), {}, [&](SceneObject* board) { return glm::distance(board->transform().position(), HeroAt()); });
   const glm::vec3 above = nearest->transform().position() + glm::vec3(0, 1.6f, 0);
@@ -85,8 +93,9 @@ TEST_F(Springboards, TheGuidePointsAtTheNearestSuperWeaponsOneOnTheFirstRunOnly)
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt("MINI_GUIDE_SUPERWEAPON", 0), 1);
 
   EnterLevel(2);
-  Await("the springboards", [&] { return Boards().size() == 2; });
-  StepSeconds(1);
+  test::Bot(*this).Play(120, [&] { return GlowingBoard() != nullptr; });
+  ASSERT_TRUE(GlowingBoard());
+  StepSeconds(0.2f);
   EXPECT_FALSE(WeaponMarker()) << "the guide has been seen on this device";
 }
 
