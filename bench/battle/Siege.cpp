@@ -70,7 +70,10 @@ void Siege::LayBoards() {
   const int boards = ecs::Query<Mini_SuperWeaponSpringBoardComponent>().Count();
   const bool isWeaponOn = !world_.Get<const ecs::Buffer<Mini_SwitchBulletLayerMaskTimerBuffer>>(game_.hero()).empty();
   if (boards == 0) Place(kBoard, hero + glm::vec3(4, 0, 0) - hero.y * engine::kUp);
-  if (boards < 2 && !isWeaponOn) Place(kBoard, hero - hero.y * engine::kUp);
+  if (boards < 2 && !isWeaponOn) {
+    Place(kBoard, hero - hero.y * engine::kUp);
+    ++boards_;
+  }
 }
 
 // The reels are asked for a spin again before the last has played, so one is always waiting.
@@ -79,6 +82,7 @@ void Siege::Spin() {
   MiniUISlotsInstance* slots = MiniUISlotsInstance::instance().get();
   Require(slots != nullptr, "the HUD has a slot machine");
   slots->SetSkillActive(true);
+  ++spins_;
 }
 
 void Siege::LevelGround() {
@@ -158,6 +162,8 @@ void Siege::CheckResult() const {
     Require(!ecs::Query<MiniEntityDamageTargetComponent>().IsEmpty(), "the hits show their damage");
   }
   Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
+  Require(boards_ > 0, "she runs her weapon from a springboard");
+  Require(std::ssize(MiniUISlotsInstance::instance()->levelUpCha) < spins_ - 1, "the slot machine spins");
 }
 
 }  // namespace bench

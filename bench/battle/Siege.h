@@ -43,6 +43,8 @@ class Siege {
   engine::Random random_ = engine::Random::FromIndex(1);
   std::vector<ecs::Entity> horde_;
   int frames_ = 0;
+  int spins_ = 0;
+  int boards_ = 0;
   ecs::Query<Volley<false>> arrows_;
   ecs::Query<Volley<true>> orbs_;
 };
