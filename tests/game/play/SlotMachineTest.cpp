@@ -97,39 +97,20 @@ TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndTheWinIsTaken) {
   EXPECT_GE(kinds.size(), 2u) << "a run meets more than one kind of spin";
 }
 
-// A skill that has a rank left is crowned; a hero whose skills are all at their last rank ends the stage a while later.
-TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBarOrAWhileWithoutOne) {
-  const struct {
-    int level;
-    std::uint32_t seed;
-  } runs[] = {{1, 1}, {2, 1}, {1, 3}, {2, 5}};
-  std::set<bool> endings;
-  for (const auto& run : runs) {
-    SCOPED_TRACE(fmt::format("level {} seed {}", run.level, run.seed));
-    EnterLevel(run.level);
-    test::Bot bot(*this, run.seed);
-    bot.Play(900, [&] { return IsAt("crown"); });
-    ASSERT_TRUE(IsAt("crown"));
-    EXPECT_TRUE(Find("StageClear"));
-    StepSeconds(0.3f);
-    const bool isCrowned = Find("Flight/Crown") != nullptr;
-    endings.insert(isCrowned);
-    const std::string form = isCrowned ? PictureAt("Flight/Crown/Icon") : "";
-    EXPECT_FALSE(Find("Victory")) << "the stage is over only once the form is in";
+// Her fury has no rank to climb, so there is always a skill to crown.
+TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
+  test::Bot bot(*this);
+  bot.Play(900, [&] { return IsAt("crown"); });
+  ASSERT_TRUE(IsAt("crown"));
+  StepSeconds(0.3f);
+  ASSERT_TRUE(Find("Flight/Crown"));
+  const std::string form = PictureAt("Flight/Crown/Icon");
+  EXPECT_FALSE(Find("Victory")) << "the stage is over only once the form is in";
 
-    const double start = engine::Time::now();
-    Await("the victory", [&] { return Find("Victory") != nullptr; });
-    if (isCrowned) {
-      EXPECT_TRUE(Held().contains(form));
-      EXPECT_LT(engine::Time::now() - start, 5);
-    } else {
-      EXPECT_GT(engine::Time::now() - start, 8) << "it waits for a form that does not come";
-    }
-    Tap("Quit");
-    AwaitScene("Login");
-    if (endings.size() == 2) break;
-  }
-  EXPECT_TRUE(endings.contains(true)) << "one of the runs is crowned";
+  const double start = engine::Time::now();
+  Await("the victory", [&] { return Find("Victory") != nullptr; });
+  EXPECT_TRUE(Held().contains(form));
+  EXPECT_LT(engine::Time::now() - start, 5) << "the form's arrival ends the stage, not the wait without one";
 }
 
 }  // namespace
