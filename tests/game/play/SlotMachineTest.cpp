@@ -55,10 +55,17 @@ struct SlotMachine : testing::Test, test::Game {
 
   /// Plays on with the bot until a spin shows what it drew, and waits for its reels to stop.
   Spin AwaitSpin(test::Bot& bot) {
+    // The gold is counted as the reels start: a choice of cards that opens meanwhile stops the battle but not the
+    // machine, and the bot may be looking at its cards as the reels stop and their gold comes in.
+    bot.Play(300, [&] { return IsSpinning() || Find("Slots/Result"); });
+    const int goldBefore = Gold();
     bot.Play(300, [&] { return Find("Slots/Result") != nullptr; });
     if (!Find("Slots/Result")) throw engine::Error("no spin");
-    return *ShownSpin();
+    Spin spin = *ShownSpin();
+    spin.goldBefore = std::min(spin.goldBefore, goldBefore);
+    return spin;
   }
+  bool IsSpinning() const { return Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha > 0; }
 };
 
 TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndTheWinIsTaken) {
