@@ -1,8 +1,12 @@
 #include "bench/battle/Siege.h"
 
 #include "battle-extensions/components/DamageNumbers.h"
+#include "battle-extensions/components/SuperWeapon.h"
+#include "battle-extensions/hud/MiniUIBouncerShow.h"
+#include "battle-extensions/hud/MiniUISlotsInstance.h"
 #include "bench/support/Measure.h"
 #include "combat/components/EffectTarget.h"
+#include "combat/components/Skill.h"
 #include "engine/core/Time.h"
 #include "engine/ecs/TemplateLibrary.h"
 #include "engine/ecs/Transforms.h"
@@ -25,7 +29,10 @@ constexpr char kArrow[] = "skills/bullets/arrow";
 constexpr char kOrb[] = "enemies/bullets/orb";
 // He stands in the horde, and his frost lines, icicles, snowballs and snares fall among it.
 constexpr char kBoss[] = "enemies/boss";
-constexpr std::array kSkills{"Shot3", "Spread3", "Blades3", "Grenade3", "Missile3", "Fury"};
+constexpr char kBoard[] = "battle/springboards/sun";
+constexpr std::array kSkills{"Shot3", "Spread3", "Blades3", "Grenade3", "Missile3", "Fury", "Sunstrike"};
+/// Frames between two requests for a spin, which takes longer than that to play.
+constexpr int kSpinEvery = 60;
 
 /// Every twenty enemies hold this many of each kind.
 constexpr std::pair<const char*, int> kMix[] = {
@@ -38,7 +45,7 @@ glm::vec3 Bearing(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 Siege::Siege(int enemyCount, Ground ground) : enemyCount_(enemyCount), radius_(0.5f * std::sqrt(enemyCount)) {
   game_.EnterLevel(3);
   for (const auto& [name, share] : kMix) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
-  for (const char* name : {kArrow, kOrb, kBoss}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  for (const char* name : {kArrow, kOrb, kBoss, kBoard}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
   ArmHero();
   if (ground == Ground::Plain) LevelGround();
   RaiseHorde();
@@ -55,6 +62,29 @@ void Siege::ArmHero() {
 
   world_.Singleton<SpawnerLayerMaskExclude>().value = ~0;
   ecs::Query<SpawnerEntity>().DestroyAll();
+  MiniUIBouncerShowManager::Instance()->SetSupBouncerActive(true);
+}
+
+// One springboard beside her stays lit; one under her is used as soon as her weapon rests, and so she flies.
+void Siege::LayBoards() {
+  world_.Get<SkillRage>(game_.hero()).value = kEndlessHp;
+  const glm::vec3 hero = world_.Get<const ecs::LocalTransform>(game_.hero()).position;
+  const int boards = ecs::Query<Mini_SuperWeaponSpringBoardComponent>().Count();
+  const bool isWeaponOn = !world_.Get<const ecs::Buffer<Mini_SwitchBulletLayerMaskTimerBuffer>>(game_.hero()).empty();
+  if (boards == 0) Place(kBoard, hero + glm::vec3(4, 0, 0) - hero.y * engine::kUp);
+  if (boards < 2 && !isWeaponOn) {
+    Place(kBoard, hero - hero.y * engine::kUp);
+    ++boards_;
+  }
+}
+
+// The reels are asked for a spin again before the last has played, so one is always waiting.
+void Siege::Spin() {
+  if (++frames_ % kSpinEvery != 0) return;
+  MiniUISlotsInstance* slots = MiniUISlotsInstance::instance().get();
+  Require(slots != nullptr, "the HUD has a slot machine");
+  slots->SetSkillActive(true);
+  ++spins_;
 }
 
 void Siege::LevelGround() {
@@ -103,6 +133,8 @@ void Siege::TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float 
 void Siege::Step() {
   TopUp(arrows_, kArrow, 20, Volley<false>());
   TopUp(orbs_, kOrb, 5.5f, Volley<true>());
+  LayBoards();
+  Spin();
   game_.Step();
   hasFrostFallen_ |= frost_.Count() > 0;
 }
@@ -137,6 +169,8 @@ void Siege::CheckResult() const {
   Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
   // His attacks take fourteen seconds to come round.
   Require(hasFrostFallen_ || engine::Time::now() < 15, "the King's frost lines fall");
+  Require(boards_ > 0, "she runs her weapon from a springboard");
+  Require(std::ssize(MiniUISlotsInstance::instance()->levelUpCha) < spins_ - 1, "the slot machine spins");
 }
 
 }  // namespace bench

@@ -7,9 +7,10 @@
 
 namespace bench {
 
-/// The last level, with a horde of the game's enemies pressing in on a hero who holds five skills at their highest.
-/// Nobody dies, and bullets are topped up as they go, so that every frame has the same work; every hit shows its
-/// damage in figures, as in play.
+/// The last level, with a horde of the game's enemies pressing in on a hero who holds five skills at their highest and
+/// a super weapon. Nobody dies, and bullets are topped up as they go, so that every frame has the same work; every hit
+/// shows its damage in figures, as in play. A springboard lies under her whenever her weapon rests and another beside
+/// her, and the slot machine spins all along.
 class Siege {
  public:
   /// The largest hordes do not fit between the arena's walls.
@@ -29,6 +30,8 @@ class Siege {
   void LevelGround();
   void RaiseHorde();
   void Step();
+  void LayBoards();
+  void Spin();
   void TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float speed, auto mark);
   ecs::Entity Place(std::string_view name, glm::vec3 position);
   void CheckResult() const;
@@ -40,6 +43,9 @@ class Siege {
   ecs::World& world_ = game_.world();
   engine::Random random_ = engine::Random::FromIndex(1);
   std::vector<ecs::Entity> horde_;
+  int frames_ = 0;
+  int spins_ = 0;
+  int boards_ = 0;
   ecs::Query<Volley<false>> arrows_;
   ecs::Query<Volley<true>> orbs_;
   ecs::Query<const Kestrova::Mini_LockLineComponent> frost_;

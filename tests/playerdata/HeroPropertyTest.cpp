@@ -56,6 +56,13 @@ TEST(HeroProperty, AddsUpRoleTalentsAccessoriesAndCards) {
                           One("Fire1", 1), Group("Fire", 1 + 4), One("Wind1", 0), Group("Wind", 0)));
 }
 
+TEST(HeroProperty, APieceInBothSlotsOfItsStyleGivesItsSkillOnce) {
+  Hero hero;
+  const IUserData::Property property = hero.Start();
+  EXPECT_EQ(std::ranges::count(*property.skills, One("Cannon1", 0)), 1) << "the default cannon is in both weapon slots";
+  EXPECT_EQ(std::ranges::count(*property.skills, Group("Cannon", 0)), 1);
+}
+
 TEST(HeroProperty, FollowsTheSelectedGroups) {
   Hero hero;
   hero.Do(&IUserData::SetRole, 2, 2);

@@ -199,7 +199,8 @@ void MiniUISlotsInstance::SetSlotsInstanceData(Result resultType, bool isTrue, s
       if (asset && activeSkillStyle) activeSkillStyle->SetAsset(asset->value, asset->keyIcons);
       isWin = true;
     }
-  } else if (goldTypeCount > 0) {
+  } else if (goldTypeCount > 0 && goldCount > 0) {
+    // Coins of a near miss bring nothing, so they are no win: a gold event would announce gold that never comes.
     const std::array goldEvents{&OneGetGold, &TwoGetGold, &ThreeGetGold};
     goldEvents[std::min(goldTypeCount, 3) - 1]->Invoke();
     isWin = true;

@@ -281,7 +281,8 @@ void Mini_SlotSystem::Apply(const Slot& slot, engine::Random& random, ecs::Paral
   Record result;
   if (const Record* picked = PickByWeight(candidates, random)) {
     result = *picked;
-    engine::LogError("摇出来的技能{0}", result.name.view());
+    // Every spin is noted, as news: an error line would report each ordinary spin as a failure.
+    engine::LogInfo("摇出来的技能{0}", result.name.view());
   }
   DrawOutcome(result, slot.odds, random);
   results.Push(result);

@@ -23,6 +23,11 @@ void PropertyBuilder::AddEntry(UserSkillType type, std::string_view name, float 
 }
 
 void PropertyBuilder::AddSkill(std::string_view name, float damage) {
+  // A piece worn in two slots of its style, as the defaults are, gives its skill once.
+  const auto isSame = [&](const IUserData::Skill& skill) {
+    return skill.type == UserSkillType::Individual && skill.name == name;
+  };
+  if (std::ranges::any_of(skills_, isSame)) return;
   AddEntry(UserSkillType::Individual, name, damage);
   if (const std::string_view group = catalog_.GetSkillGroupName(name); !group.empty()) {
     AddEntry(UserSkillType::Group, group, damage);

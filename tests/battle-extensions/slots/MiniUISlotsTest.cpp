@@ -32,7 +32,7 @@ TEST_F(SlotsHud, TakesASpinOnlyOnceThePreviousOneHasPlayed) {
   arena.Step();
   EXPECT_THAT(TakeEvents(), Contains("taken"));
   EXPECT_EQ(machine->levelUpCha.size(), 1u);
-  EXPECT_THAT(test::TakeErrors("摇出来的技能"), ElementsAre(HasSubstr("Shot2"), HasSubstr("Shot2")));
+  EXPECT_THAT(test::TakeInfo("摇出来的技能"), ElementsAre(HasSubstr("Shot2"), HasSubstr("Shot2")));
 }
 
 TEST_F(SlotsHud, LightsGoldAlwaysLevelsOnlyWhenWonAndSevensOnlyAllThree) {
@@ -42,29 +42,34 @@ TEST_F(SlotsHud, LightsGoldAlwaysLevelsOnlyWhenWonAndSevensOnlyAllThree) {
     int lit, dim;
     std::string event;
     bool isFall, hasGold, isUpgrade;
+    int gold = 4;
   } cases[] = {
       {Result::Sup, true, 3, 0, "three levels", false, false, true},
       {Result::OneLevelTwoGold, true, 3, 0, "one level", false, true, true},
       {Result::OneLevel, false, 0, 3, "", true, false, false},
       {Result::TwoLevelOneGold, false, 1, 2, "", true, true, false},
       {Result::TwoGold, false, 2, 1, "two gold", false, true, false},
+      // Coins that bring no gold are no win: nothing is announced that the counter would not show.
+      {Result::TwoGold, false, 2, 1, "", true, true, false, 0},
       {Result::ThreeGold, true, 3, 0, "three gold", false, true, false},
       {Result::ThreeSevent, false, 3, 3, "three sevens", false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(c.result), c.isTrue));
     machine->sytsemActiveGetGold = false;
-    machine->SetSlotsInstanceData(c.result, c.isTrue, "Shot2", 4, nullptr);
+    machine->SetSlotsInstanceData(c.result, c.isTrue, "Shot2", c.gold, nullptr);
     const test::Lines events = TakeEvents();
     EXPECT_EQ(CountEnding(events, "lit"), c.lit);
     EXPECT_EQ(CountEnding(events, "dim"), c.dim);
     if (!c.event.empty()) {
       EXPECT_THAT(events, Contains(c.event));
+    } else {
+      EXPECT_THAT(events, Not(Contains(testing::EndsWith("gold"))));
     }
     EXPECT_EQ(std::ranges::count(events, "fall"), c.isFall ? 1 : 0);
     EXPECT_EQ(machine->sytsemActiveGetGold, c.hasGold);
     EXPECT_EQ(machine->upSkillActive, c.isUpgrade);
-    EXPECT_EQ(machine->goldCount, 4);
+    EXPECT_EQ(machine->goldCount, c.gold);
   }
   const std::shared_ptr<engine::Sprite> seven = At("Machine/Reels/One").Get<ui::Image>()->sprite();
   EXPECT_TRUE(seven) << "each reel shows its symbol";

@@ -48,9 +48,7 @@ class Slots : public test::SlotMachine {
   bool isChoiceOn() { return arena.world.IsOn<LevelSkill>(hero); }
 
   /// The spin's log line.
-  void ExpectDrawn(std::string_view name) {
-    EXPECT_THAT(test::TakeErrors("摇出来的技能"), ElementsAre(HasSubstr(name)));
-  }
+  void ExpectDrawn(std::string_view name) { EXPECT_THAT(test::TakeInfo("摇出来的技能"), ElementsAre(HasSubstr(name))); }
 };
 
 MATCHER_P4(IsCard, index, originIndex, activeIndex, damageScale, "") {
@@ -302,6 +300,33 @@ TEST_F(Slots, AFlightThatTakesNoTimeEndsAtOnceEvenWhileTheClockStands) {
   const auto flying = At("Flight").GetAllInChildren<MiniUISlotsStyle>();
   ASSERT_EQ(flying.size(), 1u);
   EXPECT_EQ(flying[0]->transform().position(), machine->newLittleIconObj->transform().position());
+}
+
+}  // namespace
+}  // namespace Kestrova
+
+namespace Kestrova {
+namespace {
+
+TEST_F(Slots, APrizeThatNamesNoSkillIsAMistakeOfItsLine) {
+  const struct {
+    const char* skills;
+    const char* missing;
+  } cases[] = {{"{Comet: {}}", "Comet"},
+               {"{Shot1: {finally1: Comet}}", "Comet"},
+               {"{Shot1: {finally1: Shot2, finally2: Ray}}", "Ray"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skills);
+    const std::string hero = fmt::format(
+        "BulletAuthoring: {{targets: {{self: {{}}}}, bullets: {{}}}}, SkillAuthoring: {{skills: {{Shot1: {{}}, Shot2: "
+        "{{}}}}}},\n"
+        "    Mini_SlotSkillAuthoring: {{skills: {}}}",
+        c.skills);
+    EXPECT_THAT(
+        [&] { arena.Spawn(hero); },
+        testing::ThrowsMessage<engine::Error>(testing::AllOf(
+            testing::HasSubstr(":2:"), testing::HasSubstr(fmt::format("there is no skill \"{}\"", c.missing)))));
+  }
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST_F(Lobby, TheDefaultRoleAndCardsNameSkillsThatTheHeroHas) {
   AwaitScene("Level1");
   Step(5);
   const std::size_t named = engine::Global<LevelPlayerShared>().activeSkills.size();
-  // The role names her arrows, her fury and two boons.
-  EXPECT_EQ(named, 4 + cards.size());
+  EXPECT_EQ(named, 4 + cards.size() + 1)
+      << "the role's arrows, fury and two boons, the cards' and the default charm's super weapon";
   EXPECT_EQ(world().Get<const SkillActiveIndex>(hero()).size(), named);
 }
 

@@ -1,5 +1,6 @@
 #include "character/components/FollowTarget.h"
 #include "combat/authoring/BulletAuthoring.h"
+#include "combat/components/BulletLayerMask.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/EffectTarget.h"
 #include "combat/components/PrefabLoader.h"
@@ -77,6 +78,8 @@ TEST_F(HeroSkills, EachHasACardAndHurtsEnemies) {
     const std::string& bullet = bullets().bullets[skills().bullets[skill.bulletIndices.front()].index].name;
     if (bullet.starts_with("mend") || bullet.starts_with("gale")) continue;
     Hold({skill.name});
+    // A super weapon runs only while a springboard holds its bits open.
+    OfHero<BulletLayerMask>().value = 1 | skill.layerMask;
     AwaitDamageBy(bullet);
   }
 }

@@ -9,6 +9,7 @@
 #include "tools/packer/importers/Fonts.h"
 #include "tools/packer/importers/Pictures.h"
 #include "tools/packer/importers/Shaders.h"
+#include "tools/packer/importers/Springboards.h"
 
 namespace packer {
 
@@ -23,6 +24,7 @@ void RegisterImporters(engine::Engine&) {
   importers.passes.push_back(PackAtlases);
   importers.checks.push_back(CheckAnimations);
   importers.surveys.push_back(SurveyAnchors);
+  importers.surveys.push_back(SurveySpringboards);
 }
 
 }  // namespace packer
