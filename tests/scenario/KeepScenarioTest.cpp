@@ -28,8 +28,8 @@ using testing::Contains;
 using testing::Each;
 using testing::Lt;
 
-/// Frostfall Keep, played by the bot. What the field shows is noted each time it decides.
-struct Keep : testing::Test, test::Game {
+/// Frostfall Keep, played by the bot, with the field read straight from the world: a scenario, not a player's view.
+struct KeepScenario : testing::Test, test::Game {
   glm::vec3 Where(ecs::Entity entity) const { return world().Get<const ecs::LocalTransform>(entity).position; }
   glm::vec3 Hero() const { return Where(hero()); }
   float Across(glm::vec3 a, glm::vec3 b) const { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
@@ -58,7 +58,7 @@ struct Keep : testing::Test, test::Game {
   static std::uint64_t Key(ecs::Entity entity) { return std::uint64_t(entity.index) << 32 | entity.generation; }
 };
 
-TEST_F(Keep, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
+TEST_F(KeepScenario, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
   EnterLevel(3, 1);
   test::Bot bot(*this);
   PlayFor(bot, 600, [&] { return bool(King()); });
@@ -194,7 +194,7 @@ TEST_F(Keep, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
   EXPECT_THAT(hpLostInArmour, Each(0));
 }
 
-TEST_F(Keep, HailstonesBounceOnAndCastLowAndHighByTurns) {
+TEST_F(KeepScenario, HailstonesBounceOnAndCastLowAndHighByTurns) {
   EnterLevel(3, 1);
   test::Bot bot(*this);
   struct Flights {
@@ -235,7 +235,7 @@ TEST_F(Keep, HailstonesBounceOnAndCastLowAndHighByTurns) {
   EXPECT_GT(clips["Close"], 0) << "and squashes as it lands";
 }
 
-TEST_F(Keep, ARuneBecomesAWardOfASkillThatSheHolds) {
+TEST_F(KeepScenario, ARuneBecomesAWardOfASkillThatSheHolds) {
   EnterLevel(3, 1);
   test::Bot bot(*this);
   ecs::Query<const Mini_CreateSkillPrefabsComponent> runes;
@@ -274,7 +274,7 @@ TEST_F(Keep, ARuneBecomesAWardOfASkillThatSheHolds) {
   EXPECT_EQ(wards(), 0) << "for a while";
 }
 
-TEST_F(Keep, EveryLevelUpToTheEndOffersAChoice) {
+TEST_F(KeepScenario, EveryLevelUpToTheEndOffersAChoice) {
   EnterLevel(3, 1);
   test::Bot bot(*this);
   std::vector<int> offered, offeredLastStage;
