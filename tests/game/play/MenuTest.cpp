@@ -14,6 +14,17 @@ namespace {
 struct Menus : testing::Test, test::Game {
   static LoginManager& lobby() { return *LoginManager::instance(); }
 
+  /// Opens the sign-in, collects the day's gift, closes its popup and the panel.
+  void CollectTodaysSignIn() {
+    Open("SignInButton");
+    TapAndSettle("Days/Content/Day/Collect");
+    StepSeconds(0.5f);
+    Tap("Popups/Rewards/Window/Body/OK");
+    StepSeconds(1);
+    Tap("SignInPanel/Window/Close");
+    StepSeconds(0.5f);
+  }
+
   /// The cards that the player's data has in the chosen deck, by position; "-" for an empty one.
   std::vector<std::string> Deck() {
     const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
@@ -308,13 +319,7 @@ TEST_F(Menus, RedPointsShowWhereSomethingWaitsAndGoWithIt) {
   StepSeconds(0.5f);
   EXPECT_FALSE(Find("TasksButton/Red")) << "the day has nothing left to give yet";
 
-  Open("SignInButton");
-  TapAndSettle("Days/Content/Day/Collect");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
-  Tap("SignInPanel/Window/Close");
-  StepSeconds(0.5f);
+  CollectTodaysSignIn();
   EXPECT_FALSE(Find("SignInButton/Red"));
 }
 
@@ -369,13 +374,7 @@ TEST_F(Menus, TheTasksCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
   StepSeconds(0.5f);
 
   // The first day's gift is 200 gold.
-  Open("SignInButton");
-  TapAndSettle("Days/Content/Day/Collect");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
-  Tap("SignInPanel/Window/Close");
-  StepSeconds(0.5f);
+  CollectTodaysSignIn();
   Open("TasksButton");
   engine::SceneObject* gold = TaskRow(*this, "DayList/Content", "Earn 200 gold");
   ASSERT_TRUE(gold);
