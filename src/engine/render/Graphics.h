@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -18,7 +19,10 @@ class Graphics {
   Graphics();
 
   Device& device() { return *device_; }
-  void set_device(std::unique_ptr<Device> device) { device_ = std::move(device); }
+  /// Gives back the device it had, so that a new one can pass calls on to it.
+  std::unique_ptr<Device> set_device(std::unique_ptr<Device> device) {
+    return std::exchange(device_, std::move(device));
+  }
 
   /// False while nobody could see the frame.
   bool willDraw() const;

@@ -183,6 +183,14 @@ Screenshot Game::Capture() {
   return frame;
 }
 
+Frame Game::Look() {
+  const DrawRecorder recorder;
+  Get<engine::Screen>().set_isVisible(true);
+  Step();
+  Get<engine::Screen>().set_isVisible(false);
+  return recorder.frame();
+}
+
 ecs::Entity Game::hero() const {
   const auto* player = world().FindSingleton<const ThirdPersonPlayer>();
   return player && world().Exists(player->ControlledCharacter) ? player->ControlledCharacter : ecs::Entity();

@@ -9,6 +9,7 @@
 #include "playerdata/IUserData.h"
 #include "tests/support/files/TemporaryFolder.h"
 #include "tests/support/render/Display.h"
+#include "tests/support/render/DrawRecorder.h"
 #include "tests/support/ui/Finger.h"
 
 namespace Kestrova {
@@ -73,6 +74,8 @@ class Game {
 
   /// Runs two frames with real pixels, which all others go without.
   Screenshot Capture();
+  /// Runs one frame that is drawn, and gives what it drew on the screen.
+  Frame Look();
 
   /// In the lobby, the one answer of an operation of the player-data service for the player.
   template <class Answer, class... Parameter>
