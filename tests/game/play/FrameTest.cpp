@@ -76,6 +76,13 @@ TEST(DebugPanel, ShowsOnlyWhenAskedForAndStartsTheLevelOverAtAPickedStage) {
   EXPECT_FALSE(game.IsAt("play1"));
 }
 
+TEST(DebugPanel, OffersOnlyTheStagesOfTheLevelItRuns) {
+  test::Game game({.withDebugPanel = true});
+  game.EnterLevel(1);
+  EXPECT_TRUE(TextReading(game, "Stage 2"));
+  EXPECT_FALSE(TextReading(game, "Stage 3")) << "the glade has two stages";
+}
+
 TEST(Settings, SayWhatEachIsForUntilSomethingElseIsTouched) {
   test::Game game;
   game.EnterLobby();
