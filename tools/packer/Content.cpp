@@ -39,14 +39,13 @@ std::optional<Node> Content::ReadAsset(std::string_view name) {
   return imported_.at(lower);
 }
 
-std::optional<Node> Content::ReadAbstract(std::string_view name) {
+std::optional<Node> Content::ReadPart(std::string_view name) {
   const Node* document = sources_.Find(name);
   if (!document || !IsAbstract(*document)) return std::nullopt;
   try {
-    return Expand(*document, sources_);
+    return ExpandPart(*document, sources_);
   } catch (const ContentError&) {
-    // It need not be complete: a template may be named only by its users' parameters, and a part may be one of an
-    // entity, where the keys are components.
+    // It need not be complete: a template may be named only by its users' parameters.
     return std::nullopt;
   }
 }
@@ -76,7 +75,7 @@ std::string Content::Cached(std::string_view inputs, engine::FunctionRef<std::st
 }
 
 Node Content::Import(const Node& document) try {
-  Node written = Expand(document, sources_);
+  Node written = Expand(document, sources_, templateUses_);
   const auto& importers = engine::Global<Importers>().byType;
   const auto importer = importers.find(written.Find("type")->text());
   if (importer == importers.end()) return written;

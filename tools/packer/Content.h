@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/Asset.h"
 #include "engine/core/FunctionRef.h"
+#include "tools/packer/Schema.h"
 #include "tools/packer/Sources.h"
 
 namespace packer {
@@ -24,9 +26,11 @@ class Content final : public engine::AssetSource {
 
   /// Keyed by its name as written. None for an asset marked `abstract`, which serves only as a template.
   std::optional<engine::Node> ReadAsset(std::string_view name) override;
-  /// Expanded, an asset marked `abstract`, which is never imported or loaded alone. None for any other, and for one
-  /// that does not expand alone.
-  std::optional<engine::Node> ReadAbstract(std::string_view name);
+  /// An asset marked `abstract`, which is never imported or loaded alone, expanded as `ExpandPart` does. None for any
+  /// other, and for one that does not expand alone.
+  std::optional<engine::Node> ReadPart(std::string_view name);
+  /// Each template that a map of a known shape in an imported asset was made from.
+  const std::set<TemplateUse>& templateUses() const { return templateUses_; }
   /// Puts an imported asset in place of the one that its key names.
   void Replace(engine::Node asset);
 
@@ -43,6 +47,7 @@ class Content final : public engine::AssetSource {
   Sources sources_;
   std::filesystem::path cacheFolder_;
   std::map<std::string, engine::Node> imported_;
+  std::set<TemplateUse> templateUses_;
 };
 
 }  // namespace packer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <iterator>
 
 #include "tools/packer/Merge.h"
 #include "tools/packer/Schema.h"
@@ -141,14 +142,22 @@ class Expander {
     return result;
   }
 
-  /// One template, or a list of them laid over one another.
+  /// One template, or a list of them laid over one another, marked with their names and those of their own templates.
   Node InstantiateAll(const Node& names, const Scope& arguments) {
     Node result;
+    Node made(Node::Kind::List, names.location);
     for (const Node& name : names.oneOrMore()) {
       const Node* document = sources_.Find(name.text());
       if (!document) throw ContentError(name, "there is no template \"{}\"", name.text());
-      Merge(result, Instantiate(*document, name, arguments));
+      Node instance = Instantiate(*document, name, arguments);
+      if (Node* inner = instance.Find(kTemplateKey)) {
+        std::ranges::move(inner->children(), std::back_inserter(made.children()));
+        instance.Remove(kTemplateKey);
+      }
+      made.children().emplace_back(name.text(), name.location);
+      Merge(result, std::move(instance));
     }
+    if (result.isMap()) result.Set(std::string(kTemplateKey), std::move(made));
     return result;
   }
 
@@ -158,9 +167,10 @@ class Expander {
 
 }  // namespace
 
-Node Expand(const Node& document, Sources& sources) {
-  Node asset = Expander(sources).Instantiate(document, document, {});
-  CheckRemovedKeys(asset);
+Node Expand(const Node& document, Sources& sources, std::set<TemplateUse>& uses) {
+  Node asset = ExpandPart(document, sources);
+  CheckSchema(asset, uses);
+  RemoveTemplateNames(asset);
   RemoveNones(asset);
   if (!asset.Find("type")) asset.Set("type", Node("Template", document.location));
   if (asset.Find("type")->text() == "Template" && !asset.Find("name")) {
@@ -168,6 +178,12 @@ Node Expand(const Node& document, Sources& sources) {
   }
   asset.key = document.key;
   return asset;
+}
+
+Node ExpandPart(const Node& document, Sources& sources) {
+  Node part = Expander(sources).Instantiate(document, document, {});
+  part.key = document.key;
+  return part;
 }
 
 std::string FillPalette(const Node& text, Sources& sources) { return Expander(sources).Interpolate(text, {}); }

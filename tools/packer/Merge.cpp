@@ -100,4 +100,9 @@ void RemoveNones(Node& node) {
   for (Node& child : node.children()) RemoveNones(child);
 }
 
+void RemoveTemplateNames(Node& node) {
+  if (node.isMap()) node.Remove(kTemplateKey);
+  for (Node& child : node.children()) RemoveTemplateNames(child);
+}
+
 }  // namespace packer

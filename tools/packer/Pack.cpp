@@ -42,6 +42,7 @@ class Packer {
     for (const PackedArchive& archive : result_.archives) {
       for (const Node& asset : archive.assets) Attempt([&] { Load(asset); });
     }
+    CheckTemplates();
     for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
     for (const auto& [space, at] : asked_) Attempt([&] { CheckOffered(space, at); });
     Survey();
@@ -88,9 +89,23 @@ class Packer {
   void Import(const std::string& name) {
     if (auto asset = content_.ReadAsset(name)) {
       ArchiveFor(*asset).assets.push_back(std::move(*asset));
-    } else if (const auto abstract = content_.ReadAbstract(name)) {
-      // What every user of it overrides would never be read otherwise.
-      CheckPlainValues(*abstract, result_.failures);
+    } else if (auto part = content_.ReadPart(name)) {
+      abstract_.push_back(std::move(*part));
+    }
+  }
+
+  /// What every user of an abstract template overrides would never be read otherwise. Read after the assets have
+  /// loaded, as the references in it load what they name.
+  void CheckTemplates() {
+    std::set<TemplateUse> uses = content_.templateUses();
+    for (const Node& part : abstract_) Attempt([&] { CheckValues(part, std::nullopt, result_.failures, uses); });
+    std::set<TemplateUse> done;
+    while (!uses.empty()) {
+      const TemplateUse use = std::move(uses.extract(uses.begin()).value());
+      if (!done.insert(use).second) continue;
+      if (const auto part = content_.ReadPart(use.name)) {
+        Attempt([&] { CheckValues(*part, use.shape, result_.failures, uses); });
+      }
     }
   }
 
@@ -153,6 +168,8 @@ class Packer {
   /// Held so that each asset loads once.
   std::map<std::string, std::shared_ptr<engine::Asset>> loaded_;
   std::vector<Reference> references_;
+  /// Expanded, for `CheckTemplates`.
+  std::vector<Node> abstract_;
   /// The names that content gives to what the game looks up by name, and those that it asks for, by their space.
   std::set<std::pair<std::string, std::string>> offered_;
   std::vector<std::pair<std::string_view, Node>> asked_;

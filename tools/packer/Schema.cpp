@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
+#include <utility>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Reader.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/EntityTemplate.h"
 #include "engine/scene/Template.h"
@@ -16,17 +16,22 @@ namespace packer {
 namespace {
 
 using engine::ContentError;
+using engine::FieldInfo;
 using engine::Node;
 using engine::TypeInfo;
+using engine::ValueOperations;
 
-/// A default value of a type, which its fields can be read into one by one; null where there is none.
-using Scratch = std::function<std::shared_ptr<void>()>;
-
-/// What the loader reads a map as: the fields of a type, a scene object, or an entity.
+/// What is met on the way through an asset, each where the loader would read it.
 struct Visitor {
-  std::function<void(const Node& map, const TypeInfo& type, const Scratch& scratch)> fields;
+  /// A map read as the fields of a record, and one read as a scene object or an entity.
+  std::function<void(const Node& map, const TypeInfo& type)> record;
   std::function<void(const Node& object)> object;
   std::function<void(const Node& entity)> entity;
+  /// A value that the loader reads whole, and a name that a field gives or asks for.
+  std::function<void(const Node& value, const ValueOperations& operations)> value;
+  std::function<void(const Node& at, const engine::NameRole& role)> name;
+  /// A map that templates made.
+  std::function<void(const Node& map, const Shape& shape)> made;
 };
 
 bool IsNone(const Node& node) { return node.isText() && node.text() == kNone; }
@@ -35,129 +40,212 @@ bool IsObjectKey(std::string_view key) { return std::ranges::count(engine::Templ
 
 bool IsEntityKey(std::string_view key) { return std::ranges::count(engine::ecs::EntityTemplate::kObjectKeys, key) > 0; }
 
+std::string_view TypeNameOf(std::string_view key) { return key.substr(0, key.find('#')); }
+
 /// A type whose fields the loader reads one by one from the map.
 const TypeInfo* TypeNamed(std::string_view name) {
   const TypeInfo* type = engine::Get<engine::TypeRegistry>().Find(name);
   return type && !type->customRead ? type : nullptr;
 }
 
-const TypeInfo* BehaviourNamed(std::string_view key) { return TypeNamed(key.substr(0, key.find('#'))); }
-
-Scratch ObjectOf(const TypeInfo& type) {
-  return [&type]() -> std::shared_ptr<void> {
-    std::shared_ptr<engine::Object> object = type.Create<engine::Object>();
-    // Fields lie at offsets from the start of the whole object.
-    return object ? std::shared_ptr<void>(object, dynamic_cast<void*>(object.get())) : nullptr;
-  };
-}
-
-void VisitObject(const Node& object, const Visitor& visit) {
-  if (visit.object) visit.object(object);
-  for (const Node& entry : object.entries()) {
-    if (entry.key == "children") {
-      for (const Node& child : entry.items()) {
-        if (child.isMap()) VisitObject(child, visit);
-      }
-    } else if (const TypeInfo* type = IsObjectKey(entry.key) ? nullptr : BehaviourNamed(entry.key)) {
-      if (entry.isMap() && visit.fields) visit.fields(entry, *type, ObjectOf(*type));
-    }
-  }
-}
-
 /// The component or authoring record whose fields content may write under `key`.
-const engine::ecs::ComponentRegistry::Entry* ComponentNamed(std::string_view key) {
-  const auto* entry = engine::Get<engine::ecs::ComponentRegistry>().Find(key.substr(0, key.find('#')));
-  return entry && entry->fields && !entry->fields->customRead ? entry : nullptr;
+const TypeInfo* ComponentNamed(std::string_view key) {
+  const auto* entry = engine::Get<engine::ecs::ComponentRegistry>().Find(TypeNameOf(key));
+  return entry && entry->fields && !entry->fields->customRead ? entry->fields : nullptr;
 }
 
-void VisitEntity(const Node& entity, const Visitor& visit) {
-  if (visit.entity) visit.entity(entity);
+/// The record that a value's map gives the fields of: an asset written in place may name a type of its own.
+const TypeInfo* RecordOf(const Node& node, const ValueOperations& value) {
+  const TypeInfo* record = value.record ? &value.record() : nullptr;
+  const Node* type = record && !record->FindField("type") && node.isMap() ? node.Find("type") : nullptr;
+  if (const TypeInfo* named =
+          type && type->isText() ? engine::Get<engine::TypeRegistry>().Find(type->text()) : nullptr) {
+    return named;
+  }
+  return record;
+}
+
+class Walk {
+ public:
+  explicit Walk(Visitor visit) : visit_(std::move(visit)) {}
+
+  void Asset(const Node& asset) {
+    const Node* type = asset.Find("type");
+    const std::string_view name = type ? std::string_view(type->text()) : "Template";
+    if (Hierarchy(asset, name)) return;
+    if (const TypeInfo* fields = TypeNamed(name)) Record(asset, *fields);
+  }
+
+  void At(const Node& node, const Shape& shape) {
+    switch (shape.kind) {
+      case Shape::Kind::Object:
+        return Object(node);
+      case Shape::Kind::Entity:
+        return Entity(node);
+      case Shape::Kind::Record:
+        return Record(node, *shape.record);
+      case Shape::Kind::Value:
+        return Value(node, *shape.value);
+    }
+  }
+
+ private:
+  /// Reads a scene or template of objects or entities; false for an asset of any other type.
+  bool Hierarchy(const Node& asset, std::string_view type) {
+    if (type == "Template") {
+      Object(asset);
+    } else if (type == "EntityTemplate") {
+      Entity(asset);
+    } else if (type == "Scene" || type == "EntityScene") {
+      if (const Node* children = asset.isMap() ? asset.Find("children") : nullptr) {
+        for (const Node& child : children->items()) type == "Scene" ? Object(child) : Entity(child);
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Object(const Node& object) {
+    if (!object.isMap()) return;
+    Made(object, {Shape::Kind::Object});
+    if (visit_.object) visit_.object(object);
+    for (const Node& entry : object.entries()) {
+      if (entry.key == "children") {
+        for (const Node& child : entry.items()) Object(child);
+      } else if (const TypeInfo* type = IsObjectKey(entry.key) ? nullptr : TypeNamed(TypeNameOf(entry.key))) {
+        if (entry.isMap()) Record(entry, *type);
+      }
+    }
+  }
+
+  void Entity(const Node& entity) {
+    if (!entity.isMap()) return;
+    Made(entity, {Shape::Kind::Entity});
+    if (visit_.entity) visit_.entity(entity);
+    for (const Node& entry : entity.entries()) {
+      if (entry.key == "children") {
+        for (const Node& child : entry.items()) Entity(child);
+      } else if (const TypeInfo* fields = IsEntityKey(entry.key) ? nullptr : ComponentNamed(entry.key)) {
+        // A buffer is a list of maps.
+        for (const Node& map : entry.isList() ? entry.items() : std::span(&entry, 1)) {
+          if (map.isMap()) Record(map, *fields);
+        }
+      }
+    }
+  }
+
+  void Record(const Node& node, const TypeInfo& type) {
+    if (!node.isMap()) {
+      const FieldInfo* shorthand = type.shorthand.empty() || node.isNull() ? nullptr : type.FindField(type.shorthand);
+      if (shorthand) Field(node, *shorthand);
+      return;
+    }
+    Made(node, {Shape::Kind::Record, &type});
+    if (visit_.record) visit_.record(node, type);
+    for (const Node& entry : node.entries()) {
+      if (const FieldInfo* field = type.FindField(entry.key)) Field(entry, *field);
+    }
+  }
+
+  void Field(const Node& node, const FieldInfo& field) {
+    if (IsNone(node)) return;
+    Value(node, *field.value);
+    if (field.naming && visit_.name) visit_.name(node, *field.naming);
+  }
+
+  void Value(const Node& node, const ValueOperations& value) {
+    if (IsNone(node)) return;
+    if (const TypeInfo* record = RecordOf(node, value)) {
+      if (node.isMap() && Hierarchy(node, record->name)) return;
+      if (!record->customRead && (node.isMap() || !record->shorthand.empty())) return Record(node, *record);
+    }
+    Made(node, {Shape::Kind::Value, nullptr, &value});
+    if (value.item && (value.itemsAreEntries ? node.isMap() : node.isList())) {
+      for (const Node& item : node.children()) Value(item, *value.item);
+    } else if (visit_.value) {
+      visit_.value(node, value);
+    }
+  }
+
+  void Made(const Node& map, const Shape& shape) {
+    if (visit_.made && map.isMap() && map.Find(kTemplateKey)) visit_.made(map, shape);
+  }
+
+  Visitor visit_;
+};
+
+void RefuseRemovedFields(const Node& map, const TypeInfo& type) {
+  for (const Node& entry : map.entries()) {
+    if (IsNone(entry) && entry.key != "type" && !type.FindField(entry.key)) {
+      throw ContentError(entry, "{} has no such field", type.name);
+    }
+  }
+}
+
+void RefuseRemovedBehaviours(const Node& object) {
+  for (const Node& entry : object.entries()) {
+    if (IsNone(entry) && entry.key != "type" && !IsObjectKey(entry.key) &&
+        !engine::Get<engine::TypeRegistry>().Find(TypeNameOf(entry.key))) {
+      throw ContentError(entry, "there is no such behaviour");
+    }
+  }
+}
+
+void RefuseRemovedComponents(const Node& entity) {
   for (const Node& entry : entity.entries()) {
-    const auto* component = visit.fields && !IsEntityKey(entry.key) ? ComponentNamed(entry.key) : nullptr;
-    if (!component) continue;
-    if (entry.isMap()) visit.fields(entry, *component->fields, component->create);
-    if (entry.isList()) {
-      for (const Node& item : entry.items()) {
-        if (item.isMap()) visit.fields(item, *component->fields, component->create);
-      }
-    }
-  }
-  if (const Node* children = entity.Find("children")) {
-    for (const Node& child : children->items()) {
-      if (child.isMap()) VisitEntity(child, visit);
+    if (IsNone(entry) && entry.key != "type" && !IsEntityKey(entry.key) &&
+        !engine::Get<engine::ecs::ComponentRegistry>().Find(TypeNameOf(entry.key))) {
+      throw ContentError(entry, "there is no component or authoring record named {}", entry.key);
     }
   }
 }
 
-void Visit(const Node& asset, const Visitor& visit) {
-  const Node* type = asset.Find("type");
-  const std::string_view name = type ? std::string_view(type->text()) : "Template";
-  if (name == "Template") return VisitObject(asset, visit);
-  if (name == "EntityTemplate") return VisitEntity(asset, visit);
-  if (name == "Scene" || name == "EntityScene") {
-    if (const Node* children = asset.Find("children")) {
-      for (const Node& child : children->items()) {
-        if (!child.isMap()) continue;
-        name == "Scene" ? VisitObject(child, visit) : VisitEntity(child, visit);
-      }
-    }
-  } else if (const TypeInfo* fields = TypeNamed(name); fields && visit.fields) {
-    visit.fields(asset, *fields, ObjectOf(*fields));
-  }
-}
-
-bool IsPlain(engine::ArgumentKind kind) {
-  using enum engine::ArgumentKind;
-  return kind != None && kind != Object;
+void NoteTemplates(const Node& map, const Shape& shape, std::set<TemplateUse>& uses) {
+  for (const Node& name : map.Find(kTemplateKey)->items()) uses.insert({name.text(), shape});
 }
 
 }  // namespace
 
-void CheckRemovedKeys(const Node& asset) {
-  Visit(asset, {.fields =
-                    [](const Node& map, const TypeInfo& type, const Scratch&) {
-                      for (const Node& entry : map.entries()) {
-                        if (IsNone(entry) && entry.key != "type" && !type.FindField(entry.key)) {
-                          throw ContentError(entry, "{} has no such field", type.name);
-                        }
-                      }
-                    },
-                .object =
-                    [](const Node& object) {
-                      for (const Node& entry : object.entries()) {
-                        if (IsNone(entry) && entry.key != "type" && !IsObjectKey(entry.key) &&
-                            !engine::Get<engine::TypeRegistry>().Find(entry.key.substr(0, entry.key.find('#')))) {
-                          throw ContentError(entry, "there is no such behaviour");
-                        }
-                      }
-                    },
-                .entity =
-                    [](const Node& entity) {
-                      for (const Node& entry : entity.entries()) {
-                        if (IsNone(entry) && entry.key != "type" && !IsEntityKey(entry.key) &&
-                            !engine::Get<engine::ecs::ComponentRegistry>().Find(
-                                std::string_view(entry.key).substr(0, entry.key.find('#')))) {
-                          throw ContentError(entry, "there is no component or authoring record named {}", entry.key);
-                        }
-                      }
-                    }});
+void CheckSchema(const Node& asset, std::set<TemplateUse>& uses) {
+  Walk({.record = RefuseRemovedFields,
+        .object = RefuseRemovedBehaviours,
+        .entity = RefuseRemovedComponents,
+        .made = [&](const Node& map, const Shape& shape) { NoteTemplates(map, shape, uses); }})
+      .Asset(asset);
 }
 
-void CheckPlainValues(const Node& asset, std::set<std::string>& failures) {
-  Visit(asset, {.fields = [&](const Node& map, const TypeInfo& type, const Scratch& create) {
-          const std::shared_ptr<void> scratch = create();
-          if (!scratch) return;
-          engine::Reader reader;
-          for (const Node& entry : map.entries()) {
-            const engine::FieldInfo* field = type.FindField(entry.key);
-            if (!field || !IsPlain(field->value->kind) || IsNone(entry)) continue;
-            try {
-              field->value->read(entry, static_cast<char*>(scratch.get()) + field->offset, reader);
-            } catch (const engine::Error& error) {
-              failures.insert(error.what());
-            }
-          }
-        }});
+void CheckValues(const Node& part, const std::optional<Shape>& shape, std::set<std::string>& failures,
+                 std::set<TemplateUse>& uses) {
+  // A typeless template read as a scene object may be part of an entity, or a record, where its keys mean otherwise.
+  const bool isSure = shape || part.Find("type");
+  engine::Reader reader;
+  Walk walk({.record = RefuseRemovedFields,
+             .object = isSure ? RefuseRemovedBehaviours : nullptr,
+             .entity = isSure ? RefuseRemovedComponents : nullptr,
+             .value =
+                 [&](const Node& value, const ValueOperations& operations) {
+                   if (!operations.readAlone) return;
+                   Node written = value;
+                   RemoveTemplateNames(written);
+                   RemoveNones(written);
+                   try {
+                     operations.readAlone(written, reader);
+                   } catch (const engine::Error& error) {
+                     failures.insert(error.what());
+                   }
+                 },
+             // What a template offers counts only where a user keeps it, and that is loaded.
+             .name =
+                 [](const Node& at, const engine::NameRole& role) {
+                   if (!role.isOffer) engine::Get<engine::AssetLibrary>().Report(engine::NameUse{at, role});
+                 },
+             .made =
+                 [&](const Node& map, const Shape& made) {
+                   const bool isPlace = made.kind == Shape::Kind::Record || made.kind == Shape::Kind::Value;
+                   if (isSure || isPlace) NoteTemplates(map, made, uses);
+                 }});
+  shape ? walk.At(part, *shape) : walk.Asset(part);
 }
 
 }  // namespace packer

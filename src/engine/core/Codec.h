@@ -28,6 +28,7 @@ template <class T>
 struct Codec {
   static_assert(
       requires { &T::Describe; }, "this type needs a Describe function or a Codec");
+  using Record = T;
 
   static void Read(const Node& node, T& value, Reader& reader) { TypeOf<T>().Read(node, &value, reader); }
   static void Copy(const T& from, T& to, const Remap& remap) {
@@ -67,6 +68,16 @@ std::span<const Node> ItemsOf(const Node& node, std::size_t count);
 void ReadWiring(const Node& node, EventBase& event, ArgumentKind payload, Reader& reader);
 void CopyWiring(const EventBase& from, EventBase& to, const Remap& remap);
 std::shared_ptr<Asset> ReadAsset(const Node& node, const std::type_info& wanted, bool (*accepts)(Object&));
+
+/// A record held by pointer comes apart as the record does. An asset so held is a name, or a map of its fields.
+template <class V, bool = std::derived_from<V, Asset>>
+struct HeldParts {
+  using Inner = V;
+};
+template <class V>
+struct HeldParts<V, true> {
+  using Record = V;
+};
 
 template <class T>
 bool Is(Object& object) {
@@ -165,6 +176,7 @@ struct Codec<Curve> {
 
 template <class T>
 struct Codec<std::optional<T>> {
+  using Inner = T;
   static void Read(const Node& node, std::optional<T>& value, Reader& reader) {
     value.reset();
     if (!node.isNull()) ReadValue(node, value.emplace(T{}), reader);
@@ -177,6 +189,8 @@ struct Codec<std::optional<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
+  using Item = T;
+  static constexpr bool kItemsAreEntries = false;
   static void Read(const Node& node, std::vector<T>& values, Reader& reader) {
     values.clear();
     values.reserve(node.items().size());
@@ -194,6 +208,8 @@ struct Codec<std::vector<T>> {
 
 template <class T, std::size_t Capacity>
 struct Codec<FixedList<T, Capacity>> {
+  using Item = T;
+  static constexpr bool kItemsAreEntries = false;
   static void Read(const Node& node, FixedList<T, Capacity>& values, Reader& reader) {
     if (node.items().size() > Capacity) throw ContentError(node, "expected at most {} items", Capacity);
     values.clear();
@@ -214,6 +230,7 @@ struct Codec<std::array<T, N>> {
 /// A path to a scene object, or the name of an asset or a template.
 template <class T>
 struct Codec<Handle<T>> {
+  static constexpr bool kNeedsDocument = true;
   static void Read(const Node& node, Handle<T>& value, Reader& reader) {
     value =
         node.isNull() ? nullptr : dynamic_cast<T*>(&reader.Resolve(node, detail::Is<T>, TypeInfo::Of(typeid(T)).name));
@@ -223,7 +240,7 @@ struct Codec<Handle<T>> {
 
 /// An asset by name or written in place, or any other record written in place. Clones share it.
 template <class T>
-struct Codec<std::shared_ptr<T>> {
+struct Codec<std::shared_ptr<T>> : detail::HeldParts<std::remove_const_t<T>> {
   using Value = std::remove_const_t<T>;
 
   static void Read(const Node& node, std::shared_ptr<T>& value, Reader& reader) {
@@ -250,6 +267,7 @@ struct Codec<AssetName<T>> {
 /// One listener or a list of them, each "Path.method", "Path.Type.method" or either with "(constant)".
 template <class... Args>
 struct Codec<Event<Args...>> {
+  static constexpr bool kNeedsDocument = true;
   static void Read(const Node& node, Event<Args...>& event, Reader& reader) {
     ArgumentKind payload = ArgumentKind::None;
     if constexpr (sizeof...(Args) == 1) payload = (ArgumentTraits<std::decay_t<Args>>::kKind, ...);

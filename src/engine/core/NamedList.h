@@ -35,6 +35,8 @@ class NamedList {
 
 template <class T>
 struct Codec<NamedList<T>> {
+  using Item = T;
+  static constexpr bool kItemsAreEntries = true;
   static void Read(const Node& node, NamedList<T>& list, Reader& reader) {
     list.rows_.clear();
     for (const Node& entry : node.entries()) list.rows_.push_back({entry.key, ReadAs<T>(entry, reader)});

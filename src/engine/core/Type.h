@@ -10,6 +10,50 @@ namespace engine {
 namespace detail {
 
 template <class V>
+constexpr ValueOperations MakeValueOperations();
+
+template <class V>
+inline constexpr ValueOperations kValueOperations = MakeValueOperations<V>();
+
+/// A codec says how its value comes apart: `Record` for the fields of a described type, `Inner` for a value read as
+/// another, `Item` for one read item by item, and `kNeedsDocument` where it finds things in the document around it.
+template <class V>
+constexpr bool ReadsAlone() {
+  using C = Codec<V>;
+  if constexpr (requires { C::kNeedsDocument; }) {
+    return false;
+  } else if constexpr (requires { typename C::Inner; }) {
+    return ReadsAlone<typename C::Inner>();
+  } else if constexpr (requires { typename C::Item; }) {
+    return ReadsAlone<typename C::Item>();
+  } else {
+    return std::default_initializable<V>;
+  }
+}
+
+template <class V>
+constexpr void DescribeParts(ValueOperations& operations) {
+  using C = Codec<V>;
+  if constexpr (requires { typename C::Inner; }) {
+    const ValueOperations& inner = kValueOperations<typename C::Inner>;
+    operations.record = inner.record;
+    operations.item = inner.item;
+    operations.itemsAreEntries = inner.itemsAreEntries;
+  } else if constexpr (requires { typename C::Record; }) {
+    operations.record = &TypeOf<typename C::Record>;
+  } else if constexpr (requires { typename C::Item; }) {
+    operations.item = &kValueOperations<typename C::Item>;
+    operations.itemsAreEntries = C::kItemsAreEntries;
+  }
+  if constexpr (ReadsAlone<V>()) {
+    operations.readAlone = [](const Node& node, Reader& reader) {
+      V value{};
+      ReadValue(node, value, reader);
+    };
+  }
+}
+
+template <class V>
 constexpr ValueOperations MakeValueOperations() {
   ValueOperations operations{
       .read = [](const Node& node, void* value, Reader& reader) { ReadValue(node, *static_cast<V*>(value), reader); },
@@ -22,11 +66,9 @@ constexpr ValueOperations MakeValueOperations() {
       *static_cast<V*>(value) = ArgumentTraits<V>::Unpack(argument);
     };
   }
+  DescribeParts<V>(operations);
   return operations;
 }
-
-template <class V>
-inline constexpr ValueOperations kValueOperations = MakeValueOperations<V>();
 
 template <class Constant>
 Argument ReadConstant(const Node& node, Reader& reader) {

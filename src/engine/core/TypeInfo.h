@@ -25,6 +25,14 @@ struct ValueOperations {
   ArgumentKind kind;
   Argument (*get)(const void* value);
   void (*set)(void* value, const Argument& argument);
+  /// For reading content piece by piece, as the packer does with a template that gives only part of a value: the
+  /// record whose fields a map of this value gives, or else the value of each item of a list (each entry of a map when
+  /// `itemsAreEntries`). Both are null for a value that is read whole.
+  const TypeInfo& (*record)() = nullptr;
+  const ValueOperations* item = nullptr;
+  bool itemsAreEntries = false;
+  /// Reads a value alone and drops it. Null where what it means depends on the document around it, as a path does.
+  void (*readAlone)(const Node& node, Reader& reader) = nullptr;
 };
 
 /// A text field's part in the names that the game looks things up by, such as the templates that it copies.

@@ -15,6 +15,7 @@ namespace engine {
 /// A path to an object of the same entity scene or template.
 template <>
 struct Codec<ecs::Entity> {
+  static constexpr bool kNeedsDocument = true;
   static void Read(const Node& node, ecs::Entity& value, Reader& reader);
 };
 
@@ -38,8 +39,6 @@ class ComponentRegistry {
     /// The fields that content writes under the name, in a map or, for a buffer, in each map of a list. Null for a
     /// type that can only be named.
     const TypeInfo* fields;
-    /// A default value of the type that `fields` describes, which they can be read into one by one.
-    std::shared_ptr<void> (*create)();
   };
 
   /// A type with `void Bake(ecs::Baker&) const` is read and then baked; any other is read and added as it is, a buffer
@@ -73,11 +72,6 @@ class ComponentRegistry {
   }
 
   template <class T>
-  static std::shared_ptr<void> Create() {
-    return std::make_shared<T>();
-  }
-
-  template <class T>
   static Entry EntryFor() {
     if constexpr (requires { &T::Bake; }) {
       return {nullptr,
@@ -86,11 +80,11 @@ class ComponentRegistry {
                 Read<T>(node, authoring, reader);
                 authoring.Bake(baker);
               },
-              FieldsOf<T>(), &Create<T>};
+              FieldsOf<T>()};
     } else {
       return {&ComponentTypeOf<T>(),
               [](const Node& node, Reader& reader, Baker& baker) { Read<T>(node, baker.Add<T>(), reader); },
-              FieldsOf<T>(), &Create<T>};
+              FieldsOf<T>()};
     }
   }
 

@@ -1,6 +1,7 @@
 #include "tools/packer/Pack.h"
 
 #include "engine/animation/Register.h"
+#include "engine/core/NamedList.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/ecs/ComponentRegistry.h"
@@ -34,6 +35,27 @@ struct Note : engine::Asset {
   int size = 0;
   std::shared_ptr<Note> held;
   engine::AssetName<Note> next;
+};
+
+/// A record that content writes inside an asset: alone, in a list and in a table.
+struct Verse {
+  static void Describe(engine::Type<Verse>& type) {
+    type.Required("line", &Verse::line).Field("beats", &Verse::beats).Field("echo", &Verse::echo).Shorthand("line");
+  }
+
+  std::string line;
+  int beats = 0;
+  engine::AssetName<Note> echo;
+};
+
+struct Song : engine::Asset {
+  static void Describe(engine::Type<Song>& type) {
+    type.Field("chorus", &Song::chorus).Field("verses", &Song::verses).Field("parts", &Song::parts);
+  }
+
+  Verse chorus;
+  std::vector<Verse> verses;
+  engine::NamedList<Verse> parts;
 };
 
 /// A component, and one kept as a buffer, for the entities that content writes.
@@ -145,7 +167,7 @@ TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
                           EndsWith("field.yaml:3: sice: Note has no such field")));
 }
 
-TEST_F(Packing, ReadsThePlainValuesOfAnAbstractTemplateEvenWhereEveryUserOverridesThem) {
+TEST_F(Packing, ReadsTheValuesOfAnAbstractTemplateAsItsOwnTypeEvenWhereEveryUserOverridesThem) {
   engine_.Install(engine::RegisterEcs);
   engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, Spark>();
   const PackResult result = PackFiles({
@@ -161,6 +183,35 @@ TEST_F(Packing, ReadsThePlainValuesOfAnAbstractTemplateEvenWhereEveryUserOverrid
   EXPECT_THAT(result.failures, ElementsAre(EndsWith("base.yaml:4: size: expected a whole number, not \"big\""),
                                            EndsWith("body.yaml:3: strength: expected a number, not \"bright\""),
                                            EndsWith("body.yaml:4: delay: expected a number, not \"soon\"")));
+}
+
+TEST_F(Packing, ReadsATypelessTemplateAsTheFieldThatUsesItThoughEveryUserOverridesIt) {
+  engine_.types().Add<Song>();
+  engine_.Install(engine::RegisterEcs);
+  engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, Spark>();
+  const PackResult result = PackFiles({
+      {"pack.yaml", "archives: {main: ['*']}"},
+      {"verse.yaml", "abstract: true\nline: la\nbeats: many"},
+      // Laid over another template, which its user overrides in turn.
+      {"refrain.yaml", "abstract: true\ntemplate: verse\nbeats: 4"},
+      {"chorus.yaml", "type: Song\nchorus: {template: refrain, beats: 2}"},
+      {"echo.yaml", "abstract: true\n\necho: nowhere"},
+      {"list.yaml", "type: Song\nverses: [{line: la}, {template: echo, line: la, echo: $none}]"},
+      {"row.yaml", "abstract: true\nline: la\nbeats: 1.5"},
+      {"table.yaml", "type: Song\nparts: {intro: {template: row, beats: 1}}"},
+      {"glow.yaml", "abstract: true\nGlow: {strength: bright}\nchildren: [{name: Tail, Spark: [{delay: soon}]}]"},
+      {"lamp.yaml",
+       "type: EntityTemplate\nchildren:\n  - {name: Lamp, template: glow, Glow: {strength: 1}, /Tail: {Spark: [{delay: "
+       "1}]}}"},
+      // Only a part of the record, which needs a line that its users give.
+      {"beat.yaml", "abstract: true\nbeats: 3"},
+      {"fine.yaml", "type: Song\nchorus: {template: beat, line: la}\nverses: [{template: beat, line: la}]"},
+  });
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("echo.yaml:3: echo: there is no asset \"nowhere\""),
+                                           EndsWith("glow.yaml:2: strength: expected a number, not \"bright\""),
+                                           EndsWith("glow.yaml:3: delay: expected a number, not \"soon\""),
+                                           EndsWith("row.yaml:3: beats: expected a whole number, not \"1.5\""),
+                                           EndsWith("verse.yaml:3: beats: expected a whole number, not \"many\"")));
 }
 
 TEST_F(Packing, RefusesANameThatNothingOffers) {
