@@ -4,6 +4,7 @@
 #include "engine/core/NamedList.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
+#include "engine/ecs/Baker.h"
 #include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/Register.h"
 #include "engine/storage/Files.h"
@@ -63,6 +64,14 @@ struct Glow {
   float strength = 0;
 
   static void Describe(engine::Type<Glow>& type) { type.Field("strength", &Glow::strength); }
+};
+
+/// An authoring record, which may hold any record.
+struct GlowAuthoring {
+  static void Describe(engine::Type<GlowAuthoring>& type) { type.Field("verse", &GlowAuthoring::verse); }
+  void Bake(engine::ecs::Baker&) const {}
+
+  Verse verse;
 };
 
 struct Spark {
@@ -146,9 +155,10 @@ TEST_F(Packing, ReportsEveryMistakeOnceWithItsFileAndLine) {
                                            at("f.yaml:3: "), at("h.yaml:2: "), at("i.yaml:1: ")));
 }
 
-TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
+TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHasWhereItStands) {
+  engine_.types().Add<Song>();
   engine_.Install(engine::RegisterEcs);
-  engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, Spark>();
+  engine::Get<engine::ecs::ComponentRegistry>().Add<Glow, GlowAuthoring, Spark>();
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},
       {"field.yaml", "type: Note\nsize: 1\nsice: $none"},
@@ -156,15 +166,27 @@ TEST_F(Packing, RefusesToRemoveAFieldOrBehaviourThatNoTypeHas) {
       {"entity.yaml", "type: EntityTemplate\nchildren: [{name: Part, SomeTypo: $none}]"},
       {"component.yaml", "type: EntityTemplate\nGlow: {strength: 1, SomeTypo: $none}"},
       {"buffer.yaml", "type: EntityTemplate\nchildren:\n  - Spark: [{delay: 1}, {dealy: $none}]"},
+      // Records inside records, an asset written in place, and the entities of a scene.
+      {"nested.yaml", "type: Song\nchorus: {line: la, tempo: $none}"},
+      {"held.yaml", "type: Note\nheld: {size: 1, sise: $none}"},
+      {"authoring.yaml", "type: EntityTemplate\nGlowAuthoring: {verse: {line: la, tempo: $none}}"},
+      {"scene.yaml",
+       "type: Scene\nchildren:\n  - name: Field\n    SceneEntities:\n"
+       "      _entities: {children: [{name: Lamp, Glow: {glare: $none}}]}"},
       {"fine.yaml", "type: Note\n$words: $none\ntext: $words\nsize: $none"},
       {"fine-entity.yaml", "type: EntityTemplate\nGlow: {strength: $none}\nSpark: [{delay: 1}]"},
+      {"fine-song.yaml", "type: Song\nchorus: {line: la, beats: $none}\nparts: {intro: {line: la, echo: $none}}"},
   });
   EXPECT_THAT(result.failures,
-              ElementsAre(EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
+              ElementsAre(EndsWith("authoring.yaml:2: tempo: Verse has no such field"),
+                          EndsWith("behaviour.yaml:2: SomeTypo: there is no such behaviour"),
                           EndsWith("buffer.yaml:3: dealy: Spark has no such field"),
                           EndsWith("component.yaml:2: SomeTypo: Glow has no such field"),
                           EndsWith("entity.yaml:2: SomeTypo: there is no component or authoring record named SomeTypo"),
-                          EndsWith("field.yaml:3: sice: Note has no such field")));
+                          EndsWith("field.yaml:3: sice: Note has no such field"),
+                          EndsWith("held.yaml:2: sise: Note has no such field"),
+                          EndsWith("nested.yaml:2: tempo: Verse has no such field"),
+                          EndsWith("scene.yaml:5: glare: Glow has no such field")));
 }
 
 TEST_F(Packing, ReadsTheValuesOfAnAbstractTemplateAsItsOwnTypeEvenWhereEveryUserOverridesThem) {
