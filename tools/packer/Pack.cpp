@@ -22,11 +22,11 @@ class Packer {
     library_.onReference = [this](std::string_view from, const engine::AssetReference& reference) {
       references_.push_back({ToLower(from), reference.at, reference.acceptsLater});
     };
-    library_.onName = [this](const engine::NameUse& use) {
+    library_.onName = [this](std::string_view from, const engine::NameUse& use) {
       if (use.role.isOffer) {
-        offered_.emplace(use.role.space, use.at.text());
+        offered_[{std::string(use.role.space), use.at.text()}].insert(ToLower(from));
       } else if (use.at.isText() && !use.at.text().empty()) {
-        asked_.push_back({use.role.space, use.at});
+        asked_.push_back({ToLower(from), use.role.space, use.at});
       }
     };
   }
@@ -44,7 +44,7 @@ class Packer {
     }
     CheckTemplates();
     for (const Reference& reference : references_) Attempt([&] { Follow(reference); });
-    for (const auto& [space, at] : asked_) Attempt([&] { CheckOffered(space, at); });
+    for (const Ask& ask : asked_) Attempt([&] { CheckOffered(ask); });
     Survey();
     return std::move(result_);
   }
@@ -54,6 +54,12 @@ class Packer {
     std::string from;
     Node at;
     bool (*acceptsLater)(engine::Object&);
+  };
+
+  struct Ask {
+    std::string from;
+    std::string_view space;
+    Node at;
   };
 
   void Attempt(engine::FunctionRef<void()> step) {
@@ -154,10 +160,48 @@ class Packer {
     }
   }
 
-  void CheckOffered(std::string_view space, const Node& at) const {
-    if (!offered_.contains({std::string(space), at.text()})) {
-      throw ContentError(at, "nothing offers the {} \"{}\"", space, at.text());
+  /// A scene that offers names of a space looks them up in what it holds itself: a level finds the templates of its
+  /// entities so. A name asked for elsewhere needs only to be offered somewhere.
+  void CheckOffered(const Ask& ask) {
+    const auto offers = offered_.find({std::string(ask.space), ask.at.text()});
+    if (offers == offered_.end()) {
+      throw ContentError(ask.at, "nothing offers the {} \"{}\"", ask.space, ask.at.text());
     }
+    for (const PackedArchive& archive : result_.archives) {
+      for (const Node& asset : archive.assets) {
+        const Node* type = asset.Find("type");
+        const std::string scene = ToLower(asset.key);
+        const bool isScene = type && type->isText() && type->text() == "Scene";
+        if (!isScene || !OffersAny(scene, ask.space) || !Reaches(scene, ask.from)) continue;
+        if (std::ranges::none_of(offers->second, [&](const std::string& from) { return Reaches(scene, from); })) {
+          throw ContentError(ask.at, "nothing in {} offers the {} \"{}\"", asset.key, ask.space, ask.at.text());
+        }
+      }
+    }
+  }
+
+  bool OffersAny(const std::string& scene, std::string_view space) {
+    return std::ranges::any_of(offered_, [&](const auto& offer) {
+      return offer.first.first == space &&
+             std::ranges::any_of(offer.second, [&](const std::string& from) { return Reaches(scene, from); });
+    });
+  }
+
+  /// Whether an asset is the other or refers to it, perhaps through others.
+  bool Reaches(const std::string& from, const std::string& to) {
+    if (reached_.empty()) {
+      for (const Reference& reference : references_) reached_[reference.from].insert(ToLower(reference.at.text()));
+    }
+    std::set<std::string> seen{from};
+    for (std::vector<std::string> next{from}; !next.empty();) {
+      const std::string at = std::move(next.back());
+      next.pop_back();
+      if (at == to) return true;
+      for (const std::string& each : reached_[at]) {
+        if (seen.insert(each).second) next.push_back(each);
+      }
+    }
+    return false;
   }
 
   Content& content_;
@@ -170,9 +214,12 @@ class Packer {
   std::vector<Reference> references_;
   /// Expanded, for `CheckTemplates`.
   std::vector<Node> abstract_;
-  /// The names that content gives to what the game looks up by name, and those that it asks for, by their space.
-  std::set<std::pair<std::string, std::string>> offered_;
-  std::vector<std::pair<std::string_view, Node>> asked_;
+  /// The names that content gives to what the game looks up by name, by their space, with the assets that give them;
+  /// and those that it asks for.
+  std::map<std::pair<std::string, std::string>, std::set<std::string>> offered_;
+  std::vector<Ask> asked_;
+  /// By `Reaches`, the assets that each refers to.
+  std::map<std::string, std::set<std::string>> reached_;
 };
 
 }  // namespace

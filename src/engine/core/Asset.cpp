@@ -61,4 +61,8 @@ void AssetLibrary::Report(const AssetReference& reference) const {
   if (onReference) onReference(loading_.empty() ? "" : loading_.back(), reference);
 }
 
+void AssetLibrary::Report(const NameUse& use) const {
+  if (onName) onName(loading_.empty() ? "" : loading_.back(), use);
+}
+
 }  // namespace engine

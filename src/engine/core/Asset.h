@@ -73,11 +73,9 @@ class AssetLibrary {
   /// Lets the packer see every reference as it is read. `from` is the named asset being loaded, if any.
   std::function<void(std::string_view from, const AssetReference& reference)> onReference;
   void Report(const AssetReference& reference) const;
-  /// And every name that content offers or asks for.
-  std::function<void(const NameUse& use)> onName;
-  void Report(const NameUse& use) const {
-    if (onName) onName(use);
-  }
+  /// And every name that content offers or asks for, likewise.
+  std::function<void(std::string_view from, const NameUse& use)> onName;
+  void Report(const NameUse& use) const;
 
  private:
   std::shared_ptr<Asset> LoadAsset(std::string_view name);

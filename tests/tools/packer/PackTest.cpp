@@ -7,6 +7,7 @@
 #include "engine/ecs/Baker.h"
 #include "engine/ecs/ComponentRegistry.h"
 #include "engine/ecs/Register.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/MountedArchive.h"
 #include "tests/support/TestEngine.h"
@@ -36,6 +37,14 @@ struct Note : engine::Asset {
   int size = 0;
   std::shared_ptr<Note> held;
   engine::AssetName<Note> next;
+};
+
+/// Holds a note in a scene.
+class Singer final : public engine::Behaviour {
+ public:
+  static void Describe(engine::Type<Singer>& type) { type.Field("song", &Singer::song); }
+
+  std::shared_ptr<Note> song;
 };
 
 /// A record that content writes inside an asset: alone, in a list and in a table.
@@ -236,7 +245,8 @@ TEST_F(Packing, ReadsATypelessTemplateAsTheFieldThatUsesItThoughEveryUserOverrid
                                            EndsWith("verse.yaml:3: beats: expected a whole number, not \"many\"")));
 }
 
-TEST_F(Packing, RefusesANameThatNothingOffers) {
+TEST_F(Packing, RefusesANameThatNothingOffersWhereItIsLookedUp) {
+  engine_.types().Add<Singer>();
   const PackResult result = PackFiles({
       {"pack.yaml", "archives: {main: ['*']}"},
       {"song.yaml", "type: Note\ntune: Coin"},
@@ -244,8 +254,15 @@ TEST_F(Packing, RefusesANameThatNothingOffers) {
       {"typo.yaml", "type: Note\n\nhum: Coim"},
       {"texts.yaml", "type: Note\ntext: Coim"},
       {"held.yaml", "type: Note\nheld: {hum: song}"},
+      // A scene that offers tunes looks up those of what it holds among its own; one that offers none needs none.
+      {"hall.yaml", "type: Scene\nchildren: [{name: Band, Singer: {song: song}}, {name: Fan, Singer: {song: fan}}]"},
+      {"yard.yaml", "type: Scene\nchildren: [{name: Band, Singer: {song: bell}}, {name: Fan, Singer: {song: fan}}]"},
+      {"lobby.yaml", "type: Scene\nchildren: [{name: Poster, Singer: {song: fan}}]"},
+      {"bell.yaml", "type: Note\ntune: Bell"},
+      {"fan.yaml", "type: Note\nheld: {hum: Coin}"},
   });
-  EXPECT_THAT(result.failures, ElementsAre(EndsWith("held.yaml:2: hum: nothing offers the tune \"song\""),
+  EXPECT_THAT(result.failures, ElementsAre(EndsWith("fan.yaml:2: hum: nothing in yard offers the tune \"Coin\""),
+                                           EndsWith("held.yaml:2: hum: nothing offers the tune \"song\""),
                                            EndsWith("typo.yaml:3: hum: nothing offers the tune \"Coim\"")));
 }
 
