@@ -8,7 +8,8 @@
 
 namespace engine::ecs {
 
-/// Keeps an entity scene in the world while it is enabled.
+/// Keeps an entity scene in the world while it is enabled. Its entities stand where its object stands when it is
+/// enabled, as though the scene had been laid out below it.
 class SceneEntities final : public Behaviour {
  public:
   static void Describe(Type<SceneEntities>& type);

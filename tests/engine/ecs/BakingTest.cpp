@@ -140,6 +140,22 @@ TEST_F(BakingTest, AScenesEntitiesComeAndGoWithIt) {
   EXPECT_THAT(NumbersOf<>(), ElementsAre(1));
 }
 
+TEST_F(BakingTest, AScenesEntitiesStandWhereItsObjectStands) {
+  test::EnterScene(R"(
+- position: [2, 0, 3]
+  rotation: [0, 90, 0]
+  SceneEntities:
+    _entities:
+      children:
+        - {name: Rider, position: [0, 0, 1], NumberAuthoring: {dozens: 1}, children: [{name: Hat, position: [0, 1, 0], Marked: }]}
+)");
+  const auto& rider = world.Get<LocalTransform>(world.SingletonEntity<Number>());
+  EXPECT_NEAR(glm::distance(rider.position, glm::vec3(3, 0, 3)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(rider.forward(), glm::vec3(1, 0, 0)), 0, 1e-5f);
+  EXPECT_EQ(world.Get<LocalTransform>(world.SingletonEntity<Marked>()).position, glm::vec3(0, 1, 0))
+      << "a child keeps its place on its parent";
+}
+
 TEST_F(BakingTest, AComponentIsFoundByTheHashOfItsName) {
   const auto& registry = Get<ComponentRegistry>();
   EXPECT_EQ(registry.FindType(ComponentRegistry::StableHash("Weapon")), &ComponentTypeOf<Weapon>());
