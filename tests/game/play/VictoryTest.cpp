@@ -37,7 +37,7 @@ struct View {
 
 float Turn(float from, float to) { return std::remainder(to - from, 360.f); }
 
-TEST(Victory, CirclesHerFromWhereTheBattlesCameraStoodAndRisesUntilItLooksDownOnHer) {
+TEST(Victory, CirclesHerFromWhereTheBattlesCameraStoodAndSinksToItsLowestPitch) {
   test::Game game;
   test::Bot(game).Play(900, [&] { return game.IsAt("crown"); });
   std::optional<View> battle;
@@ -62,8 +62,8 @@ TEST(Victory, CirclesHerFromWhereTheBattlesCameraStoodAndRisesUntilItLooksDownOn
         << "the victory is paused, and so is its distance: " << i;
   }
   EXPECT_GT(turned, 200);
-  EXPECT_NEAR(views[90].pitch(), 70, 0.5f) << "it rises to its limit";
-  EXPECT_NEAR(views.back().pitch(), 70, 0.5f) << "and stays there";
+  EXPECT_NEAR(views[70].pitch(), 40, 0.5f) << "it sinks to its limit";
+  EXPECT_NEAR(views.back().pitch(), 40, 0.5f) << "and stays there";
 }
 
 }  // namespace
