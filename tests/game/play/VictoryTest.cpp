@@ -20,7 +20,7 @@ struct View {
       forward = glm::normalize(along);
       position = drawn.position() - forward * kCanvasDistance;
     }
-    // Her body's model stands at her feet.
+    // Where her body is drawn, which her hop for joy lifts.
     for (const test::Drawn& drawn : frame.Of("hero/meshes/body")) hero = drawn.position();
   }
 
