@@ -1,0 +1,40 @@
+#include "engine/ui/Canvas.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// Where an object is drawn, in screen pixels from the bottom left.
+engine::Rect ScreenRectOf(engine::SceneObject& object) {
+  const auto corners = ui::RectTransform::Of(object).worldCorners();
+  const ui::Canvas* canvas = ui::Canvas::Of(object);
+  const engine::Camera* camera = canvas ? canvas->camera() : nullptr;
+  return {ui::WorldToScreen(corners[0], camera), ui::WorldToScreen(corners[2], camera)};
+}
+
+/// The largest change of colour from one pixel to the next along a row, from x0 up to x1.
+float LargestStep(const test::Screenshot& frame, int y, int x0, int x1) {
+  float largest = 0;
+  for (int x = x0; x < x1; ++x) {
+    const engine::Color a = frame.At(x, y), b = frame.At(x + 1, y);
+    largest = std::max(largest, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+  }
+  return largest;
+}
+
+// On a screen wider than the design's, the page widens her sky; her picture and the sun behind her widen with it.
+TEST(HeroPage, HerSunFadesIntoHerSkyOnEveryScreen) {
+  for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(768, 1024)}) {
+    test::Game game({.size = size});
+    game.EnterLobby();
+    game.Open("HeroTab");
+    const engine::Rect sky = ScreenRectOf(*game.Find("Showcase/Sky"));
+    const test::Screenshot frame = game.Capture();
+    // Along the middle of the sky, from its left edge to just short of her.
+    const int y = static_cast<int>(sky.center().y), left = static_cast<int>(sky.min.x) + 4;
+    EXPECT_LT(LargestStep(frame, y, left, static_cast<int>(sky.center().x) - 60), 0.05f) << size.x << " x " << size.y;
+  }
+}
+
+}  // namespace
+}  // namespace Kestrova
