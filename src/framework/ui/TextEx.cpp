@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kGlyphVertices = 4;
 constexpr int kTopLeft = 0;
+constexpr int kTopRight = 1;
 constexpr int kBottomLeft = 3;
 
 /// The tag of an inline image.
@@ -156,8 +157,10 @@ void TextEx::LayOutImages(engine::Geometry& mesh) {
     ui::RectTransform& image = imagesPool_[i]->rectTransform();
     const int tag = vertex / kGlyphVertices;
     PlaceImage(image, mesh.vertices[vertex].position);
-    Collapse(GlyphAt(mesh, tag));
-    if (MakeRoom(mesh, tag, image.size())) extra.x += image.size().x - fontSize();
+    const auto glyph = GlyphAt(mesh, tag);
+    const float advance = glyph[kTopRight].position.x - glyph[kTopLeft].position.x;
+    Collapse(glyph);
+    if (MakeRoom(mesh, tag, image.size(), advance)) extra.x += image.size().x - fontSize();
     extra.y += image.size().y - lineSpacing();
   }
 
@@ -172,8 +175,10 @@ void TextEx::PlaceImage(ui::RectTransform& image, glm::vec2 bottomLeft) const {
   image.set_anchoredPosition(pivot - rectTransform().rect().PointAt(anchor));
 }
 
-/// Moves all other glyphs away from a tag. True when any shares its line.
-bool TextEx::MakeRoom(engine::Geometry& mesh, int tag, glm::vec2 size) const {
+/// Moves all other glyphs away from a tag whose glyph was `advance` wide. True when any shares its line.
+// The image takes the place of the tag's glyph, and the glyphs after it begin where the image ends: so the line grows
+// by the image's width less the glyph's, as the preferred width does, and leaves no gap.
+bool TextEx::MakeRoom(engine::Geometry& mesh, int tag, glm::vec2 size, float advance) const {
   const glm::vec2 pivot = ui::PivotOf(alignment());
   const int tagLine = LineOf(tag);
   bool sharesLine = false;
@@ -181,7 +186,7 @@ bool TextEx::MakeRoom(engine::Geometry& mesh, int tag, glm::vec2 size) const {
     if (character == tag) continue;
     glm::vec3 shift;
     if (LineOf(character) == tagLine) {
-      shift.x = size.x * (character > tag ? 1 : -pivot.x);
+      shift.x = character > tag ? size.x * (1 - pivot.x) - advance : -size.x * pivot.x;
       sharesLine = true;
     } else {
       shift.y = size.y * (character > tag ? -pivot.y : 1 - pivot.y);

@@ -58,7 +58,7 @@ class TextEx : public ui::Text, public ui::ClickHandler {
 
   void LayOutImages(engine::Geometry& mesh);
   void PlaceImage(ui::RectTransform& image, glm::vec2 bottomLeft) const;
-  bool MakeRoom(engine::Geometry& mesh, int tag, glm::vec2 size) const;
+  bool MakeRoom(engine::Geometry& mesh, int tag, glm::vec2 size, float advance) const;
   void MeasureLink(const engine::Geometry& mesh, HrefInfo& link) const;
 
   std::string markup_;

@@ -66,8 +66,11 @@ TEST_F(Markup, EachTagGetsAPooledImageWhateverTheOrderOfItsAttributes) {
 
 TEST_F(Markup, AnImagePushesItsOwnLineRightAndLaterLinesDown) {
   const int same = 34, later = 36;
+  text().set_text("中g\nH");
+  const glm::vec2 plain = CornerOf(1);
   text().set_text("中<quad name=a width=00 height=00/>g\nH");
   const glm::vec2 before[] = {CornerOf(0), CornerOf(same), CornerOf(later)};
+  EXPECT_THAT(before[1], IsNear(plain.x, plain.y)) << "an image of no width takes no room, nor does its tag";
   const glm::vec2 tagBottomLeft = text().mesh().vertices[7].position;
   const float width = text().preferredWidth();
 

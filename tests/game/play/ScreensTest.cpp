@@ -36,5 +36,35 @@ TEST(HeroPage, HerSunFadesIntoHerSkyOnEveryScreen) {
   }
 }
 
+bool IsGreen(const engine::Color& color) {
+  return color.g > 0.5f && color.g > color.r + 0.2f && color.g > color.b + 0.2f;
+}
+
+// The energy icon stands in the line as wide as it is, and the line's last words, its link, end where its box does.
+TEST(EnergyWarning, TheLineThatSaysSheIsOutOfEnergyFitsItsWordsAndIconInItsBox) {
+  test::Game game;
+  game.EnterLobby();
+  while (!game.Find("Tired")) {
+    game.Tap("Play");
+    game.AwaitScene("Level1");
+    game.Tap("PauseButton");
+    game.Tap("Quit");
+    game.Tap("Leave");
+    game.AwaitScene("Login");
+  }
+  game.StepSeconds(1);
+  const engine::Rect box = ScreenRectOf(*game.Find("Tired"));
+  const test::Screenshot frame = game.Capture();
+  const auto greenBetween = [&](int x0, int x1) {
+    int count = 0;
+    for (int y = static_cast<int>(box.min.y); y < box.max.y; ++y) {
+      for (int x = x0; x < x1; ++x) count += IsGreen(frame.At(x, y));
+    }
+    return count;
+  };
+  EXPECT_GT(greenBetween(static_cast<int>(box.center().x), static_cast<int>(box.max.x)), 0) << "the link is green";
+  EXPECT_EQ(greenBetween(static_cast<int>(box.max.x) + 1, static_cast<int>(box.max.x) + 40), 0);
+}
+
 }  // namespace
 }  // namespace Kestrova
