@@ -66,5 +66,20 @@ TEST(EnergyWarning, TheLineThatSaysSheIsOutOfEnergyFitsItsWordsAndIconInItsBox) 
   EXPECT_EQ(greenBetween(static_cast<int>(box.max.x) + 1, static_cast<int>(box.max.x) + 40), 0);
 }
 
+// The first lesson says to tap a card; a prompt to go and play would cover it and say the opposite.
+TEST(Cards, NoIdlePromptCoversTheFirstLessonUntilItIsFollowed) {
+  test::Game game;
+  game.EnterLobby();
+  game.Open("CardsTab");
+  game.StepSeconds(31);
+  EXPECT_FALSE(game.Find("IdlePrompt"));
+  EXPECT_EQ(game.TextAt("CardLesson/Advice"), "Tap a card to see what it does and how it grows.");
+
+  game.Open("P0");
+  game.Open("CardDetail/Window/Close");
+  game.StepSeconds(31);
+  EXPECT_EQ(game.TextAt("IdlePrompt/Advice"), "Your cards are ready. Take them into a level!");
+}
+
 }  // namespace
 }  // namespace Kestrova
