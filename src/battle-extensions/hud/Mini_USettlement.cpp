@@ -21,7 +21,7 @@ void SetText(const engine::Handle<engine::ui::Text>& text, int value) {
 }
 
 /// The rows of a sample's groups, before those without damage are dropped.
-std::vector<Data> Rows(const SettlementSample& sample, float seconds) {
+std::vector<Data> Rows(const SettlementSample& sample) {
   std::vector<Data> rows;
   for (const SettlementSample::Group& group : sample.groups) {
     Data row{.isShow = group.isShow};
@@ -31,7 +31,7 @@ std::vector<Data> Rows(const SettlementSample& sample, float seconds) {
       row.valueAll += entry.count;
       if (entry.bulletValue > 0) row.index = entry.skillIndex;
     }
-    row.value4s = static_cast<int>(static_cast<float>(row.value) / seconds);
+    row.value4s = sample.seconds > 0 ? static_cast<int>(row.value / sample.seconds) : 0;
     // A total of 0 leaves every share at 0 rather than dividing by it.
     row.progressValue = row.value == 0 || sample.total == 0
                             ? 0
@@ -120,7 +120,7 @@ void Mini_USettlement::OnUpdate() {
 }
 
 void Mini_USettlement::Show(const SettlementSample& sample) {
-  std::vector<Data> rows = Rows(sample, timer_);
+  std::vector<Data> rows = Rows(sample);
   std::erase_if(rows, [](const Data& row) { return row.value <= 0 || row.isShow <= 0; });
   if (rows.empty()) {
     OnUnHasData.Invoke();

@@ -37,6 +37,8 @@ struct SettlementSample {
 
   /// The damage of all bullets.
   int total = 0;
+  /// How long the run had lasted, in seconds of the game clock: damage per second is taken over it.
+  double seconds = 0;
   std::vector<Entry> entries;
   std::vector<Group> groups;
   /// The names by which skills are looked up, by skill index.
@@ -112,7 +114,7 @@ class Mini_USettlement final : public engine::Behaviour {
   void HideAll();
   Mini_USettlementStyle& Row(std::size_t index);
 
-  /// The game clock at the last frame; damage per second is reckoned against it.
+  /// The game clock at the last frame, which `__txt_timer` shows.
   float timer_ = 0.01f;
   float resetTime_ = 0;
   std::vector<engine::Handle<Mini_USettlementStyle>> pool_;

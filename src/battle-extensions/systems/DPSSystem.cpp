@@ -66,9 +66,9 @@ void Apply(ecs::World& world, ecs::Entity hero) {
   world.Switch<Mini_DPSComponent>(hero, false);
 }
 
-SettlementSample MakeSample(int total, std::span<const Mini_DPSBuffer> entries, const Mini_Skill* groups,
-                            const LevelSkillNameDefinition* names) {
-  SettlementSample sample{.total = total};
+SettlementSample MakeSample(int total, double seconds, std::span<const Mini_DPSBuffer> entries,
+                            const Mini_Skill* groups, const LevelSkillNameDefinition* names) {
+  SettlementSample sample{.total = total, .seconds = seconds};
   for (const Mini_DPSBuffer& entry : entries)
     sample.entries.push_back({entry.skillIndex, entry.bulletValue, entry.count});
   if (groups) {
@@ -96,10 +96,10 @@ void Mini_DPSSystem::Keep(const ecs::World& world, ecs::Entity hero) {
   kept.names = DefinitionOf<LevelSkillNameDefinitionData>(world, names_.First());
 }
 
-SettlementSample Mini_DPSSystem::Kept::Sample() const {
+SettlementSample Mini_DPSSystem::Kept::Sample(double seconds) const {
   ecs::Buffer<Mini_DPSBuffer> entries;
   const int total = Fill(entries, skills.get(), statistics);
-  return MakeSample(total, entries, groups.get(), names.get());
+  return MakeSample(total, seconds, entries, groups.get(), names.get());
 }
 
 Mini_DPSSystem::Mini_DPSSystem() { Require<ThirdPersonPlayer>(); }
@@ -107,6 +107,9 @@ Mini_DPSSystem::Mini_DPSSystem() { Require<ThirdPersonPlayer>(); }
 void Mini_DPSSystem::OnUpdate(ecs::Context& context) {
   ecs::World& world = context.world;
   const ecs::Entity hero = world.Singleton<const ThirdPersonPlayer>().ControlledCharacter;
+  // Damage per second is over the run, not over the game clock, which counts the lobby and every run before.
+  if (runStart_.HasBegun(world) && hero) runBegan_ = context.elapsedTime;
+  const double seconds = context.elapsedTime - runBegan_;
   // Her statistics go with her, while the defeat's panel opens only once she has gone: it is shown what she had dealt.
   if (world.Has<Mini_DPSComponent>(hero)) Keep(world, hero);
   const bool isAskedOfNoHero = engine::Global<DamageStatisticsSource>().TakeRequestOfNoHero();
@@ -115,19 +118,19 @@ void Mini_DPSSystem::OnUpdate(ecs::Context& context) {
   requested_.ForEach([&](ecs::Entity) { Apply(world, hero); });
   auto& hud = Mini_UMainInside::Instance();
   if (!hud) return;
-  if (const auto sample = ReadSample(world)) {
+  if (const auto sample = ReadSample(world, seconds)) {
     hud->SetSettlement(*sample);
   } else if (kept_) {
-    hud->SetSettlement(kept_->Sample());
+    hud->SetSettlement(kept_->Sample(seconds));
   }
 }
 
-std::optional<SettlementSample> Mini_DPSSystem::ReadSample(const ecs::World& world) const {
+std::optional<SettlementSample> Mini_DPSSystem::ReadSample(const ecs::World& world, double seconds) const {
   const ecs::Entity holder = holders_.First();
   if (!holder) return std::nullopt;
   const ecs::Entity buffer = buffers_.First();
   const auto* groups = world.Find<const Mini_NewDPSComponent>(groups_.First());
-  return MakeSample(world.Get<const Mini_DPSComponent>(holder).value,
+  return MakeSample(world.Get<const Mini_DPSComponent>(holder).value, seconds,
                     buffer ? std::span<const Mini_DPSBuffer>(world.Get<const Mini_DPSBuffer>(buffer))
                            : std::span<const Mini_DPSBuffer>(),
                     groups ? groups->skill.get() : nullptr,

@@ -4,6 +4,7 @@
 
 #include "battle-extensions/components/DamageStatistics.h"
 #include "battle-extensions/hud/Mini_USettlement.h"
+#include "battle-extensions/systems/RunStart.h"
 #include "combat/components/EffectDamage.h"
 #include "engine/ecs/System.h"
 #include "level/components/LevelSkillDefinition.h"
@@ -19,13 +20,14 @@ class Mini_DPSSystem final : public ecs::System {
   Mini_DPSSystem();
   void OnUpdate(ecs::Context& context) override;
 
-  /// The last sample as the panels read it, or none before there is a hero with statistics.
-  std::optional<SettlementSample> ReadSample(const ecs::World& world) const;
+  /// The last sample as the panels read it, taken `seconds` into the run, or none before there is a hero with
+  /// statistics.
+  std::optional<SettlementSample> ReadSample(const ecs::World& world, double seconds) const;
 
  private:
   /// What a sample needs of the hero, as she was in her last frame.
   struct Kept {
-    SettlementSample Sample() const;
+    SettlementSample Sample(double seconds) const;
 
     std::vector<EffectDamageStatistic> statistics;
     std::shared_ptr<const SkillDefinition> skills;
@@ -37,6 +39,9 @@ class Mini_DPSSystem final : public ecs::System {
   void Keep(const ecs::World& world, ecs::Entity hero);
 
   std::optional<Kept> kept_;
+  RunStart runStart_;
+  /// The game clock when the hero of this run came.
+  double runBegan_ = 0;
   ecs::Query<Mini_DPSComponent, Mini_DPSBuffer> requested_;
   ecs::Query<ecs::Present<Mini_DPSComponent>> holders_;
   ecs::Query<Mini_DPSBuffer> buffers_;

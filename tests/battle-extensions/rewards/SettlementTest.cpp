@@ -70,8 +70,9 @@ struct Settlement : RewardHud {
     names->skills = {engine::FixedString32("Shot"), engine::FixedString32("Blade"), engine::FixedString32("Orb"),
                      engine::FixedString32("Hidden")};
     world.Create(LevelSkillNameDefinitionData{names});
-    world.Create(ThirdPersonPlayer{hero}, ThirdPersonPlayerInputs());
+    player = world.Create(ThirdPersonPlayer{hero}, ThirdPersonPlayerInputs());
     Step();
+    begun = engine::Time::now();
     root = &test::EnterScene(kHud);
   }
 
@@ -86,9 +87,11 @@ struct Settlement : RewardHud {
   }
   std::string TextOf(std::string_view path) { return At(*root, path).Get<engine::ui::Text>()->text(); }
   Mini_USettlement& panel() { return *At(*root, "Panel").Get<Mini_USettlement>(); }
-  std::string PerSecond(int damage) { return std::to_string(static_cast<int>(damage / engine::Time::now())); }
+  /// Over the run, which began with her first frame.
+  std::string PerSecond(int damage) { return std::to_string(static_cast<int>(damage / (engine::Time::now() - begun))); }
 
-  ecs::Entity hero;
+  ecs::Entity hero, player;
+  double begun = 0;
   engine::SceneObject* root = nullptr;
 };
 
@@ -137,6 +140,23 @@ TEST_F(Settlement, APanelThatOpensOnceTheHeroHasGoneShowsWhatSheDealtToTheEnd) {
   EXPECT_EQ(TextOf("Panel/Damage"), "400");
   EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "400", PerSecond(400), "8", "100"},
                                   Row{"Blade II", "300", PerSecond(300), "6", "75"}));
+}
+
+TEST_F(Settlement, DamagePerSecondIsOverTheRunAndNotOverTheGameClock) {
+  Step();
+  // A restart: the game clock has gone on through the first run, and the new one has a hero of its own.
+  StepSeconds(30);
+  const ecs::Entity next = Spawn("Mini_DPSComponent: {}, Mini_NewDPSAuthoring: [{isShow: 1, skill: [0]}]");
+  world.Add(next, SkillDefinitionData{world.Get<SkillDefinitionData>(hero)});
+  world.Add(next, ecs::Buffer<EffectDamageStatistic>{{2, 100}});
+  world.Destroy(hero);
+  world.Get<ThirdPersonPlayer>(player).ControlledCharacter = next;
+  StepSeconds(9.5f);
+  Mini_USettlement::Use();
+  Step();
+  // 100 damage in 9.5 s of this run, where the game clock has run 40.
+  ASSERT_FALSE(Rows().empty());
+  EXPECT_EQ(Rows().front(), (Row{"Shot I", "100", "10", "2", "100"}));
 }
 
 TEST_F(Settlement, ASampleWithoutDamageShowsNoRows) {
