@@ -111,22 +111,69 @@ TEST_F(Packs, AnOnDemandPackWaitsForConsentAndThenLocatesItsFiles) {
   EXPECT_TRUE(AndroidAssetPack::Request(settings)->isDone());
 }
 
-TEST_F(Packs, RetriesADeliveryThatBrokeOffButQuitsOnARefusalOrAFatalStatus) {
-  AndroidAssetPack::Request({"unknown", FastFollow});
-  game.Step(2);
-  EXPECT_TRUE(std::exchange(host.isQuitting, false));
-  EXPECT_EQ(test::TakeErrors("Failed").size(), 1u);
+TEST_F(Packs, ADeliveryThatBreaksOffIsAskedForAgainAfterAGrowingWaitAndThenGivenUp) {
+  // Where the copies are to go is taken by a file, so every copy of the pack fails.
+  engine::ReplaceFile(folder / "save/packs", "");
+  const auto pack = AndroidAssetPack::Request({"extra", OnDemand});
+  const auto breaksWithin = [&](float seconds) {
+    for (float passed = 0; passed < seconds; passed += test::TestEngine::kFrame) {
+      pack->isDone();
+      game.Step();
+    }
+    return test::TakeErrors("extra broke off with error").size();
+  };
+  EXPECT_EQ(breaksWithin(0.9f), 1u);
+  EXPECT_EQ(breaksWithin(0.9f), 1u) << "asked for again a second later";
+  EXPECT_EQ(breaksWithin(1.2f), 0u) << "the next wait is twice as long";
+  EXPECT_EQ(breaksWithin(0.6f), 1u);
+  EXPECT_EQ(breaksWithin(3.4f), 0u);
+  EXPECT_FALSE(pack->isDone());
+  EXPECT_EQ(breaksWithin(0.6f), 1u);
+  EXPECT_TRUE(pack->isDone());
+  EXPECT_TRUE(pack->hasFailed());
+  EXPECT_EQ(breaksWithin(30), 0u);
+  EXPECT_FALSE(host.isQuitting);
+  EXPECT_FALSE(pack->GetFileInfo("a/b.bundle"));
+  EXPECT_EQ(test::TakeErrors("Get Asset Location Failed: Failed, extra").size(), 1u);
+}
 
+TEST_F(Packs, APackThatFailsEndsItsWaitWithoutFilesAndIsAskedForAgainWhenRequestedAgain) {
+  for (const PackStatus status :
+       {PackStatus::Failed, PackStatus::Canceled, PackStatus::NotInstalled, PackStatus::Unknown}) {
+    const auto pack = std::make_shared<AndroidAssetPack>(AndroidAssetPack::Settings{"extra", OnDemand});
+    pack->OnStatus({.status = status});
+    EXPECT_EQ(test::TakeErrors(fmt::format("extra: {}", engine::EnumName(status))).size(), 1u);
+    EXPECT_TRUE(pack->isDone() && pack->hasFailed()) << engine::EnumName(status);
+    EXPECT_FALSE(host.isQuitting) << engine::EnumName(status);
+  }
+
+  // The app store has nothing for the pack at first.
+  test::EnterScene("[{AndroidAssetPackManager: {packs: [{name: later, type: FastFollow, filePaths: [x/catalog]}]}}]");
+  const auto first = Nerq::AssetUtility::RetrievePack("x/catalog");
+  ASSERT_TRUE(Finishes(*first));
+  EXPECT_EQ(test::TakeErrors("later: Failed").size(), 1u);
+  EXPECT_FALSE(first->GetFileInfo("a/b.bundle"));
+  test::TakeErrors("Get Asset Location Failed");
+
+  engine::ReplaceFile(folder / "store/later/a/b.bundle", "late bytes");
+  const auto second = Nerq::AssetUtility::RetrievePack("x/catalog");
+  EXPECT_NE(second, first);
+  ASSERT_TRUE(Finishes(*second));
+  Nerq::FileLocation location = second->GetFileInfo("a/b.bundle").value();
+  EXPECT_TRUE(Nerq::AssetUtility::UpdatePack("Android@later", location));
+  EXPECT_EQ(test::ReadFile(location.filePath), "late bytes");
+  EXPECT_EQ(Nerq::AssetUtility::RetrievePack("x/catalog"), second);
+}
+
+TEST_F(Packs, TellsTheProgressOfADeliveryAndQuitsWhenCarrierDataIsRefused) {
   const auto pack = std::make_shared<AndroidAssetPack>(AndroidAssetPack::Settings{"extra", OnDemand});
   pack->OnStatus({.status = PackStatus::Pending});
   EXPECT_EQ(pack->downloadProgress(), 0);
   pack->OnStatus({.status = PackStatus::Transferring, .size = 100, .bytesDownloaded = 100, .transferProgress = 0.5f});
   EXPECT_FLOAT_EQ(pack->downloadProgress(), 0.95f);
 
-  host.reachability = engine::Reachability::CarrierData;
   delivery.mobileDataAnswer = false;
-  pack->OnStatus({.status = PackStatus::Failed, .errorCode = -6});
-  EXPECT_EQ(test::TakeErrors("-6").size(), 1u);
+  pack->OnStatus({.status = PackStatus::WaitingForWifi});
   EXPECT_FALSE(host.isQuitting);
   EXPECT_FALSE(Finishes(*pack));
   EXPECT_TRUE(host.isQuitting);

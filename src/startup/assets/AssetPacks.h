@@ -37,7 +37,8 @@ class IAssetPack {
  public:
   virtual ~IAssetPack() = default;
 
-  /// Fully delivered. It is polled once a frame, and may drive the delivery.
+  /// Fully delivered, or given up on, when it locates none of its files. It is polled once a frame, and may drive the
+  /// delivery.
   virtual bool isDone() = 0;
   virtual float downloadProgress() = 0;
   /// Owned by the pack; null when it has none.

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/storage/Files.h"
 #include "startup/assets/AssetNames.h"
@@ -16,6 +17,9 @@ using engine::PackStatus;
 constexpr std::string_view kNamePrefix = "Android@";
 /// How much of the progress stands for unpacking what has been downloaded.
 constexpr float kTransferShare = 0.1f;
+/// A delivery that broke off is asked for again this many times, after a wait that doubles from the first.
+constexpr int kRetries = 3;
+constexpr double kFirstRetrySeconds = 1;
 
 /// The requests that all packs share; each is null until it is made.
 struct SharedOperations {
@@ -86,7 +90,10 @@ std::string AndroidAssetPack::GetLocationPath(bool isOverridePath, std::string_v
 
 bool AndroidAssetPack::isDone() {
   if (!IsConsentSettled()) return false;
-  if (!isInstallTime()) return status_ == PackStatus::Completed;
+  if (!isInstallTime()) {
+    RetryWhenDue();
+    return status_ == PackStatus::Completed || hasFailed_;
+  }
   const PackDelivery::Operation& download = engine::Global<SharedOperations>().coreDownload;
   downloadProgress_ = download ? download->progress : 1;
   return !download || download->isDone;
@@ -119,7 +126,10 @@ void AndroidAssetPack::OnStatus(const engine::PackState& state) {
                   engine::EnumName(state.status), state.size, state.transferProgress, state.bytesDownloaded);
   if (state.errorCode != 0) {
     engine::LogError("Asset pack {} broke off with error {}", state.name, state.errorCode);
-    return Download(state.name.empty() ? settings_.name : state.name);
+    if (retries_ == kRetries) return Fail();
+    retry_ = {state.name.empty() ? settings_.name : state.name,
+              engine::Time::realNow() + kFirstRetrySeconds * (1 << retries_++)};
+    return;
   }
 
   status_ = state.status;
@@ -136,7 +146,7 @@ void AndroidAssetPack::OnStatus(const engine::PackState& state) {
       return AskForConsent();
     default:
       engine::LogError("Asset pack {}: {}", settings_.name, engine::EnumName(status_));
-      engine::Get<engine::Host>().Quit();
+      Fail();
   }
 }
 
@@ -163,6 +173,17 @@ void AndroidAssetPack::Download(const std::string& name) {
   engine::Get<PackDelivery>().Download(name, [weak = weak_from_this()](const engine::PackState& state) {
     if (const auto pack = weak.lock()) pack->OnStatus(state);
   });
+}
+
+void AndroidAssetPack::RetryWhenDue() {
+  if (!retry_ || engine::Time::realNow() < retry_->time) return;
+  Download(std::exchange(retry_, std::nullopt)->name);
+}
+
+void AndroidAssetPack::Fail() {
+  status_ = PackStatus::Failed;
+  path_.reset();
+  hasFailed_ = true;
 }
 
 void AndroidAssetPack::Complete() {

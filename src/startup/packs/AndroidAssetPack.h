@@ -12,7 +12,8 @@ namespace Kestrova {
 /// When the app store delivers a pack: with the app, right after it, or when it is asked for.
 enum class AndroidAssetPackType { InstallTime, FastFollow, OnDemand };
 
-/// A pack that Android's asset delivery brings onto the device. Failures that cannot be retried quit the game.
+/// A pack that Android's asset delivery brings onto the device. A delivery that breaks off is asked for again a few
+/// times; one that fails for good ends the wait with no files, so that the start-up can offer to try again.
 class AndroidAssetPack final : public Nerq::IAssetPack,
                                public Nerq::IAssetPackLocator,
                                public std::enable_shared_from_this<AndroidAssetPack> {
@@ -40,14 +41,23 @@ class AndroidAssetPack final : public Nerq::IAssetPack,
   bool Update(Nerq::FileLocation& location) override;
 
   engine::PackStatus status() const { return status_; }
+  /// The delivery has been given up on; a new request asks for the pack again.
+  bool hasFailed() const { return hasFailed_; }
   /// Takes the delivery service's news.
   void OnStatus(const engine::PackState& state);
 
  private:
+  struct Retry {
+    std::string name;
+    double time = 0;
+  };
+
   bool isInstallTime() const { return settings_.type == AndroidAssetPackType::InstallTime; }
   void FindOrDownload();
   void FollowCorePacks();
   void Download(const std::string& name);
+  void RetryWhenDue();
+  void Fail();
   void Complete();
   std::optional<std::string> Locate(const std::string& relativePath) const;
 
@@ -57,6 +67,10 @@ class AndroidAssetPack final : public Nerq::IAssetPack,
   /// The folder of its files, once they are on the device.
   std::optional<std::filesystem::path> path_;
   std::unique_ptr<Nerq::IAssetPackHeader> header_;
+  bool hasFailed_ = false;
+  int retries_ = 0;
+  /// The delivery to ask for again, and when, in real seconds.
+  std::optional<Retry> retry_;
 };
 
 }  // namespace Kestrova

@@ -42,7 +42,7 @@ void AndroidAssetPackManager::Describe(engine::Type<AndroidAssetPackManager>& ty
 void AndroidAssetPackManager::OnCreate() {
   for (const Pack& pack : packs) {
     const auto factory = std::make_shared<Factory>([pack, requested = std::shared_ptr<AndroidAssetPack>()]() mutable {
-      if (!requested) requested = AndroidAssetPack::Request(pack);
+      if (!requested || requested->hasFailed()) requested = AndroidAssetPack::Request(pack);
       return requested;
     });
     for (const std::string& filePath : pack.filePaths) AssetUtility::Register(filePath, factory);

@@ -10,7 +10,8 @@
 
 namespace Kestrova {
 
-/// Registers packs of Android's asset delivery. A pack is first asked for when the store needs it.
+/// Registers packs of Android's asset delivery. A pack is first asked for when the store needs it, and again
+/// after it has failed.
 class AndroidAssetPackManager final : public engine::Behaviour {
  public:
   struct Pack : AndroidAssetPack::Settings {
