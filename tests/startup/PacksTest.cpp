@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 #include "engine/storage/Files.h"
+#include "startup/GameMain.h"
 #include "startup/packs/AndroidAssetPack.h"
 #include "startup/unpacking/AssetIterator.h"
 #include "tests/startup/Phone.h"
@@ -8,6 +9,7 @@
 namespace Kestrova {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Get;
 using engine::PackStatus;
 using testing::ElementsAre;
@@ -208,6 +210,36 @@ TEST_F(Phone, BootsFromScenesThatTheAppStoreDelivers) {
     Get<engine::PackDelivery>().storeFolder = folder / "store";
     ASSERT_TRUE(Reaches(scene));
   }
+}
+
+TEST_F(Phone, TriesAgainForScenesThatTheAppStoreCouldNotDeliverAgain) {
+  content["scenes/Startup.yaml"] +=
+      "    AndroidAssetPackManager: {packs: [{name: scenes, type: FastFollow, filePaths: [en/Scenes/Scenes]}]}";
+  Install();
+  engine::CreateFolder(folder / "store/scenes/Scenes");
+  for (const std::string name : {"Login.scene", "Level1.scene", "Level2.scene"})
+    fs::rename(folder / ("app/data/en/Scenes/" + name), folder / ("store/scenes/Scenes/" + name));
+  const auto launch = [&] {
+    Launch();
+    Get<engine::PackDelivery>().storeFolder = folder / "store";
+  };
+  launch();
+  ASSERT_TRUE(Reaches("Level1"));
+
+  // The delivered pack is lost on the device while the app store cannot give it again.
+  game.reset();
+  fs::remove_all(folder / "save/packs");
+  fs::rename(folder / "store/scenes", folder / "scenes");
+  launch();
+  ASSERT_TRUE(RunUntil([] { return !Probe::notes().empty(); }));
+  EXPECT_THAT(Probe::Take(), ElementsAre("error"));
+  EXPECT_EQ(Get<engine::Scenes>().name(), "Startup");
+  EXPECT_EQ(test::TakeErrors("Asset pack scenes: Failed").size(), 1u);
+  test::TakeErrors();
+
+  fs::rename(folder / "scenes", folder / "store/scenes");
+  The<GameMain>().Login();
+  ASSERT_TRUE(Reaches("Login"));
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ engine::Task GameAssetManager::Init(std::string defaultSceneName, std::string pa
                                     SceneGate gate) {
   ShowBar(Bar::Other);
   assetManager_ = OpenStore(path, std::move(factory));
+  // What the last store held open went with it.
+  heldSceneName_.clear();
   sources.url = TreeOn(sources.url);
   bool isFilled = false;
   engine::Task fill = FillStore(assetManager_, std::move(sources), true, isFilled);
