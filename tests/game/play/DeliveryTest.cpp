@@ -153,4 +153,26 @@ TEST_F(Delivery, AnAssetPackDamagedOnTheDeviceIsDeliveredAgainAndTheGameStarts) 
   }
 }
 
+TEST_F(Delivery, APackThatCannotBeDeliveredOffersToTryAgainAndIsDeliveredOnceTheDeviceCanTakeIt) {
+  server.ServeFolder(folder / "server", "");
+  test::Game game({.dataFolder = folder / "data"});
+  // A file takes the place where delivered packs go, so the language's scenes cannot come onto the device.
+  const fs::path packs = engine::Get<engine::Host>().saveFolder / "packs";
+  fs::remove_all(packs);
+  engine::ReplaceFile(packs, "");
+
+  game.RelaunchUntilError();
+  EXPECT_EQ(game.TextAt("Error/Window/Body/Reason"),
+            "The game could not get ready. Check your connection and your free space.");
+  EXPECT_EQ(test::TakeErrors("Asset pack en broke off").size(), 4u) << "asked for a few times, and then given up";
+  EXPECT_THAT(test::TakeErrors("Login"), testing::Not(testing::IsEmpty())) << "its scenes are not on the device";
+  test::TakeErrors("Cannot open");
+
+  fs::remove(packs);
+  game.Tap("Error/Window/Body/Retry");
+  game.AwaitScene("Login");
+  EXPECT_TRUE(test::ReadFile(packs / "en/Scenes/Login.scene") == test::ReadFile(folder / "data/en/Scenes/Login.scene"));
+  game.EnterLevel(1);
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ using engine::SceneObject;
 using engine::Touch;
 
 constexpr char kLobby[] = "Login";
+constexpr char kErrorPanel[] = "Dialogs/Error";
 constexpr int kThumb = 1;
 
 std::string PathOf(const SceneObject& object) {
@@ -62,7 +63,12 @@ void Game::Relaunch() {
   Launch();
 }
 
-void Game::Launch() {
+void Game::RelaunchUntilError() {
+  Quit();
+  Launch(true);
+}
+
+void Game::Launch(bool isFailing) {
   run_.emplace();
   run_->engine.Install(RegisterGame);
   MiniDebugOutInstance::isWanted() = options_.withDebugPanel;
@@ -74,6 +80,7 @@ void Game::Launch() {
   Get<engine::Screen>().set_size(options_.size);
   if (options_.safeArea) Get<engine::Screen>().set_safeArea(*options_.safeArea);
   Kestrova::Launch(options_.dataFolder.empty() ? engine::ProgramFolder() / "data" : options_.dataFolder, saves_.path());
+  if (isFailing) return Await("the error panel", [&] { return Find(kErrorPanel) != nullptr; });
   Await("the first scene", [&] { return !isLoading() && (hero() || IsIn(kLobby)); });
 }
 

@@ -40,6 +40,8 @@ class Game {
 
   /// Closes the game and starts it again on the same saves, up to its first scene.
   void Relaunch();
+  /// The same, up to the panel that says the game could not get ready, which a launch otherwise takes for a failure.
+  void RelaunchUntilError();
   /// Moves the wall clock on.
   void PassHours(int hours) { secondsAway_ += hours * 3600.0; }
 
@@ -111,7 +113,7 @@ class Game {
   };
 
   void StartInTheLobby(const std::function<engine::Task(Kestrova::IUserData&, std::uint32_t player)>& task);
-  void Launch();
+  void Launch(bool isFailing = false);
   void Quit();
   bool isLoading() const;
 
