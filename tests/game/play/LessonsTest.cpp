@@ -1,0 +1,112 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
+#include "tests/game/play/MenuNotes.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The card page's lessons, as a new player meets them.
+struct Lessons : testing::Test, test::Game {
+  /// Waits for the payment sheet of a purchase with money, and confirms it.
+  void Pay() {
+    Await("the payment sheet", [&] { return Find("PaymentSheet/Window/Body/Confirm"); });
+    StepSeconds(0.5f);
+    Tap("PaymentSheet/Window/Body/Confirm");
+    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  }
+
+  /// Drags the shop's shelves until the widget can be tapped, and taps it.
+  void TapOnShelf(std::string_view path) {
+    engine::SceneObject& widget = *Find(path);
+    engine::SceneObject& shelves = *Find("ShopPage/Shelves");
+    for (int drag = 0; drag < 20 && !CanTap(widget); ++drag) {
+      finger().Press(test::CenterOf(shelves));
+      finger().MoveBy({0, std::clamp(test::CenterOf(shelves).y - test::CenterOf(widget).y, -250.0f, 250.0f)}, 30);
+      finger().MoveBy({0, 0}, 10);
+      finger().Lift();
+      StepSeconds(1);
+    }
+    finger().Tap(widget);
+  }
+
+  /// Buys the level pack and spends its keys on the nest, so that some cards have copies to spare.
+  void DrawCards() {
+    Tap("ShopTab");
+    Await("the offers", [&] { return Find("Packs/Row/Ware/Buy"); });
+    StepSeconds(1);
+    TapOnShelf("Packs/Row/Ware/Buy");
+    Pay();
+    Await("the keys", [&] { return Find("Popups/Rewards/Window/Body/OK"); });
+    StepSeconds(0.5f);
+    Tap("Popups/Rewards/Window/Body/OK");
+    StepSeconds(2);
+    TapOnShelf("Pools/Pool/Ten");
+    Await("the drawn cards", [&] { return Find("DrawPanel/Window/Body/OK"); });
+    StepSeconds(0.5f);
+    Tap("DrawPanel/Window/Body/OK");
+    StepSeconds(0.5f);
+    test::TakeMenuNotes();
+  }
+
+  /// A card of the loadout or the collection that shows its red point.
+  engine::SceneObject* ReadyCard() const {
+    for (const char* card : {"P0", "P1", "P2", "Tiles/Content/Tile"})
+      if (engine::SceneObject* red = Find(std::string(card) + "/Red")) return red->parent();
+    return nullptr;
+  }
+
+  /// The day's gift of the sign-in pays for a level-up.
+  void CollectTodaysSignIn() {
+    Open("SignInButton");
+    Tap("Days/Content/Day/Collect");
+    Await("the gift", [&] { return Find("Popups/Rewards/Window/Body/OK"); });
+    StepSeconds(0.5f);
+    Tap("Popups/Rewards/Window/Body/OK");
+    StepSeconds(1);
+    Tap("SignInPanel/Window/Close");
+    StepSeconds(0.5f);
+  }
+
+  static bool HasFirstSave() { return engine::Get<engine::Preferences>().HasKey("MiniFirstSave"); }
+};
+
+TEST_F(Lessons, TheLevelUpLessonComesWithTheNextVisitAndEndsWithTheFirstLevelUp) {
+  EnterLobby();
+  CollectTodaysSignIn();
+  Open("CardsTab");
+  Open("P0");
+  Open("CardDetail/Window/Close");
+  DrawCards();
+
+  // The lobby is entered again, with cards that can grow: the card page points at the red points.
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_FALSE(Find("CardLesson")) << "the first lesson was given";
+  EXPECT_EQ(TextAt("UpLesson/Advice"),
+            "A card grows with copies and gold. A red point shows one that can level up now.");
+  engine::SceneObject* ready = ReadyCard();
+  ASSERT_TRUE(ready) << "the draws gave some card copies enough to grow";
+  finger().Tap(*ready);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Find("UpLesson"));
+  EXPECT_FALSE(Find("GrowLesson"));
+  EXPECT_EQ(TextAt("LevelLesson/Advice"), "This card is ready to grow. Tap Level up!");
+  EXPECT_FALSE(HasFirstSave());
+
+  Tap("Actions/LevelUp");
+  Await("the level-up", [&] { return Find("Body/Result"); });
+  EXPECT_FALSE(Find("LevelLesson"));
+  EXPECT_TRUE(HasFirstSave()) << "the stage panel learns that the level-up lesson has run";
+  Open("CardDetail/Window/Close");
+
+  // Levelled once, no card waits for its first level-up: the next visit does not bring that lesson back.
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_FALSE(Find("UpLesson"));
+}
+
+}  // namespace
+}  // namespace Kestrova
