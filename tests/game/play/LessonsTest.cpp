@@ -161,6 +161,14 @@ TEST_F(Lessons, APlayerWhoPlaysBeforeOpeningTheCardsMeetsTheLevelUpLessonAtTheNe
   Open("P0");
   EXPECT_THAT(TextAt("GrowLesson/Advice"), testing::StartsWith("Copies and gold raise its level."));
   EXPECT_FALSE(Find("LevelLesson")) << "no card has copies enough yet";
+
+  // A card taken out of the loadout closes the card without its close button; the lesson on it is over all the same.
+  Tap("Actions/Remove");
+  StepSeconds(0.5f);
+  Open("LevelsTab");
+  Open("CardsTab");
+  Open("P1");
+  EXPECT_FALSE(Find("GrowLesson"));
 }
 
 TEST_F(Lessons, TheTalentsFirstOpeningPointsTheCardPageAtThemAndTheirPageTakesTheLessonOn) {
