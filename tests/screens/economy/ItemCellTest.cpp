@@ -1,5 +1,6 @@
 #include "engine/core/Type.h"
 #include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/Register.h"
@@ -117,6 +118,17 @@ TEST_F(ItemCell, AnItemWithoutATextLogsAndStillOpensThePopup) {
 TEST_F(ItemCell, WithoutTheShopOnlyTheCellReacts) {
   sword->ShowIntroduction();
   EXPECT_THAT(heard, ElementsAre("introduction"));
+}
+
+TEST_F(ItemCell, ThePopupRisesFromTheCellWhereTheScreenShowsIt) {
+  std::optional<glm::vec2> reported;
+  popup->onPointerEnter.Add([&](glm::vec2 point) { reported = point; });
+  engine::SceneObject& cell = *menu->Find("SwordCell");
+  popup->OpenExpland(cell, "Cuts");
+  // The menu is an overlay, which lays the cell out in screen pixels; the main camera would project it elsewhere.
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(*reported, glm::vec2(cell.transform().position()));
+  EXPECT_NE(*reported, glm::vec2(engine::Camera::Main()->WorldToScreen(cell.transform().position())));
 }
 
 TEST_F(ItemCell, ThePopupReportsClosingOnlyWhenOpen) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/Mini_Database.h"
@@ -39,11 +40,25 @@ void MIniStorePopupControl::Describe(engine::Type<MIniStorePopupControl>& type) 
       .Method("CloseExpland", &MIniStorePopupControl::CloseExpland);
 }
 
+namespace {
+
+// An overlay canvas lays its cells out in screen pixels already, so only cells seen through a camera are projected:
+// the main camera would put an overlay's cell somewhere off the screen.
+std::optional<glm::vec2> ScreenPointOf(const engine::SceneObject& item) {
+  const glm::vec3 world = item.transform().position();
+  const engine::ui::Canvas* canvas = engine::ui::Canvas::Of(item);
+  if (const engine::Camera* camera = canvas ? canvas->camera() : engine::Camera::Main())
+    return glm::vec2(camera->WorldToScreen(world));
+  if (canvas) return glm::vec2(world);
+  return std::nullopt;
+}
+
+}  // namespace
+
 void MIniStorePopupControl::OpenExpland(engine::SceneObject& item, const std::string& text) {
   isPointerOpen_ = true;
-  // Without a main camera there is no place on the screen to report; the text still goes out.
-  if (const engine::Camera* camera = engine::Camera::Main(); camera && !onPointerEnter.empty())
-    onPointerEnter.Invoke(glm::vec2(camera->WorldToScreen(item.transform().position())));
+  // Without a camera or a canvas there is no place on the screen to report; the text still goes out.
+  if (const auto point = ScreenPointOf(item); point && !onPointerEnter.empty()) onPointerEnter.Invoke(*point);
   stringEvent.Invoke(text);
 }
 
