@@ -54,12 +54,12 @@ glm::vec4 FromArgument(const Argument& argument) {
 std::optional<AnimatedMember> AnimatedMember::Find(SceneObject& root, std::string_view target) {
   const std::vector<std::string> words = Split(target, '.');
   SceneObject* object = words.size() == 1 ? &root : FollowObjectPath(&root, "this/" + words.front());
-  if (!object || words.size() > 3) return {};
+  if (!object) return {};
 
   const std::string& name = words.back();
-  if (words.size() == 3) {
+  if (words.size() >= 3) {
     Behaviour* behaviour = object->Get(words[1]);
-    return behaviour ? FindOn(*behaviour, name) : std::nullopt;
+    return behaviour ? FindOn(*behaviour, std::span(words).subspan(2)) : std::nullopt;
   }
   if (const std::optional<Part> part = ParseEnum<Part>(name)) {
     AnimatedMember member;
@@ -68,18 +68,31 @@ std::optional<AnimatedMember> AnimatedMember::Find(SceneObject& root, std::strin
     return member;
   }
   for (Behaviour& behaviour : object->behaviours()) {
-    if (const auto member = FindOn(behaviour, name)) return member;
+    if (const auto member = FindOn(behaviour, std::span(&name, 1))) return member;
   }
   return {};
 }
 
-std::optional<AnimatedMember> AnimatedMember::FindOn(Object& behaviour, std::string_view name) {
-  const FieldInfo* field = behaviour.type().FindField(name);
+std::optional<AnimatedMember> AnimatedMember::FindOn(Object& behaviour, std::span<const std::string> names) {
+  // The members of a record field are reached through it, as in "data.fogColor"; only the behaviour has setters.
+  const TypeInfo* record = &behaviour.type();
+  std::ptrdiff_t offset = 0;
+  for (const std::string& name : names.first(names.size() - 1)) {
+    const FieldInfo* field = record->FindField(name);
+    if (!field || !field->value->record) return {};
+    offset += field->offset;
+    record = &field->value->record();
+  }
+  const std::string& name = names.back();
+  const FieldInfo* field = record->FindField(name);
   for (const ArgumentKind kind : kNumericKinds) {
-    const MethodInfo* method = behaviour.type().FindMethod(name, kind);
+    const MethodInfo* method = names.size() == 1 ? behaviour.type().FindMethod(name, kind) : nullptr;
     AnimatedMember member;
     member.owner_ = &behaviour;
-    if (field && field->value->kind == kind) member.field_ = field;
+    if (field && field->value->kind == kind) {
+      member.field_ = field;
+      member.offset_ = offset + field->offset;
+    }
     if (method && method->parameter == kind) member.setter_ = method;
     if (member.field_ || member.setter_) return member;
   }
@@ -122,8 +135,6 @@ void AnimatedMember::Write(glm::vec4 value) const {
   }
 }
 
-void* AnimatedMember::FieldAddress() const {
-  return static_cast<char*>(dynamic_cast<void*>(owner_.get())) + field_->offset;
-}
+void* AnimatedMember::FieldAddress() const { return static_cast<char*>(dynamic_cast<void*>(owner_.get())) + offset_; }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Argument.h"
@@ -16,7 +18,8 @@ struct MethodInfo;
 /// `active`, or a described setter or field of one of its behaviours.
 class AnimatedMember {
  public:
-  /// `target` is "member", "Path.member" or "Path.Type.member". The path leads down from `root`.
+  /// `target` is "member", "Path.member", "Path.Type.member" or, for a member of a record field,
+  /// "Path.Type.field.member". The path leads down from `root`.
   static std::optional<AnimatedMember> Find(SceneObject& root, std::string_view target);
 
   /// None for a setter without a field of the same name, and once the owner is gone.
@@ -32,13 +35,15 @@ class AnimatedMember {
   /// Spelled as content spells them.
   enum class Part { position, rotation, scale, active };
 
-  static std::optional<AnimatedMember> FindOn(Object& behaviour, std::string_view name);
+  static std::optional<AnimatedMember> FindOn(Object& behaviour, std::span<const std::string> names);
   void* FieldAddress() const;
 
   Handle<Object> owner_;
   /// Set when the owner is a scene object.
   std::optional<Part> part_;
   const FieldInfo* field_ = nullptr;
+  /// Of the field, from the start of the owner.
+  std::ptrdiff_t offset_ = 0;
   const MethodInfo* setter_ = nullptr;
 };
 

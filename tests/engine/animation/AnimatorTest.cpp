@@ -189,6 +189,16 @@ TEST_F(AnimatorTest, MissingTargetsAreReportedAndFoundByARebind) {
   EXPECT_EQ(hat.transform().localScale().x, 2);
 }
 
+TEST_F(AnimatorTest, ReachesTheMembersOfARecordFieldThroughIt) {
+  Start(R"(clip: {length: 1, ease: Linear, tracks: {
+    this.Probe.weather.fog: [0, 10], this.Probe.weather.sky.g: [0, 1], this.Probe.level.fog: [0, 1]}})");
+  Step(5);
+  EXPECT_NEAR(probe->weather.fog, 5, 1e-3f);
+  EXPECT_NEAR(probe->weather.sky.g, 0.5f, 1e-3f);
+  EXPECT_EQ(probe->level, 1) << "a plain field has no members";
+  EXPECT_EQ(test::TakeWarnings("this.Probe.level.fog").size(), 1u);
+}
+
 TEST_F(AnimatorTest, RefusesMalformedContent) {
   for (const char* fields :
        {"controller: {states: []}", "controller: {states: [{name: A, next: B}]}",

@@ -8,10 +8,19 @@
 
 namespace engine {
 
+/// A record inside a behaviour, whose members clips reach through it.
+struct Weather {
+  static void Describe(Type<Weather>& type) { type.Field("fog", &Weather::fog).Field("sky", &Weather::sky); }
+
+  float fog = 0;
+  Color sky;
+};
+
 /// Has members to animate, and notes the calls it gets.
 struct Probe : Behaviour {
   static void Describe(Type<Probe>& type) {
     type.Field("level", &Probe::level).Field("color", &Probe::color).Method("color", &Probe::set_color);
+    type.Field("weather", &Probe::weather);
     type.Method("Number", &Probe::Number).Method("Say", &Probe::Say).Method("Whole", &Probe::Whole);
     type.Method("Hide", &Probe::Hide);
   }
@@ -27,6 +36,7 @@ struct Probe : Behaviour {
 
   float level = 0;
   Color color;
+  Weather weather;
   int colorWrites = 0;
   std::vector<std::string> calls;
 };
