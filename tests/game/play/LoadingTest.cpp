@@ -8,19 +8,19 @@ namespace {
 
 struct Loading : testing::Test, test::Game {};
 
-TEST_F(Loading, ALevelsLoadShowsItsShareDoneBesideTheBar) {
+TEST_F(Loading, ALevelsLoadShowsItsShareDoneAtTheBarsEnd) {
   EnterLobby();
   StepSeconds(1);
   Tap("Actions/Play");
+  // Each new text, from the frame the bar shows to the frame it goes.
   std::vector<std::string> shown;
-  while (!IsIn("Level1") || Find("Overlay/LoadScene")) {
+  for (int frame = 0; frame < 600 && (shown.empty() || Find("Overlay/LoadScene")); ++frame) {
     Step();
-    if (Find("Overlay/LoadScene/Percent")) {
-      if (shown.empty() || shown.back() != TextAt("Overlay/LoadScene/Percent"))
-        shown.push_back(TextAt("Overlay/LoadScene/Percent"));
-    }
-    ASSERT_LT(shown.size(), 100u);
+    if (!Find("Overlay/LoadScene/Percent")) continue;
+    const std::string text = TextAt("Overlay/LoadScene/Percent");
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
+  AwaitScene("Level1");
   ASSERT_GE(shown.size(), 2u);
   EXPECT_EQ(shown.front(), "") << "a bar that starts again shows nothing until it moves";
   int last = -1;
