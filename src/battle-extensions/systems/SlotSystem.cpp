@@ -180,7 +180,7 @@ void Mini_SlotSystem::OnUpdate(ecs::Context& context) {
   if (hud->GetStartFlySkill()) {
     hud->startFlySkill = false;
     if (!result_ui_.empty()) {
-      toApply_.push_back(result_ui_.front());
+      toApply_.push_back({result_ui_.front(), Award::Kind::Spin});
       result_ui_.pop_front();
     }
   }
@@ -271,6 +271,9 @@ void Mini_SlotSystem::Apply(const Slot& slot, engine::Random& random, ecs::Paral
                           .type = Type::SuperUpGrade});
   }
   for (Record& candidate : candidates) candidate.groupWeight = slot.WeightOf(candidate.index);
+  // An upgrade that the machine gives no weight is not open: left in, a skill whose ranks loop, as the boons do,
+  // would keep the empty entry and its three sevens away for the rest of the run.
+  std::erase_if(candidates, [](const Record& candidate) { return candidate.groupWeight <= 0; });
 
   candidates.push_back({.name = "金币", .groupWeight = static_cast<float>(slot.odds.goldWeight), .type = Type::Gold});
   if (candidates.size() == 1) {
@@ -305,7 +308,7 @@ void Mini_SlotSystem::DrawFinal(ecs::Context& context, MiniUISlotsInstance& hud)
   result_maxLevel_.pop_front();
   result.isTrue = true;
   result.showIndex = -1;
-  toApply_.push_back(result);
+  toApply_.push_back({result, Award::Kind::Final});
   if (result.type < Type::UpGrade) return;
 
   engine::SceneObject* target = StyleObject(result.activeIndex, 0);
@@ -387,7 +390,8 @@ void Mini_SlotSystem::ApplyPending(ecs::World& world) {
   }
 }
 
-void Mini_SlotSystem::ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Record& result, int stage) {
+void Mini_SlotSystem::ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Award& award, int stage) {
+  const Record& result = award.result;
   if (!result.isTrue || result.type <= Type::Gold) return;
   auto* cards = world.Find<LevelSkill>(entity);
   auto* version = world.Find<LevelSkillVersion>(entity);
@@ -402,12 +406,17 @@ void Mini_SlotSystem::ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Re
   };
   if (result.type == Type::UpStage) cards->push_back(card(result.nextIndex));
   cards->push_back(card(result.index));
+  // A spin's prize is dealt as cards, and the battle waits for the pick as it does at a level-up, since the choice
+  // covers the field. A final form is taken at once, with no layout, while its icon flies in and the battle goes on.
+  const bool isFinal = award.kind == Award::Kind::Final;
   *version = {.value = version->value + 1,
               .index = 0,
               .count = 1,
-              .priority = stage == 0 || stage == 3 ? 4 : 5,
+              .priority = isFinal                    ? -1
+                          : stage == 0 || stage == 3 ? 4
+                                                     : 5,
               .selection = result.showIndex,
-              .timeScale = 1.0f,
+              .timeScale = isFinal ? 1.0f : 0.0f,
               .entity = entity};
   world.Switch<LevelSkill>(entity, true);
 }

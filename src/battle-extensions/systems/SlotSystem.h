@@ -54,6 +54,14 @@ class Mini_SlotSystem final : public ecs::System {
  private:
   using Record = SMini_Slot_Skill;
 
+  /// A won upgrade on its way to the level-up choice.
+  struct Award {
+    enum class Kind { Spin, Final };
+
+    Record result;
+    Kind kind = Kind::Spin;
+  };
+
   /// What a draw needs of the slot entity.
   struct Slot;
 
@@ -67,7 +75,7 @@ class Mini_SlotSystem final : public ecs::System {
   static void Apply(const Slot& slot, engine::Random& random, ecs::ParallelQueue<Record>& results);
   static void Update_MaxLevel(const Slot& slot, std::string_view stage, engine::Random& random,
                               ecs::ParallelQueue<Record>& results);
-  static void ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Record& result, int stage);
+  static void ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Award& award, int stage);
 
   /// Forgets what the last run drew and has not yet handed over.
   void Clear();
@@ -79,7 +87,7 @@ class Mini_SlotSystem final : public ecs::System {
   std::deque<Record> result_ui_;
   std::deque<Record> result_maxLevel_;
   /// Won and waiting for the level-up choice to be free.
-  std::deque<Record> toApply_;
+  std::deque<Award> toApply_;
   /// The last spin's gold, until it is claimed.
   int goldCount_ = 0;
 };

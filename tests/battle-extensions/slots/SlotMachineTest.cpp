@@ -76,6 +76,7 @@ TEST_F(Slots, AWonUpgradeBecomesALevelUpChoiceOnceItsIconFlies) {
   EXPECT_EQ(version().selection, 0);
   EXPECT_EQ(version().priority, 4);
   EXPECT_EQ(version().count, 1);
+  EXPECT_EQ(version().timeScale, 0) << "the battle waits for the pick, as at a level-up";
   EXPECT_EQ(version().entity, hero);
   Tap("Shot II", "Offer");
   ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
@@ -89,6 +90,7 @@ TEST_F(Slots, AWonUpgradeBecomesALevelUpChoiceOnceItsIconFlies) {
 }
 
 TEST_F(Slots, ATwoWayUpgradeOffersBothNextSkillsTheSecondFirst) {
+  SetSlotWeight("Lance", 1);
   Hold({"Storm", "Shot2"});
   status().stage = 1;
   odds().rewardWeight_C = 1;
@@ -131,18 +133,24 @@ TEST_F(Slots, OfferTheEmptyEntryOnlyWhenNothingCanBeUpgraded) {
   Spin();
   ExpectDrawn("Shot2");  // The upgrade is the only entry with weight.
 
-  Hold({"Storm"});
-  TakeEvents();
-  Spin();
-  ExpectDrawn("空");
-  EXPECT_THAT(TakeEvents(), ElementsAre("taken", "1 dim", "2 dim", "3 dim", "three sevens", "1 lit", "2 lit", "3 lit"));
-  EXPECT_FALSE(machine->upSkillActive);
-  EXPECT_TRUE(arena.StepUntil([&] { return !rewards->pools.empty(); }, 10));
-  EXPECT_THAT(rewards->pools, ElementsAre("Chest"));
-  Tap("Fly");
-  Tap("Claim");
-  EXPECT_FALSE(isChoiceOn()) << "three sevens are not won";
-  EXPECT_EQ(status().gold, 0);
+  // Storm has no next skill, and Shot2's next skills are given no weight: neither is open.
+  for (const auto held : {"Storm", "Shot2"}) {
+    SCOPED_TRACE(held);
+    Hold({held});
+    TakeEvents();
+    rewards->pools.clear();
+    Spin();
+    ExpectDrawn("空");
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("taken", "1 dim", "2 dim", "3 dim", "three sevens", "1 lit", "2 lit", "3 lit"));
+    EXPECT_FALSE(machine->upSkillActive);
+    EXPECT_TRUE(arena.StepUntil([&] { return !rewards->pools.empty(); }, 10));
+    EXPECT_THAT(rewards->pools, ElementsAre("Chest"));
+    Tap("Fly");
+    Tap("Claim");
+    EXPECT_FALSE(isChoiceOn()) << "three sevens are not won";
+    EXPECT_EQ(status().gold, 0);
+  }
 }
 
 TEST_F(Slots, AClaimAddsTheGoldOfTheLatestSpinOnly) {
@@ -234,8 +242,9 @@ TEST_F(Slots, AFinalDrawTakesTheFormThatTheStageFixes) {
     arena.Step();
     EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf(c.expected), SkillOf("Shot2"), 0, 1.0f)));
     EXPECT_EQ(version().selection, -1) << "no panel";
-    Tap(c.expected, "Offer");
-    ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
+    EXPECT_EQ(version().priority, -1) << "no cards: the form is taken at once";
+    EXPECT_EQ(version().timeScale, 1) << "while the battle goes on";
+    ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 10));
     EXPECT_THAT(HeldNames(), ElementsAre(c.expected));
     EXPECT_TRUE(arena.StepUntil([&] { return status().stage == stage + 1; }, 100)) << "once the icon is in";
   }

@@ -16,6 +16,7 @@ struct SlotMachine : testing::Test, test::Game {
     std::string result;
     /// The pictures of the lit reels, and of all three.
     std::multiset<std::string> lit, shown;
+    /// The won card that drops toward the skill bar.
     std::string prize;
     int goldBefore = 0;
   };
@@ -28,7 +29,7 @@ struct SlotMachine : testing::Test, test::Game {
       spin.shown.insert(picture);
       if (Find(reel)->Get<engine::ui::CanvasGroup>()->alpha == 1) spin.lit.insert(picture);
     }
-    if (Find("Slots/Prize")) spin.prize = PictureAt("Slots/Prize/Icon");
+    if (Find("Slots/Prize")) spin.prize = TextAt("Slots/Prize/Name");
     return spin;
   }
 
@@ -40,68 +41,144 @@ struct SlotMachine : testing::Test, test::Game {
   /// The pictures of the skills in the bar at the bottom.
   std::set<std::string> Held() const {
     std::set<std::string> held;
-    for (engine::SceneObject* slot : SlotsOfTheBar()) {
-      if (const auto& sprite = slot->Find("Icon")->Get<engine::ui::Image>()->sprite()) held.insert(sprite->name());
+    for (engine::SceneObject& slot : Find("Gauges/Bottom/Held")->children()) {
+      if (!slot.activeSelf() || slot.name() != "Slot") continue;
+      if (const auto& sprite = slot.Find("Icon")->Get<engine::ui::Image>()->sprite()) held.insert(sprite->name());
     }
     return held;
   }
-  std::vector<engine::SceneObject*> SlotsOfTheBar() const {
-    std::vector<engine::SceneObject*> slots;
-    for (engine::SceneObject& slot : Find("Gauges/Bottom/Held")->children()) {
-      if (slot.activeSelf() && slot.name() == "Slot") slots.push_back(&slot);
+  /// The titles of the cards on offer, once they have all been dealt.
+  std::vector<std::string> Offered() {
+    StepSeconds(0.6f);
+    std::vector<std::string> titles;
+    for (engine::SceneObject& card : Find("Offer/Cards")->children()) {
+      if (card.activeSelf() && card.name() == "Card")
+        titles.push_back(card.Find("Body/Title")->Get<engine::ui::Text>()->text());
     }
-    return slots;
+    return titles;
+  }
+  void Pick(std::string_view title) {
+    for (engine::SceneObject& card : Find("Offer/Cards")->children()) {
+      if (card.activeSelf() && card.Find("Body/Title")->Get<engine::ui::Text>()->text() == title) {
+        return finger().Tap(card);
+      }
+    }
+    throw engine::Error("no card {} on offer", title);
   }
 
-  /// Plays on with the bot until a spin shows what it drew, and waits for its reels to stop.
-  Spin AwaitSpin(test::Bot& bot) {
+  /// Plays on with the bot until a spin shows what it drew, and waits for its reels to stop; none once the level is
+  /// over.
+  std::optional<Spin> AwaitSpin(test::Bot& bot) {
     // The gold is counted as the reels start: a choice of cards that opens meanwhile stops the battle but not the
     // machine, and the bot may be looking at its cards as the reels stop and their gold comes in.
-    bot.Play(300, [&] { return IsSpinning() || Find("Slots/Result"); });
+    if (bot.Play(300, [&] { return IsSpinning() || Find("Slots/Result"); }).end != test::Outcome::End::Unfinished) {
+      return std::nullopt;
+    }
     const int goldBefore = Gold();
     bot.Play(300, [&] { return Find("Slots/Result") != nullptr; });
-    if (!Find("Slots/Result")) throw engine::Error("no spin");
-    Spin spin = *ShownSpin();
-    spin.goldBefore = std::min(spin.goldBefore, goldBefore);
+    std::optional<Spin> spin = ShownSpin();
+    if (spin) spin->goldBefore = std::min(spin->goldBefore, goldBefore);
     return spin;
   }
-  bool IsSpinning() const { return Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha > 0; }
-};
-
-TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndTheWinIsTaken) {
-  EnterLevel(2);
-  test::Bot bot(*this);
-  std::set<std::string> kinds;
-  while (kinds.size() < 3 && !IsAt("win")) {
-    const Spin spin = AwaitSpin(bot);
-    SCOPED_TRACE(spin.result);
-    kinds.insert(spin.result);
-    ASSERT_EQ(spin.shown.size(), 3u);
-    if (spin.result == "Gold!" || spin.result == "Gold rush!") {
-      EXPECT_TRUE(spin.lit.contains("ui/icons/coin"));
-      EXPECT_FALSE(spin.lit.contains("hud/art/seven")) << "a seven lights only in three of them";
-      // Between stages at most a straggling coin of a kill is on its way, so the counter shows the prize.
-      const bool isBetweenStages = !IsAt("play1") && !IsAt("play2") && !IsAt("play3");
-      bot.Play(2);
-      const int gained = Gold() - spin.goldBefore;
-      if (isBetweenStages) {
-        EXPECT_TRUE(std::ranges::any_of(std::array{10, 25, 60}, [&](int prize) {
-          return gained - prize >= 0 && gained - prize <= 3;
-        })) << gained;
-      }
-      EXPECT_GE(gained, 10);
-    } else if (spin.result == "Upgrade!" || spin.result == "Final form!") {
-      const std::size_t levels = spin.result == "Upgrade!" ? 1 : 3;
-      EXPECT_EQ(spin.lit.count("hud/art/level-up"), levels);
-      ASSERT_FALSE(spin.prize.empty()) << "the won card drops toward the skill bar";
-      bot.Play(4, [&] { return Held().contains(spin.prize); });
-      EXPECT_TRUE(Held().contains(spin.prize)) << "what it shows is taken without a choice";
-    } else if (spin.result == "So close...") {
-      EXPECT_FALSE(spin.lit.contains("hud/art/level-up")) << "a level symbol lights only when won";
-    }
+  /// Plays on until the spin shown has gone.
+  void AwaitNextSpin(test::Bot& bot) {
     bot.Play(4, [&] { return !Find("Slots/Result"); });
   }
-  EXPECT_GE(kinds.size(), 2u) << "a run meets more than one kind of spin";
+  bool IsSpinning() const { return Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha > 0; }
+  /// Lets the won card drop, without the bot, until the machine's choice is dealt.
+  void AwaitPrize() {
+    Await("the prize's cards", [&] { return Find("Offer/Cards/Card") && TextAt("Offer/Heading") == "Lucky Prize!"; });
+  }
+};
+
+// The machine deals the ranks of her shot, which level-ups deal too: a run or two sees it offer both of the shot's
+// last ranks.
+TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndAWonUpgradeIsPickedFromItsCards) {
+  std::set<std::string> kinds;
+  for (std::uint32_t run = 1; run <= 4 && !kinds.contains("Double upgrade!"); ++run) {
+    EnterLevel(2);
+    test::Bot bot(*this, run);
+    while (const std::optional<Spin> spin = AwaitSpin(bot)) {
+      SCOPED_TRACE(spin->result);
+      kinds.insert(spin->result);
+      ASSERT_EQ(spin->shown.size(), 3u);
+      if (spin->result == "Gold!" || spin->result == "Gold rush!") {
+        EXPECT_TRUE(spin->lit.contains("ui/icons/coin"));
+        EXPECT_FALSE(spin->lit.contains("hud/art/seven")) << "a seven lights only in three of them";
+        // Between stages at most a straggling coin of a kill is on its way, so the counter shows the prize.
+        const bool isBetweenStages = !IsAt("play1") && !IsAt("play2") && !IsAt("play3");
+        bot.Play(2);
+        const int gained = Gold() - spin->goldBefore;
+        if (isBetweenStages) {
+          EXPECT_TRUE(std::ranges::any_of(std::array{10, 25, 60}, [&](int prize) {
+            return gained - prize >= 0 && gained - prize <= 3;
+          })) << gained;
+        }
+        EXPECT_GE(gained, 10);
+      } else if (spin->result == "Upgrade!" || spin->result == "Double upgrade!" || spin->result == "Final form!") {
+        const std::size_t levels = spin->result == "Upgrade!" ? 1 : spin->result == "Double upgrade!" ? 2 : 3;
+        EXPECT_EQ(spin->lit.count("hud/art/level-up"), levels);
+        ASSERT_FALSE(spin->prize.empty()) << "the won card drops toward the skill bar";
+        AwaitPrize();
+        const std::vector<std::string> offered = Offered();
+        const double before = engine::Time::now();
+        StepSeconds(1);
+        EXPECT_EQ(engine::Time::now(), before) << "the battle waits for the pick";
+        if (spin->result == "Double upgrade!") {
+          EXPECT_THAT(offered, testing::ElementsAre("Sun Volley", "Sun Lances")) << "both last ranks, to pick one";
+          Pick("Sun Volley");
+        } else {
+          EXPECT_THAT(offered, testing::ElementsAre(spin->prize));
+          Pick(spin->prize);
+        }
+        Tap("Picked/Continue");
+        bot.Play(1);
+        if (spin->result == "Double upgrade!") {
+          EXPECT_TRUE(Held().contains("skills/icons/volley"));
+        }
+      } else if (spin->result == "So close...") {
+        EXPECT_FALSE(spin->lit.contains("hud/art/level-up")) << "a level symbol lights only when won";
+      }
+      AwaitNextSpin(bot);
+    }
+  }
+  EXPECT_TRUE(kinds.contains("Double upgrade!")) << "twin arrows may become lances or a volley";
+  EXPECT_TRUE(kinds.contains("Gold!") || kinds.contains("Gold rush!"));
+}
+
+// Once her shot has reached its last rank, nothing is left for the machine to upgrade, and it spins for gold and the
+// jackpot alone. The jackpot's prizes are kept at once, for the lobby.
+TEST_F(SlotMachine, ThreeSevensComeOnceHerShotIsAtItsLastRankAndTheirPrizesReachTheLobby) {
+  EnterLevel(2);
+  test::Bot bot(*this);
+  std::optional<Spin> jackpot;
+  while (const std::optional<Spin> spin = AwaitSpin(bot)) {
+    if (spin->result == "Jackpot!") {
+      jackpot = spin;
+      break;
+    }
+    AwaitNextSpin(bot);
+  }
+  ASSERT_TRUE(jackpot) << "no jackpot in a whole run";
+  EXPECT_EQ(jackpot->lit, (std::multiset<std::string>{"hud/art/seven", "hud/art/seven", "hud/art/seven"}));
+  Await("the jackpot's row", [&] { return Find("Slots/Jackpot/Reward") != nullptr; });
+  StepSeconds(0.5f);
+  std::multiset<std::string> prizes;
+  for (engine::SceneObject& row : Find("Slots/Jackpot")->children()) {
+    if (!row.activeSelf()) continue;
+    prizes.insert(fmt::format("{} {}", row.Find("Title")->Get<engine::ui::Text>()->text(),
+                              row.Find("Count")->Get<engine::ui::Text>()->text()));
+  }
+  EXPECT_EQ(prizes, (std::multiset<std::string>{"Diamonds 30", "Energy 5"}));
+
+  Tap("PauseButton");
+  Tap("Quit");
+  Tap("Leave");
+  AwaitScene("Login");
+  TakeRewards();
+  Tap("ShopTab");
+  Await("the shop", [&] { return Find("ShopPage/Diamonds/Label"); });
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "30") << "what the row showed is kept";
 }
 
 // Her fury has no rank to climb, so there is always a skill to crown.
@@ -113,6 +190,7 @@ TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
   ASSERT_TRUE(Find("Flight/Crown"));
   const std::string form = PictureAt("Flight/Crown/Icon");
   EXPECT_FALSE(Find("Victory")) << "the stage is over only once the form is in";
+  EXPECT_FALSE(Find("Offer/Cards/Card")) << "a final form is taken without a choice";
 
   const double start = engine::Time::now();
   Await("the victory", [&] { return Find("Victory") != nullptr; });
