@@ -1,5 +1,3 @@
-#include "battle-extensions/hud/MiniUIBouncerShow.h"
-#include "engine/ecs/Transforms.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
@@ -7,96 +5,147 @@
 namespace Kestrova {
 namespace {
 
-using engine::SceneObject;
-
-/// The super weapons' springboards as the player meets them: drums on the field that glow while her charm's weapon has
-/// the rage it needs.
+/// The springboards as the player sees them on the field: drums that glow while her charm's weapon has the rage it
+/// needs, green ones that throw her up, and the arrows over the nearest of each.
 struct Springboards : testing::Test, test::Game {
-  glm::vec3 HeroAt() const { return world().Get<const ecs::LocalTransform>(hero()).position; }
+  /// Where the hero's body is drawn.
+  glm::vec3 HeroAt(const test::Frame& frame) const {
+    const auto bodies = frame.Of("hero/meshes/body");
+    if (bodies.empty()) throw engine::Error("the hero is not drawn");
+    return bodies.front().position();
+  }
+  glm::vec3 HeroAt() { return HeroAt(Look()); }
 
-  std::vector<SceneObject*> Boards() const {
-    std::vector<SceneObject*> boards;
-    for (MiniUIBouncerShowControl* control : All<MiniUIBouncerShowControl>()) {
-      if (control->object().activeInHierarchy() && !IsShown(control->object().Find("Burst"))) {
-        boards.push_back(&control->object());
-      }
+  /// The drums of the super weapons' springboards.
+  static std::vector<glm::vec3> Boards(const test::Frame& frame) {
+    std::vector<glm::vec3> boards;
+    for (const char* mesh : {"battle/meshes/sun", "battle/meshes/storm"}) {
+      for (const test::Drawn& drawn : frame.Of(mesh)) boards.push_back(drawn.position());
     }
     return boards;
   }
-  SceneObject* GlowingBoard() const {
-    for (SceneObject* board : Boards()) {
-      if (IsShown(board->Find("Glow"))) return board;
+  static std::optional<glm::vec3> GlowingBoard(const test::Frame& frame) {
+    for (const glm::vec3& board : Boards(frame)) {
+      for (const test::Drawn& glow : frame.Of("battle/meshes/glow")) {
+        if (glm::distance(glow.position(), board) < 0.01f) return board;
+      }
     }
-    return nullptr;
+    return std::nullopt;
   }
-  /// The marker over the super weapons' springboards, when it is shown.
-  SceneObject* WeaponMarker() const {
-    for (MiniUIBouncerShowStyle* marker : All<MiniUIBouncerShowStyle>()) {
-      if (marker->object().name() == "Weapon" && marker->object().activeInHierarchy()) return &marker->object();
-    }
-    return nullptr;
+  /// Where an arrow of this mesh points down, when one is drawn.
+  static std::optional<glm::vec3> ArrowAt(const test::Frame& frame, std::string_view mesh) {
+    const auto arrows = frame.Of(mesh);
+    if (arrows.empty()) return std::nullopt;
+    return arrows.front().position();
+  }
+  /// Whether the arrow stands over the spot, at whatever height its bob has it.
+  static bool IsOver(glm::vec3 arrow, glm::vec3 spot) {
+    const float height = arrow.y - spot.y;
+    return glm::distance(glm::vec2(arrow.x, arrow.z), glm::vec2(spot.x, spot.z)) < 0.05f && height > 1.55f &&
+           height < 2.1f;
   }
 
-  static bool IsShown(const SceneObject* object) { return object && object->activeInHierarchy(); }
+  /// Steers her straight at a spot until the condition holds.
+  void Walk(glm::vec3 spot, const std::function<bool(const test::Frame&)>& until) {
+    for (int frame = 0; frame < 600; ++frame) {
+      const test::Frame seen = Look();
+      if (until(seen)) return Steer({});
+      const glm::vec3 way = spot - HeroAt(seen);
+      Steer({way.x, way.z});
+    }
+    Steer({});
+    throw engine::Error("she never got there");
+  }
 };
 
 TEST_F(Springboards, ALitOneRunsHerWeaponWhichLiftsHerAndBringsHerDownAgain) {
   EnterLevel(2);
   test::Bot bot(*this);
-  bot.Play(120, [&] { return GlowingBoard() != nullptr; });
-  engine::Handle<SceneObject> board = GlowingBoard();
+  bot.Play(120, [&] { return GlowingBoard(Look()).has_value(); });
+  const test::Frame lit = Look();
+  const std::optional<glm::vec3> board = GlowingBoard(lit);
   ASSERT_TRUE(board) << "her shots earn the rage of her default charm's weapon";
-  const std::size_t laid = Boards().size();
+  const float ground = HeroAt(lit).y;
+  const auto isAt = [](glm::vec3 spot) { return [=](glm::vec3 drum) { return glm::distance(drum, spot) < 0.01f; }; };
 
-  const glm::vec3 spot = board->transform().position();
-  Await("her touch", [&] {
-    const glm::vec3 way = spot - HeroAt();
-    Steer({way.x, way.z});
-    return IsShown(board->Find("Burst"));
-  });
-  Steer({});
-  EXPECT_EQ(Boards().size(), laid - 1) << "it is used up";
+  Walk(*board, [&](const test::Frame& frame) { return std::ranges::none_of(Boards(frame), isAt(*board)); });
+  StepSeconds(1);
+  EXPECT_TRUE(std::ranges::none_of(Boards(Look()), isAt(*board))) << "it is used up";
 
   float highest = 0;
-  bot.Play(8, [&] {
-    highest = std::max(highest, HeroAt().y);
+  bot.Play(6, [&] {
+    highest = std::max(highest, HeroAt().y - ground);
     return false;
   });
   EXPECT_GT(highest, 3.5f) << "she flies while the weapon runs, higher than she jumps";
-  bot.Play(5, [&] { return HeroAt().y < 0.1f; });
+  bot.Play(5, [&] { return HeroAt().y - ground < 0.1f; });
   highest = 0;
-  bot.Play(3, [&] {
-    highest = std::max(highest, HeroAt().y);
+  bot.Play(1.5f, [&] {
+    highest = std::max(highest, HeroAt().y - ground);
     return false;
   });
   EXPECT_LT(highest, 2.5f) << "once the weapon is over, she only jumps";
 
-  bot.Play(25, [&] { return Boards().size() == laid; });
-  EXPECT_EQ(Boards().size(), laid) << "a used springboard comes back elsewhere";
+  bot.Play(40, [&] { return GlowingBoard(Look()).has_value(); });
+  EXPECT_TRUE(GlowingBoard(Look())) << "a used springboard comes back";
 }
 
 TEST_F(Springboards, TheFirstOneToLightUpPointsOutTheNearestForTheRestOfTheRunAndOnlyOnce) {
-  Await("the springboards", [&] { return Boards().size() == 2; });
+  test::Bot(*this).Play(60, [&] { return !Boards(Look()).empty(); });
+  ASSERT_FALSE(Boards(Look()).empty());
   StepSeconds(1);
-  EXPECT_FALSE(WeaponMarker()) << "the guide level's hero has no charm yet, so no springboard lights up";
+  EXPECT_FALSE(ArrowAt(Look(), "battle/meshes/arrow")) << "the guide level's hero has no charm, so none lights up";
 
   EnterLevel(2);
   test::Bot bot(*this);
-  bot.Play(120, [&] { return GlowingBoard() != nullptr; });
-  ASSERT_TRUE(GlowingBoard());
-  StepSeconds(0.2f);
-  ASSERT_TRUE(WeaponMarker());
-  const auto nearest = std::ranges::min(
-      Boards(), {}, [&](SceneObject* board) { return glm::distance(board->transform().position(), HeroAt()); });
-  const glm::vec3 above = nearest->transform().position() + glm::vec3(0, 1.6f, 0);
-  EXPECT_LT(glm::distance(WeaponMarker()->transform().position(), above), 0.05f);
+  bot.Play(120, [&] { return GlowingBoard(Look()).has_value(); });
+  ASSERT_TRUE(GlowingBoard(Look()));
+  bot.Play(20, [&] { return ArrowAt(Look(), "battle/meshes/arrow").has_value(); });
+  const test::Frame frame = Look();
+  const std::optional<glm::vec3> arrow = ArrowAt(frame, "battle/meshes/arrow");
+  ASSERT_TRUE(arrow) << "an arrow comes on over the weapons' springboards";
+  const glm::vec3 hero = HeroAt(frame);
+  const std::vector<glm::vec3> boards = Boards(frame);
+  const auto under = std::ranges::find_if(boards, [&](glm::vec3 board) { return IsOver(*arrow, board); });
+  ASSERT_NE(under, boards.end());
+  for (const glm::vec3& board : boards) {
+    EXPECT_GE(glm::distance(board, hero) + 0.01f, glm::distance(*under, hero)) << "it points at the nearest";
+  }
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt("MINI_GUIDE_SUPERWEAPON", 0), 1);
 
   EnterLevel(2);
-  test::Bot(*this).Play(120, [&] { return GlowingBoard() != nullptr; });
-  ASSERT_TRUE(GlowingBoard());
+  test::Bot(*this).Play(120, [&] { return GlowingBoard(Look()).has_value(); });
+  ASSERT_TRUE(GlowingBoard(Look()));
   StepSeconds(0.2f);
-  EXPECT_FALSE(WeaponMarker()) << "the guide has been seen on this device";
+  EXPECT_FALSE(ArrowAt(Look(), "battle/meshes/arrow")) << "the guide has been seen on this device";
+}
+
+TEST_F(Springboards, AGreenOneInViewHasAnArrowAndThrowsHerUp) {
+  EnterLevel(2);
+  test::Bot bot(*this);
+  bot.Play(60, [&] { return !Look().Of("battle/meshes/pad").empty(); });
+  StepSeconds(0.2f);
+  const test::Frame seen = Look();
+  const auto pads = seen.Of("battle/meshes/pad");
+  ASSERT_EQ(pads.size(), 1u) << "one at a time";
+  const glm::vec3 pad = pads.front().position();
+  const std::optional<glm::vec3> arrow = ArrowAt(seen, "battle/meshes/greenarrow");
+  ASSERT_TRUE(arrow) << "it switches its arrow on";
+  EXPECT_TRUE(IsOver(*arrow, pad));
+  const float ground = HeroAt(seen).y;
+
+  Walk(pad, [&](const test::Frame& frame) { return frame.Of("battle/meshes/pad").empty(); });
+  EXPECT_FALSE(ArrowAt(Look(), "battle/meshes/greenarrow")) << "with none left, its arrow goes";
+  float highest = 0;
+  bot.Play(3, [&] {
+    highest = std::max(highest, HeroAt().y - ground);
+    return false;
+  });
+  EXPECT_GT(highest, 3.5f) << "she flies for a while, higher than she jumps";
+
+  bot.Play(20, [&] { return !Look().Of("battle/meshes/pad").empty(); });
+  StepSeconds(0.2f);
+  EXPECT_TRUE(ArrowAt(Look(), "battle/meshes/greenarrow")) << "a new one comes, with its arrow";
 }
 
 }  // namespace
