@@ -406,17 +406,14 @@ void Mini_SlotSystem::ApplyEx_Ui(ecs::World& world, ecs::Entity entity, const Aw
   };
   if (result.type == Type::UpStage) cards->push_back(card(result.nextIndex));
   cards->push_back(card(result.index));
-  // A spin's prize is dealt as cards, and the battle waits for the pick as it does at a level-up, since the choice
-  // covers the field. A final form is taken at once, with no layout, while its icon flies in and the battle goes on.
-  const bool isFinal = award.kind == Award::Kind::Final;
+  // A spin's prize is dealt as cards to pick; a final form has no layout, so it is taken at once as its icon flies in.
+  const int layout = award.kind == Award::Kind::Final ? -1 : stage == 0 || stage == 3 ? 4 : 5;
   *version = {.value = version->value + 1,
               .index = 0,
               .count = 1,
-              .priority = isFinal                    ? -1
-                          : stage == 0 || stage == 3 ? 4
-                                                     : 5,
+              .priority = layout,
               .selection = result.showIndex,
-              .timeScale = isFinal ? 1.0f : 0.0f,
+              .timeScale = 1.0f,
               .entity = entity};
   world.Switch<LevelSkill>(entity, true);
 }

@@ -50,6 +50,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Method("Pause", &LevelManager::Pause)
       .Method("Restart", &LevelManager::Restart)
       .Method("Quit", &LevelManager::Quit)
+      .Method("AbortSkillSelection", &LevelManager::AbortSkillSelection)
       .AfterLoad([](LevelManager& manager) { Nerq::NameHelper::RequireUnique(manager._stages); });
 }
 

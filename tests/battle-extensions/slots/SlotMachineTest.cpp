@@ -76,7 +76,6 @@ TEST_F(Slots, AWonUpgradeBecomesALevelUpChoiceOnceItsIconFlies) {
   EXPECT_EQ(version().selection, 0);
   EXPECT_EQ(version().priority, 4);
   EXPECT_EQ(version().count, 1);
-  EXPECT_EQ(version().timeScale, 0) << "the battle waits for the pick, as at a level-up";
   EXPECT_EQ(version().entity, hero);
   Tap("Shot II", "Offer");
   ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 100));
@@ -243,7 +242,6 @@ TEST_F(Slots, AFinalDrawTakesTheFormThatTheStageFixes) {
     EXPECT_THAT(cards(), ElementsAre(IsCard(SkillOf(c.expected), SkillOf("Shot2"), 0, 1.0f)));
     EXPECT_EQ(version().selection, -1) << "no panel";
     EXPECT_EQ(version().priority, -1) << "no cards: the form is taken at once";
-    EXPECT_EQ(version().timeScale, 1) << "while the battle goes on";
     ASSERT_TRUE(arena.StepUntil([&] { return !isChoiceOn(); }, 10));
     EXPECT_THAT(HeldNames(), ElementsAre(c.expected));
     EXPECT_TRUE(arena.StepUntil([&] { return status().stage == stage + 1; }, 100)) << "once the icon is in";

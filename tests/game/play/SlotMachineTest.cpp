@@ -51,14 +51,14 @@ struct SlotMachine : testing::Test, test::Game {
   std::vector<std::string> Offered() {
     StepSeconds(0.6f);
     std::vector<std::string> titles;
-    for (engine::SceneObject& card : Find("Offer/Cards")->children()) {
+    for (engine::SceneObject& card : Find("Prizes/Row")->children()) {
       if (card.activeSelf() && card.name() == "Card")
         titles.push_back(card.Find("Body/Title")->Get<engine::ui::Text>()->text());
     }
     return titles;
   }
   void Pick(std::string_view title) {
-    for (engine::SceneObject& card : Find("Offer/Cards")->children()) {
+    for (engine::SceneObject& card : Find("Prizes/Row")->children()) {
       if (card.activeSelf() && card.Find("Body/Title")->Get<engine::ui::Text>()->text() == title) {
         return finger().Tap(card);
       }
@@ -87,7 +87,7 @@ struct SlotMachine : testing::Test, test::Game {
   bool IsSpinning() const { return Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha > 0; }
   /// Lets the won card drop, without the bot, until the machine's choice is dealt.
   void AwaitPrize() {
-    Await("the prize's cards", [&] { return Find("Offer/Cards/Card") && TextAt("Offer/Heading") == "Lucky Prize!"; });
+    Await("the prize's cards", [&] { return Find("Prizes/Row/Card") != nullptr; });
   }
 };
 
@@ -121,9 +121,8 @@ TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndAWonUpgradeIsPickedFromItsCards) {
         ASSERT_FALSE(spin->prize.empty()) << "the won card drops toward the skill bar";
         AwaitPrize();
         const std::vector<std::string> offered = Offered();
-        const double before = engine::Time::now();
-        StepSeconds(1);
-        EXPECT_EQ(engine::Time::now(), before) << "the battle waits for the pick";
+        EXPECT_EQ(TextAt("Prizes/Heading"), "Lucky Prize!");
+        EXPECT_TRUE(CanTap(*Find("PauseButton"))) << "the cards leave the battle free to go on";
         if (spin->result == "Double upgrade!") {
           EXPECT_THAT(offered, testing::ElementsAre("Sun Volley", "Sun Lances")) << "both last ranks, to pick one";
           Pick("Sun Volley");
@@ -131,7 +130,6 @@ TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndAWonUpgradeIsPickedFromItsCards) {
           EXPECT_THAT(offered, testing::ElementsAre(spin->prize));
           Pick(spin->prize);
         }
-        Tap("Picked/Continue");
         bot.Play(1);
         if (spin->result == "Double upgrade!") {
           EXPECT_TRUE(Held().contains("skills/icons/volley"));
@@ -190,7 +188,7 @@ TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
   ASSERT_TRUE(Find("Flight/Crown"));
   const std::string form = PictureAt("Flight/Crown/Icon");
   EXPECT_FALSE(Find("Victory")) << "the stage is over only once the form is in";
-  EXPECT_FALSE(Find("Offer/Cards/Card")) << "a final form is taken without a choice";
+  EXPECT_FALSE(Find("Prizes/Row/Card")) << "a final form is taken without a choice";
 
   const double start = engine::Time::now();
   Await("the victory", [&] { return Find("Victory") != nullptr; });
