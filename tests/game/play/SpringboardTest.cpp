@@ -143,9 +143,12 @@ TEST_F(Springboards, AGreenOneInViewHasAnArrowAndThrowsHerUp) {
   });
   EXPECT_GT(highest, 3.5f) << "she flies for a while, higher than she jumps";
 
-  bot.Play(20, [&] { return !Look().Of("battle/meshes/pad").empty(); });
-  StepSeconds(0.2f);
-  EXPECT_TRUE(ArrowAt(Look(), "battle/meshes/greenarrow")) << "a new one comes, with its arrow";
+  bot.Play(40, [&] { return !Look().Of("battle/meshes/pad").empty(); });
+  const test::Frame later = Look();
+  ASSERT_FALSE(later.Of("battle/meshes/pad").empty()) << "a new one comes";
+  const std::optional<glm::vec3> next = ArrowAt(later, "battle/meshes/greenarrow");
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(IsOver(*next, later.Of("battle/meshes/pad").front().position())) << "with its arrow";
 }
 
 }  // namespace
