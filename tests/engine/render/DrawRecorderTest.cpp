@@ -30,7 +30,9 @@ TEST(DrawRecorder, NotesEachModelDrawnOnTheScreenWhereItStandsAndStillDrawsIt) {
   EXPECT_EQ(cubes[0].mesh, "probes/cube");
   EXPECT_EQ(cubes[0].material, "materials/unlit");
   EXPECT_EQ(cubes[0].position(), glm::vec3(20, 40, 0));
+  EXPECT_LT(glm::distance(cubes[0].ScreenOf(cubes[0].position()), glm::vec2(20, 40)), 0.01f);
   EXPECT_THAT(recorder.frame().Of("sphere"), testing::IsEmpty());
+  EXPECT_EQ(recorder.frame().IntoTexturesOf("cube").size(), 1u) << "the other camera's";
 }
 
 }  // namespace

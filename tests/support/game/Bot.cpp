@@ -2,20 +2,11 @@
 
 #include <fmt/ranges.h>
 
-#include "combat/components/EffectTarget.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/ecs/Transforms.h"
-#include "engine/physics/collision/CollisionWorld.h"
-#include "engine/physics/collision/LayerNames.h"
-#include "engine/ui/Button.h"
-#include "level/components/LevelStatus.h"
-#include "level/hud/SkillStyle.h"
-#include "presentation/players/PlayerEvents.h"
 
 namespace test {
 namespace {
-
-using namespace Kestrova;
 
 /// A player's reaction time.
 constexpr int kFramesPerDecision = 8;
@@ -23,36 +14,39 @@ constexpr int kHeadings = 16;
 /// How far ahead a heading is judged, in metres.
 constexpr float kStride = 1.6f;
 constexpr float kShootingDistance = 4.5f;
+/// How long a way that she ran into stays avoided.
+constexpr int kBlockedDecisions = 12;
 
-std::uint32_t Layer(std::string_view name) {
-  const auto layers = engine::Get<engine::AssetLibrary>().Load<physics::LayerNames>("physics/layers");
-  return 1u << (std::ranges::find(layers->names, name) - layers->names.begin());
+glm::vec3 Flat(glm::vec3 vector) { return {vector.x, 0, vector.z}; }
+
+bool IsThreat(std::string_view mesh) {
+  // Of what enemies bring, only their bodies, shadows, death puffs and the digits over them are harmless.
+  constexpr std::string_view kHarmless[] = {"enemies/meshes/", "enemies/parts/shadow", "enemies/glyphs/",
+                                            "enemies/bursts/puff"};
+  return mesh.starts_with("enemies/") &&
+         std::ranges::none_of(kHarmless, [&](std::string_view part) { return mesh.starts_with(part); });
 }
 
-glm::vec3 Flat(glm::vec3 vector) { return engine::ProjectOnPlane(vector, engine::kUp); }
-
-/// What lies on the field, as offsets on the ground from the hero.
+/// What the frame shows on the field, as offsets on the ground from the hero.
 class Field {
  public:
-  explicit Field(const Game& game) : hero(game.world().Get<const ecs::LocalTransform>(game.hero()).position) {
-    const std::uint32_t enemy = Layer("Enemy"), shot = Layer("EnemyBullet"), pickup = Layer("Pickup");
-    for (const physics::Body& body : bodies_.bodies()) {
-      const std::uint32_t layers = body.collider.leaves().front().filter.belongsTo;
-      const glm::vec3 offset = Flat(body.pose.position - hero);
-      if (layers == enemy && game.world().IsOn<EffectTarget>(body.entity)) enemies.push_back(offset);
-      if (layers == shot) shots.push_back(offset);
-      if (layers == pickup) loot.push_back(offset);
+  Field(const Frame& frame, glm::vec3 hero) : hero(hero) {
+    for (const Drawn& drawn : frame.draws) {
+      const glm::vec3 offset = Flat(drawn.position() - hero);
+      if (drawn.mesh.starts_with("enemies/meshes/")) enemies.push_back(offset);
+      if (IsThreat(drawn.mesh)) shots.push_back(offset);
+      if (drawn.mesh.starts_with("pickups/meshes/")) loot.push_back(offset);
     }
   }
 
   /// How good it is to walk this way: the nearer to 0, the better.
-  float Cost(glm::vec3 heading) const {
+  float Cost(glm::vec3 heading, float blocked) const {
     const glm::vec3 spot = heading * kStride;
     const float fromFight = enemies.empty() ? 0 : std::abs(Nearest(enemies, spot) - kShootingDistance);
     const float fromLoot = loot.empty() ? 0 : Nearest(loot, spot);
     const float fromMiddle = std::max(glm::length(Flat(hero) + spot) - 10, 0.f);
-    return 12 * Danger(enemies, spot) + 8 * Danger(shots, spot) + 6 * Blocked(heading) + 0.3f * fromFight +
-           0.2f * fromLoot + 0.03f * fromMiddle * fromMiddle;
+    return 12 * Danger(enemies, spot) + 8 * Danger(shots, spot) + 6 * blocked + 0.3f * fromFight + 0.2f * fromLoot +
+           0.03f * fromMiddle * fromMiddle;
   }
 
   glm::vec3 hero;
@@ -70,27 +64,13 @@ class Field {
     for (glm::vec3 threat : threats) danger += std::exp(-engine::LengthSquared(threat - spot) / 3);
     return danger;
   }
-
-  /// From 0 for a free way to 1 for a wall in the face.
-  float Blocked(glm::vec3 heading) const {
-    physics::ClosestHitCollector wall(1);
-    bodies_.Cast(physics::Probe::Sphere(hero + engine::kUp, 0.3f, {.collidesWith = walls_}), heading * 3.f, wall);
-    return 1 - wall.maxFraction;
-  }
-
-  const physics::CollisionWorld& bodies_ = engine::Get<physics::CollisionWorld>();
-  std::uint32_t walls_ = Layer("Wall") | Layer("Ground");
 };
 
-/// The buttons of one kind of card that a finger can reach.
-template <class Style>
-std::vector<ui::Button*> ButtonsOf(const Game& game, engine::Handle<ui::Button> Style::*member) {
-  std::vector<ui::Button*> buttons;
-  for (Style* style : game.All<Style>()) {
-    ui::Button* button = (style->*member).get();
-    if (button && button->isUsable() && game.CanTap(button->object())) buttons.push_back(button);
-  }
-  return buttons;
+/// The widgets at that path that a finger can reach.
+std::vector<engine::SceneObject*> TappableAt(const Game& game, std::string_view path) {
+  std::vector<engine::SceneObject*> found = game.FindAll(path);
+  std::erase_if(found, [&](engine::SceneObject* object) { return !game.CanTap(*object); });
+  return found;
 }
 
 }  // namespace
@@ -110,71 +90,76 @@ const Outcome& Bot::Play(float seconds, const std::function<bool()>& until) {
   outcome_.end = Outcome::End::Unfinished;
   while (outcome_.end == Outcome::End::Unfinished && engine::Time::realNow() < end && !(until && until())) {
     const double start = engine::Time::now();
-    if (engine::Time::scale() < 1) {
+    seen_ = game_.Look();
+    const Frame& frame = seen_;
+    const std::optional<glm::vec3> hero = HeroIn(frame);
+    if (game_.Find("Choice")) {
       game_.Steer({});
       AnswerCards();
-    } else if (style_ == Style::Kite && game_.hero()) {
-      Move();
+    } else if (style_ == Style::Kite && hero) {
+      Move(frame, *hero);
     }
-    game_.Step(kFramesPerDecision);
-    Record(engine::Time::now() - start);
+    game_.Step(kFramesPerDecision - 1);
+    Record(frame, engine::Time::now() - start);
   }
   game_.Steer({});
   return outcome_;
 }
 
-void Bot::Move() {
-  const Field field(game_);
+void Bot::Move(const Frame& frame, glm::vec3 hero) {
+  const Field field(frame, hero);
+  const bool isStuck = heading_ != glm::vec3() && glm::distance(hero, lastPosition_) < 0.1f;
+  lastPosition_ = hero;
+  if (isStuck) blocked_.push_back({heading_, kBlockedDecisions});
+  std::erase_if(blocked_, [](Blocked& way) { return --way.decisions < 0; });
+
   const float turn = random_.NextFloat();
   glm::vec3 best;
   float lowest = engine::kInfinity;
   for (int index = 0; index < kHeadings; ++index) {
     const float angle = (index + turn) * 2 * engine::kPi / kHeadings;
     const glm::vec3 heading(std::sin(angle), 0, std::cos(angle));
-    const float cost = field.Cost(heading) - 0.4f * glm::dot(heading, heading_);
+    float blocked = 0;
+    for (const Blocked& way : blocked_) blocked = std::max(blocked, glm::dot(heading, way.heading));
+    const float cost = field.Cost(heading, blocked) - 0.4f * glm::dot(heading, heading_);
     if (cost < std::exchange(lowest, std::min(lowest, cost))) best = heading;
   }
   heading_ = best;
   game_.Steer({best.x, best.z});
-
-  const bool isStuck = glm::distance(field.hero, std::exchange(lastPosition_, field.hero)) < 0.1f;
   game_.HoldKey(engine::Key::Space, isStuck);
   game_.HoldKey(engine::Key::Space, false);
 }
 
 void Bot::AnswerCards() {
-  const auto news = ButtonsOf(game_, &ResultSkillKeyStyle::button);
-  if (!news.empty()) return game_.finger().Tap(news.front()->object());
-  const auto results = ButtonsOf(game_, &ResultSkillStyle::close);
-  if (!results.empty()) return game_.finger().Tap(results.front()->object());
-  if (ButtonsOf(game_, &LevelSkillStyle::button).empty()) return;
+  const auto results = TappableAt(game_, "Picked/Continue");
+  if (!results.empty()) return game_.finger().Tap(*results.front());
+  if (TappableAt(game_, "Cards/Card").empty()) return;
 
   // Cards are dealt one by one, and linger after the pick.
   constexpr float kGlance = 0.6f;
   game_.StepSeconds(kGlance);
-  const auto cards = ButtonsOf(game_, &LevelSkillStyle::button);
+  const auto cards = TappableAt(game_, "Cards/Card");
   if (cards.empty()) return;
-  game_.finger().Tap(cards[random_.NextInt(std::ssize(cards))]->object());
+  game_.finger().Tap(*cards[random_.NextInt(std::ssize(cards))]);
   game_.StepSeconds(kGlance);
   if (!outcome_.stages.empty()) outcome_.stages.back().cards.push_back(outcome_.stages.back().seconds);
 }
 
-void Bot::Record(float seconds) {
+void Bot::Record(const Frame& frame, float seconds) {
   if (game_.IsAt("win")) outcome_.end = Outcome::End::Won;
-  if (!PlayerEvents::isActive()) outcome_.end = Outcome::End::Lost;
-  if (outcome_.end != Outcome::End::Unfinished || !game_.hero()) return;
+  if (game_.Find("Menus/Defeat")) outcome_.end = Outcome::End::Lost;
+  if (outcome_.end != Outcome::End::Unfinished || !HeroIn(frame) || !game_.Find("HeroBar/Number")) return;
 
-  const LevelStatus& status = game_.status();
   std::vector<Outcome::Stage>& stages = outcome_.stages;
-  const int number = status.stage + 1;
+  const int number = game_.NumberAt("Top/Stage");
   const bool isNew = game_.IsAt(fmt::format("play{}", number)) && !stages.empty() && stages.back().number != number;
   if (stages.empty() || isNew) stages.push_back({.number = number});
   Outcome::Stage& stage = stages.back();
   stage.seconds += seconds;
-  stage.lastHp = game_.world().Get<const EffectTarget>(game_.hero()).hp;
+  stage.lastHp = game_.NumberAt("HeroBar/Number");
   stage.lowestHp = std::min(stage.lowestHp, stage.lastHp);
-  stage.kills = std::max(stage.kills, status.count);
-  stage.mostEnemies = std::max<int>(stage.mostEnemies, Field(game_).enemies.size());
+  stage.kills = std::max(stage.kills, game_.NumberAt("Top/Kills/Label"));
+  stage.mostEnemies = std::max<int>(stage.mostEnemies, frame.Of("enemies/meshes/").size());
 }
 
 }  // namespace test

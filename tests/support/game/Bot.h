@@ -28,8 +28,9 @@ struct Outcome {
   std::vector<Stage> stages;
 };
 
-/// Plays a level as a fair player would: it sees the field, and acts only through fingers and keys. It keeps enemies
-/// at shooting distance, dodges their shots, fetches loot and picks cards at random.
+/// Plays a level as a fair player would: it looks at the drawn field and the HUD, and acts only through fingers and
+/// keys. It keeps enemies at shooting distance, dodges their shots, fetches loot, turns from what it ran into and
+/// picks cards at random.
 class Bot {
  public:
   enum class Style { Kite, StandStill };
@@ -39,17 +40,29 @@ class Bot {
 
   /// Plays until the level is won or lost, the condition holds or the seconds have passed. It can be called again.
   const Outcome& Play(float seconds = 900, const std::function<bool()>& until = {});
+  /// How it has gone so far.
+  const Outcome& outcome() const { return outcome_; }
+  /// The frame that it last looked at, before it decided what to do.
+  const Frame& seen() const { return seen_; }
 
  private:
-  void Move();
+  /// A way that she could not go, avoided for a while.
+  struct Blocked {
+    glm::vec3 heading;
+    int decisions;
+  };
+
+  void Move(const Frame& frame, glm::vec3 hero);
   void AnswerCards();
-  void Record(float seconds);
+  void Record(const Frame& frame, float seconds);
 
   Game& game_;
   engine::Random random_;
   Style style_;
   glm::vec3 heading_;
   glm::vec3 lastPosition_;
+  std::vector<Blocked> blocked_;
+  Frame seen_;
   Outcome outcome_;
 };
 

@@ -1,31 +1,29 @@
 #include "tests/support/game/Game.h"
 
+#include <fmt/ranges.h>
+
+#include <charconv>
+#include <set>
 #include <thread>
 
 #include "app/Launch.h"
 #include "app/Register.h"
-#include "character/components/ThirdPersonPlayer.h"
-#include "character/input/Joystick.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "level/components/LevelDefinition.h"
-#include "level/components/LevelShared.h"
-#include "level/components/LevelStatus.h"
-#include "playerdata/stored/Saved.h"
 #include "screens/services/MiniDebugOutInstance.h"
-#include "startup/GameLevelData.h"
-#include "startup/loading/GameAssetManager.h"
-#include "startup/lobby/LevelValues.h"
-#include "startup/lobby/LoginManager.h"
+#include "tests/support/game/Bot.h"
 
 namespace test {
 namespace {
 
-using namespace Kestrova;
 using engine::Get;
 using engine::Global;
 using engine::SceneObject;
@@ -35,43 +33,91 @@ constexpr char kLobby[] = "Login";
 constexpr char kErrorPanel[] = "Dialogs/Error";
 constexpr int kThumb = 1;
 
+/// How the lobby names each level, and what its arena is built from.
+struct Level {
+  std::string_view scene, title, arena;
+  int stageCount;
+};
+constexpr Level kLevels[] = {{"Level1", "Sunny Glade", "levels/glade/", 2},
+                             {"Level2", "Amber Canyon", "levels/canyon/", 3},
+                             {"Level3", "Frostfall Keep", "levels/keep/", 3}};
+
+/// The banner or hint that the HUD shows for as long as a notice's stage lasts.
+constexpr std::pair<std::string_view, std::string_view> kNotices[] = {
+    {"boss", "BossWarning"}, {"hintMove", "MoveHint"}, {"hintCards", "CardsHint"}, {"hintJump", "JumpHint"}};
+
 std::string PathOf(const SceneObject& object) {
   return fmt::format("{}/{}", object.parent() ? PathOf(*object.parent()) : "", object.name());
 }
 
-std::string ArchiveOf(std::string_view scene) { return fmt::format("Scenes/{}.scene", scene); }
-
-engine::Task StartLevel(int level, int stage, std::string archive) {
-  const std::uint32_t user = LoginManager::userID().value();
-  engine::Task apply = IUserData::instance()->ApplyLevel(user, level, stage, [](const auto& property) {
-    if (!ShareLevelValues(property)) throw engine::Error("The level was refused");
-  });
-  co_await std::move(apply);
-  Global<LevelShared>().stage = stage;
-  IRewardData::instance() = std::make_shared<GameRewardData>(user);
-  GameAssetManager::instance()->LoadScene(archive, {}, GameSceneActivation);
+/// Counted from 1.
+const Level& LevelAt(int level) {
+  if (level < 1 || level > std::ssize(kLevels)) throw engine::Error("There is no level {}", level);
+  return kLevels[level - 1];
 }
+
+const Level& LevelOf(std::string_view scene) {
+  const auto* level = std::ranges::find(kLevels, scene, &Level::scene);
+  if (level == std::end(kLevels)) throw engine::Error("There is no level called {}", scene);
+  return *level;
+}
+
+/// The number of a stage such as "play2" or "clear2" whose name starts so; absent for other stages.
+std::optional<int> NumberOf(std::string_view stage, std::string_view start) {
+  if (!stage.starts_with(start)) return {};
+  int number = 0;
+  const auto [end, error] = std::from_chars(stage.data() + start.size(), stage.data() + stage.size(), number);
+  if (error != std::errc() || end != stage.data() + stage.size()) return {};
+  return number;
+}
+
+const engine::ui::Text* LabelOf(SceneObject& object) { return object.GetInChildren<engine::ui::Text>(); }
 
 }  // namespace
 
-Game::Game(GameOptions options) : options_(options) { Launch(); }
+Game::Game(GameOptions options) : options_(options) { Launch(options_.withDebugPanel); }
 
 Game::~Game() { Quit(); }
 
 void Game::Relaunch() {
+  const bool withDebugPanel = run_->hasDebugPanel;
   Quit();
-  Launch();
+  Launch(withDebugPanel);
+}
+
+void Game::EditSave(const std::function<void(engine::Preferences&)>& edit) {
+  const bool withDebugPanel = run_->hasDebugPanel;
+  Quit();
+  {
+    engine::Preferences store;
+    store.Open(saves_.path() / "save.db");
+    edit(store);
+    store.Save();
+    store.Commit();
+  }
+  Launch(withDebugPanel);
+}
+
+void Game::PutAway(int hours) {
+  auto& scenes = Get<engine::Scenes>();
+  scenes.NotifyFocus(false);
+  scenes.NotifyPause(true);
+  PassHours(hours);
+  scenes.NotifyPause(false);
+  scenes.NotifyFocus(true);
 }
 
 void Game::RelaunchUntilError() {
+  const bool withDebugPanel = run_->hasDebugPanel;
   Quit();
-  Launch(true);
+  Launch(withDebugPanel, true);
 }
 
-void Game::Launch(bool isFailing) {
+void Game::Launch(bool withDebugPanel, bool isFailing) {
   run_.emplace();
-  run_->engine.Install(RegisterGame);
-  MiniDebugOutInstance::isWanted() = options_.withDebugPanel;
+  run_->engine.Install(Kestrova::RegisterGame);
+  run_->hasDebugPanel = withDebugPanel;
+  Kestrova::MiniDebugOutInstance::isWanted() = withDebugPanel;
   Global<engine::GlobalRandom>().Seed(options_.seed);
   Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
   Global<engine::Calendar>().set_clock([this] {
@@ -81,31 +127,108 @@ void Game::Launch(bool isFailing) {
   if (options_.safeArea) Get<engine::Screen>().set_safeArea(*options_.safeArea);
   Kestrova::Launch(options_.dataFolder.empty() ? engine::ProgramFolder() / "data" : options_.dataFolder, saves_.path());
   if (isFailing) return Await("the error panel", [&] { return Find(kErrorPanel) != nullptr; });
-  Await("the first scene", [&] { return !isLoading() && (hero() || IsIn(kLobby)); });
+  Await("the first scene", [&] { return !isLoading() && (IsIn(kLobby) || (isInLevel() && Find("HeroBar"))); });
+  // A new player starts in the guide level.
+  if (isInLevel()) AwaitScene(LevelAt(1).scene);
 }
 
 void Game::Quit() {
-  Conclude();
+  Kestrova::Conclude();
   secondsAway_ += engine::Time::realNow();
   run_.reset();
 }
 
 void Game::EnterLobby() {
-  GameAssetManager::instance()->LoadScene(ArchiveOf(kLobby));
+  if (!IsIn(kLobby)) LeaveTheLevel();
+  // The lobby greets a player back with what the run brought.
+  StepSeconds(2);
+  if (Find("LoginRewards/Window/Body/OK")) TakeRewards();
+}
+
+void Game::LeaveTheLevel() {
+  if (Find("Menus/Victory") || Find("Menus/Defeat")) {
+    Tap("Quit");
+  } else {
+    Tap("PauseButton");
+    Tap("Pause/Window/Body/Quit");
+    Tap("LeaveCheck/Window/Choices/Leave");
+  }
   AwaitScene(kLobby);
 }
 
 void Game::EnterLevel(int level, int stage) {
-  const std::string scene = fmt::format("Level{}", level);
+  if (!run_->hasDebugPanel) {
+    Quit();
+    Launch(true);
+  }
   EnterLobby();
-  saved::UnlockedLevel().set_value(std::max(saved::UnlockedLevel().value(), level - 1));
-  GameAssetManager::instance()->StartTask(StartLevel(level, stage, ArchiveOf(scene)));
-  AwaitScene(scene);
+  // The levels below that are still locked are won, each with a jump to its end.
+  int open = level;
+  while (open > 1 && !IsOpen(open)) --open;
+  for (; open < level; ++open) {
+    StartLevel(open);
+    PickStage(LevelAt(open).stageCount);
+    EnterLobby();
+  }
+  StartLevel(level);
+  if (stage > 0) PickStage(stage);
+}
+
+bool Game::IsOpen(int level) {
+  if (!ChooseLevel(level)) return false;
+  const auto stages = FindAll("Level/Card/Stages/Stage");
+  return !stages.empty() && !stages.front()->Find("Shut")->activeSelf();
+}
+
+void Game::StartLevel(int level) {
+  if (!ChooseLevel(level)) throw engine::Error("The lobby does not offer {}", LevelAt(level).title);
+  Tap("Play");
+  AwaitScene(LevelAt(level).scene);
+}
+
+bool Game::ChooseLevel(int level) {
+  const std::string_view wanted = LevelAt(level).title;
+  constexpr std::string_view kTitles = "Levels/Viewport/Content/Level/Card/Header/Title";
+  Await("the lobby's levels", [&] { return Find(kTitles); });
+  const auto titles = FindAll(kTitles);
+  if (std::ranges::none_of(titles, [&](SceneObject* shown) { return LabelOf(*shown)->text() == wanted; })) {
+    return false;
+  }
+  // Only the chosen level's cell shows its stages, and the list comes to rest with it in the middle.
+  SceneObject* card = nullptr;
+  const auto settle = [&] {
+    Await("the levels to come to rest", [&] {
+      card = Find("Levels/Viewport/Content/Level/Card/Stages");
+      card = card ? card->parent() : nullptr;
+      return card && std::abs(CenterOf(*card).x - options_.size.x / 2.f) < 1;
+    });
+    const std::string& title = LabelOf(*card->Find("Header/Title"))->text();
+    return std::ranges::find(kLevels, title, &Level::title);
+  };
+  for (const Level* chosen = settle(); chosen != &LevelAt(level); chosen = settle()) {
+    Tap(chosen < &LevelAt(level) ? "Levels/Next" : "Levels/Previous");
+  }
+  return true;
 }
 
 void Game::ClearStage(std::string_view stage) {
   Await(stage, [&] { return IsAt(stage); });
-  status().value = status().max;
+  const Outcome& outcome = Bot(*this).Play(900, [&] { return !IsAt(stage); });
+  if (outcome.end == Outcome::End::Lost) throw engine::Error("She fell in {}", stage);
+  if (IsAt(stage)) throw engine::Error("{} was not cleared: {}", stage, outcome.ToText());
+}
+
+void Game::PickStage(int stage) {
+  if (!run_->hasDebugPanel)
+    throw engine::Error("Stages are picked on the debug panel, which this game was started without");
+  const std::string button = fmt::format("Stage {}", stage + 1);
+  Await(fmt::format("a chance to tap {}", button), [&] {
+    SceneObject* found = FindReading("Debug/Panel/Stage", button);
+    return found && CanTap(*found);
+  });
+  finger().Tap(*FindReading("Debug/Panel/Stage", button));
+  const std::string next = fmt::format("play{}", stage + 1);
+  Await(next, [&] { return IsAt(next) || IsAt("win"); });
 }
 
 void Game::Await(std::string_view what, const std::function<bool()>& condition) {
@@ -118,16 +241,91 @@ void Game::Await(std::string_view what, const std::function<bool()>& condition) 
 }
 
 void Game::AwaitScene(std::string_view name) {
-  Await(name, [&] { return IsIn(name) && !isLoading() && (name == kLobby || hero()); });
+  const bool isLobby = name == kLobby;
+  Await(name, [&] { return !isLoading() && (isLobby ? IsIn(kLobby) : isInLevel() && Find("HeroBar")); });
+  if (isLobby) {
+    run_->level = 0;
+  } else if (IsIn(name)) {
+    run_->level = static_cast<int>(&LevelOf(name) - kLevels) + 1;
+  } else {
+    std::set<std::string> arenas;
+    for (const Drawn& drawn : Look().Of("levels/")) arenas.insert(drawn.mesh.substr(0, drawn.mesh.find('/', 7) + 1));
+    throw engine::Error("Another level than {} came: it shows {}", name, fmt::join(arenas, ", "));
+  }
   // The lobby's questions to the player data take a frame each.
-  if (name == kLobby) Step(5);
+  if (isLobby) Step(5);
 }
 
 void Game::TakeRewards() { Tap("LoginRewards/Window/Body/OK"); }
 
+SceneObject* Game::Find(std::string_view path) const {
+  const auto all = FindAll(path);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<SceneObject*> Game::FindAll(std::string_view path) const {
+  const std::string ending = fmt::format("/{}", path);
+  std::vector<SceneObject*> found;
+  for (engine::ui::RectTransform* widget : Get<engine::Scenes>().FindAll<engine::ui::RectTransform>()) {
+    SceneObject& object = widget->object();
+    if (path.ends_with(object.name()) && object.activeInHierarchy() && PathOf(object).ends_with(ending)) {
+      found.push_back(&object);
+    }
+  }
+  return found;
+}
+
+SceneObject* Game::FindReading(std::string_view path, std::string_view text) const {
+  for (SceneObject* object : FindAll(path)) {
+    const engine::ui::Text* label = LabelOf(*object);
+    if (label && label->text() == text) return object;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> Game::Controls() const {
+  std::vector<SceneObject*> controls;
+  for (engine::ui::Selectable* control : Get<engine::Scenes>().FindAll<engine::ui::Selectable>()) {
+    if (CanTap(control->object())) controls.push_back(&control->object());
+  }
+  return controls;
+}
+
 std::string Game::TextAt(std::string_view path) const {
-  engine::SceneObject* found = Find(path);
+  SceneObject* found = Find(path);
   return found ? found->Get<engine::ui::Text>()->text() : "(nothing at " + std::string(path) + ")";
+}
+
+int Game::NumberAt(std::string_view path) const {
+  const std::string text = TextAt(path);
+  const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  int number = 0;
+  if (digit == text.end() || std::from_chars(&*digit, text.data() + text.size(), number).ec != std::errc()) {
+    throw engine::Error("{} shows no number but \"{}\"", path, text);
+  }
+  return digit != text.begin() && digit[-1] == '-' ? -number : number;
+}
+
+float Game::FillAt(std::string_view path) const {
+  SceneObject* bar = Find(path);
+  SceneObject* fill = bar ? bar->Find("Fill") : nullptr;
+  const auto* image = fill ? fill->Get<engine::ui::Image>() : nullptr;
+  if (!image) throw engine::Error("There is no bar at {}", path);
+  return image->fillAmount();
+}
+
+std::vector<std::string> Game::HeldSkills() const {
+  std::vector<std::string> held;
+  for (SceneObject* slot : FindAll("Gauges/Bottom/Held/Slot")) {
+    const auto& sprite = slot->Find("Icon")->Get<engine::ui::Image>()->sprite();
+    int rank = 0;
+    for (const char* star : {"stars/One", "stars/Two", "stars/Three"}) {
+      ++rank;
+      if (slot->Find(star)->activeSelf()) break;
+    }
+    held.push_back(fmt::format("{} {}", sprite ? sprite->name() : "", rank));
+  }
+  return held;
 }
 
 void Game::Open(std::string_view path) {
@@ -135,29 +333,29 @@ void Game::Open(std::string_view path) {
   StepSeconds(0.5f);
 }
 
-void Game::StartInTheLobby(const std::function<engine::Task(Kestrova::IUserData&, std::uint32_t player)>& task) {
-  Kestrova::LoginManager& lobby = *Kestrova::LoginManager::instance();
-  lobby.StartTask(task(*Kestrova::IUserData::instance(), *lobby.userID()));
+bool Game::IsIn(std::string_view scene) {
+  if (scene == kLobby) return Find("LevelsTab") != nullptr;
+  return isInLevel() && !Look().Of(LevelOf(scene).arena).empty();
 }
 
-bool Game::IsIn(std::string_view scene) const {
-  const auto& assets = GameAssetManager::instance();
-  return assets && assets->sceneName() == ArchiveOf(scene);
+bool Game::IsAt(std::string_view stage) const {
+  if (stage == "win") return Find("Menus/Victory");
+  const bool isBetweenStages = Find("Top/Rest") || Find("StageClear") || Find("Menus/Victory");
+  const auto shows = [&](int number) { return TextAt("Top/Stage") == fmt::format("Stage {}", number); };
+  if (const std::optional<int> number = NumberOf(stage, "play")) return !isBetweenStages && shows(*number);
+  if (const std::optional<int> number = NumberOf(stage, "clear")) return Find("StageClear") && shows(*number);
+  if (stage == "crown") return run_->level > 0 && Find("StageClear") && shows(LevelAt(run_->level).stageCount);
+  const auto* notice = std::ranges::find(kNotices, stage, &std::pair<std::string_view, std::string_view>::first);
+  if (notice == std::end(kNotices)) throw engine::Error("The HUD shows nothing for the stage {}", stage);
+  return Find(notice->second);
 }
 
-bool Game::isLoading() const { return !GameProgressbar::instance() || GameProgressbar::instance()->isProgressing(); }
+bool Game::isLoading() const { return Find("Loading/Overlay"); }
 
-SceneObject* Game::Find(std::string_view path) const {
-  const std::string ending = fmt::format("/{}", path);
-  for (ui::RectTransform* widget : All<ui::RectTransform>()) {
-    SceneObject& object = widget->object();
-    if (path.ends_with(object.name()) && object.activeInHierarchy() && PathOf(object).ends_with(ending)) return &object;
-  }
-  return nullptr;
-}
+bool Game::isInLevel() const { return Find("PauseButton"); }
 
 bool Game::CanTap(SceneObject& object) const {
-  const auto hits = Get<ui::EventSystem>().Raycast({.position = CenterOf(object)});
+  const auto hits = Get<engine::ui::EventSystem>().Raycast({.position = CenterOf(object)});
   return !hits.empty() && hits.front().object->IsWithin(object);
 }
 
@@ -171,8 +369,10 @@ void Game::Steer(glm::vec2 direction) {
   const glm::vec2 rest = size * glm::vec2(0.5f, 0.3f);
   auto& input = Get<engine::Input>();
   const bool isSteering = direction != glm::vec2();
-  // The stick lets go of a thumb when something covers it.
-  const bool isHeld = run_->isSteering && Joystick::axis() != glm::vec2();
+  // The stick lets go of a thumb when something covers it, and its knob goes back to the middle.
+  SceneObject* knob = Find("Joystick/Knob");
+  SceneObject* base = Find("Joystick/Base");
+  const bool isHeld = run_->isSteering && knob && base && CenterOf(*knob) != CenterOf(*base);
   if (run_->isSteering && !(isSteering && isHeld)) input.FeedTouch({kThumb, Touch::Phase::Ended, input.pointer()});
   if (isSteering && !isHeld) input.FeedTouch({kThumb, Touch::Phase::Began, rest});
   if (isSteering) input.FeedTouch({kThumb, Touch::Phase::Moved, rest + glm::normalize(direction) * size.x * 0.1f});
@@ -198,19 +398,25 @@ Frame Game::Look() {
   return recorder.frame();
 }
 
-ecs::Entity Game::hero() const {
-  const auto* player = world().FindSingleton<const ThirdPersonPlayer>();
-  return player && world().Exists(player->ControlledCharacter) ? player->ControlledCharacter : ecs::Entity();
+bool Game::Moves(std::string_view meshPart, float seconds) {
+  // Also in the views of models that the screens show.
+  const auto seen = [&] {
+    const Frame frame = Look();
+    std::vector<Drawn> drawn = frame.Of(meshPart);
+    std::ranges::copy(frame.IntoTexturesOf(meshPart), std::back_inserter(drawn));
+    return drawn;
+  };
+  const std::vector<Drawn> before = seen();
+  StepSeconds(seconds);
+  return std::ranges::any_of(seen(), [&](const Drawn& now) {
+    return std::ranges::none_of(before, [&](const Drawn& then) { return then.model == now.model; });
+  });
 }
 
-LevelStatus& Game::status() const { return world().Singleton<LevelStatus>(); }
-
-bool Game::IsAt(std::string_view stage) const {
-  const ecs::Entity level = world().SingletonEntity<LevelDefinitionData>();
-  if (!level) return false;
-  const auto& stages = world().Get<const LevelDefinitionData>(level).definition->stages;
-  return std::ranges::any_of(world().Get<const LevelStage>(level),
-                             [&](LevelStage track) { return stages.at(track.value).name.view() == stage; });
+std::optional<glm::vec3> HeroIn(const Frame& frame) {
+  const auto body = frame.Of("hero/meshes/body");
+  if (body.empty()) return {};
+  return body.front().position();
 }
 
 }  // namespace test

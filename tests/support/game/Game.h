@@ -4,17 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/ecs/World.h"
-#include "engine/scene/Scenes.h"
-#include "playerdata/IUserData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/files/TemporaryFolder.h"
 #include "tests/support/render/Display.h"
 #include "tests/support/render/DrawRecorder.h"
 #include "tests/support/ui/Finger.h"
-
-namespace Kestrova {
-struct LevelStatus;
-}
 
 namespace test {
 
@@ -31,7 +26,8 @@ struct GameOptions {
 };
 
 /// The whole game on its packed content, freshly installed, with a seeded generator and a clock that follows the
-/// frames. Whatever cannot be done throws, and says why.
+/// frames. It is played as a player plays it: through the screen, the keys and the files on the device, and it reads
+/// only what is shown, heard or stored. Whatever cannot be done throws, and says why.
 class Game {
  public:
   /// Runs the start-up until the guide level is being played.
@@ -42,27 +38,49 @@ class Game {
   void Relaunch();
   /// The same, up to the panel that says the game could not get ready, which a launch otherwise takes for a failure.
   void RelaunchUntilError();
+  /// Closes the game, changes the device's store as an earlier player's progress left it, and starts the game again.
+  void EditSave(const std::function<void(engine::Preferences&)>& edit);
   /// Moves the wall clock on.
   void PassHours(int hours) { secondsAway_ += hours * 3600.0; }
+  /// Sends the game to the background for a while and brings it back, as when the phone is put away.
+  void PutAway(int hours);
 
-  /// Short cuts past the menus. A level, counted from 1, is unlocked and paid for, and begins at a stage from 0.
+  /// Leaves whatever is being played for the lobby, through the pause menu or the end of the run, and closes the
+  /// popup of what a run brought, if the lobby shows one.
   void EnterLobby();
+  /// Starts a level, counted from 1, from the lobby, at a stage counted from 0. The game is started again with the
+  /// debug panel, on which it wins each locked level below by starting it over at its end, and picks the stage.
   void EnterLevel(int level, int stage = 0);
-  /// Waits for the stage of this name, and fills its bar.
+  /// In the lobby, pages through the levels to this one, counted from 1; false when it offers none such.
+  bool ChooseLevel(int level);
+  /// Waits for the stage of this name, and plays it to its end as the bot does. Throws if she falls.
   void ClearStage(std::string_view stage);
 
   void Step(int frames = 1, float delta = TestEngine::kFrame) { run_->engine.Step(frames, delta); }
   void StepSeconds(float seconds) { run_->engine.StepSeconds(seconds); }
   void Await(std::string_view what, const std::function<bool()>& condition);
-  /// Until the loading screen has gone and, in a level, the hero is there.
+  /// Until the loading screen has gone and the scene shows: in a level, the hero's bar over her head.
   void AwaitScene(std::string_view name);
   /// In the lobby after a run that won something: closes the popup of those rewards, which covers the lobby.
   void TakeRewards();
 
   /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
   engine::SceneObject* Find(std::string_view path) const;
+  /// Every active widget whose path ends like this, in the order they are laid out.
+  std::vector<engine::SceneObject*> FindAll(std::string_view path) const;
+  /// The first active widget at that path whose label, its own or one inside it, reads exactly so.
+  engine::SceneObject* FindReading(std::string_view path, std::string_view text) const;
+  /// Every button, toggle and other control that a finger could tap now.
+  std::vector<engine::SceneObject*> Controls() const;
   /// The text of the label at that path, or a line that says there is none.
   std::string TextAt(std::string_view path) const;
+  /// The first whole number that the label at that path shows. Throws when it shows none.
+  int NumberAt(std::string_view path) const;
+  /// How far the bar at that path is filled, from 0 to 1. Throws when there is none.
+  float FillAt(std::string_view path) const;
+  /// The skills on her bar along the bottom of the battle, in their order: each picture with the rank, from 1, that
+  /// its stars show.
+  std::vector<std::string> HeldSkills() const;
   /// Taps what opens a page or a panel, and waits until its window has popped up.
   void Open(std::string_view path);
   /// Whether a finger on its middle would touch it, and not something above it.
@@ -78,30 +96,16 @@ class Game {
   Screenshot Capture();
   /// Runs one frame that is drawn, and gives what it drew on the screen.
   Frame Look();
+  /// Whether something drawn with a mesh of such a name, on the screen or in a view that it shows, is drawn elsewhere
+  /// after these seconds, as in a game whose clock runs.
+  bool Moves(std::string_view meshPart, float seconds = 0.5f);
 
-  /// In the lobby, the one answer of an operation of the player-data service for the player.
-  template <class Answer, class... Parameter>
-  Answer Ask(engine::Task (Kestrova::IUserData::*operation)(Parameter...), auto... arguments) {
-    std::optional<Answer> answer;
-    StartInTheLobby([&](Kestrova::IUserData& service, std::uint32_t player) {
-      return (service.*operation)(player, arguments..., [&](Answer given) { answer = given; });
-    });
-    Await("an answer", [&] { return answer.has_value(); });
-    return *answer;
-  }
-
-  ecs::World& world() const { return engine::Get<ecs::World>(); }
-  /// Null outside a level and after her defeat.
-  ecs::Entity hero() const;
-  Kestrova::LevelStatus& status() const;
-  /// Whether one of the level's tracks is on the stage of this name.
+  /// Whether the HUD shows the stage of this name: "play2" while it reads "Stage 2" and no break or end is shown,
+  /// "clear2" while "Stage 2" is cleared, "crown" while the level's last stage is, "win" with the victory panel, a
+  /// notice's stage with its banner or hint.
   bool IsAt(std::string_view stage) const;
-  bool IsIn(std::string_view scene) const;
-
-  template <class T>
-  std::vector<T*> All() const {
-    return engine::Get<engine::Scenes>().FindAll<T>();
-  }
+  /// Whether the scene of this name shows. A level is told by its arena, for which a frame is drawn.
+  bool IsIn(std::string_view scene);
 
  private:
   /// From a launch to the quit.
@@ -110,17 +114,31 @@ class Game {
     Finger finger{engine};
     std::optional<Display> display;
     bool isSteering = false;
+    bool hasDebugPanel = false;
+    /// The level that is shown, counted from 1; 0 in none.
+    int level = 0;
   };
 
-  void StartInTheLobby(const std::function<engine::Task(Kestrova::IUserData&, std::uint32_t player)>& task);
-  void Launch(bool isFailing = false);
+  /// Through the pause menu, or the victory's or defeat's.
+  void LeaveTheLevel();
+  /// Whether the lobby lets the level be played, which it shows by its first stage.
+  bool IsOpen(int level);
+  /// Plays the level from the lobby.
+  void StartLevel(int level);
+  /// Starts the level over at a stage, counted from 0, with a tap on the debug panel.
+  void PickStage(int stage);
+  void Launch(bool withDebugPanel, bool isFailing = false);
   void Quit();
   bool isLoading() const;
+  bool isInLevel() const;
 
   GameOptions options_;
   TemporaryFolder saves_;
   double secondsAway_ = 0;
   std::optional<Run> run_;
 };
+
+/// Where the frame shows the hero; absent when it does not.
+std::optional<glm::vec3> HeroIn(const Frame& frame);
 
 }  // namespace test

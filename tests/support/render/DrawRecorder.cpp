@@ -8,6 +8,9 @@ namespace test {
 using engine::Get;
 using engine::Graphics;
 
+/// The one that places the vertices of every draw.
+constexpr engine::PropertyId kViewProjection = "g_ViewProjection";
+
 class DrawRecorder::Device final : public engine::Device {
  public:
   void Wrap(std::unique_ptr<engine::Device> wrapped) { wrapped_ = std::move(wrapped); }
@@ -18,12 +21,18 @@ class DrawRecorder::Device final : public engine::Device {
     target_ = target.colors[0].get();
     wrapped_->SetTarget(target);
   }
-  void SetArea(const engine::Rect& viewport, const engine::Rect& clip) override { wrapped_->SetArea(viewport, clip); }
+  void SetArea(const engine::Rect& viewport, const engine::Rect& clip) override {
+    viewport_ = viewport;
+    wrapped_->SetArea(viewport, clip);
+  }
   void Clear(std::optional<engine::Color> color, bool depth) override { wrapped_->Clear(color, depth); }
   void Draw(const engine::DrawCall& call, std::span<const glm::mat4> matrices,
             const engine::ShaderValues& globals) override {
+    const auto viewProjection = globals.Get<glm::mat4>(kViewProjection);
     for (const glm::mat4& model : matrices) {
-      drawing_.push_back({target_, {call.mesh.name(), call.material.name(), model}});
+      drawing_.push_back({target_,
+                          {call.mesh.name(), call.material.name(), model, viewProjection, viewport_,
+                           call.values ? *call.values : engine::ShaderValues()}});
     }
     wrapped_->Draw(call, matrices, globals);
   }
@@ -42,9 +51,9 @@ class DrawRecorder::Device final : public engine::Device {
   void Read(const engine::RenderTexture& from, engine::Texture& to) override { wrapped_->Read(from, to); }
   // The frame's target is only known for certain once it is presented.
   void Present(const engine::RenderTexture& screen) override {
-    frame_.draws.clear();
+    frame_ = {};
     for (auto& [target, drawn] : drawing_) {
-      if (target == &screen) frame_.draws.push_back(std::move(drawn));
+      (target == &screen ? frame_.draws : frame_.intoTextures).push_back(std::move(drawn));
     }
     drawing_.clear();
     wrapped_->Present(screen);
@@ -53,11 +62,18 @@ class DrawRecorder::Device final : public engine::Device {
  private:
   std::unique_ptr<engine::Device> wrapped_;
   const engine::RenderTexture* target_ = nullptr;
+  engine::Rect viewport_;
   std::vector<std::pair<const engine::RenderTexture*, Drawn>> drawing_;
   Frame frame_;
 };
 
-std::vector<Drawn> Frame::Of(std::string_view meshPart) const {
+glm::vec2 Drawn::ScreenOf(glm::vec3 point) const {
+  const glm::vec4 clip = viewProjection * glm::vec4(point, 1);
+  const glm::vec2 normalised = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
+  return viewport.min + normalised * viewport.size();
+}
+
+std::vector<Drawn> Frame::Of(const std::vector<Drawn>& draws, std::string_view meshPart) {
   std::vector<Drawn> found;
   std::ranges::copy_if(draws, std::back_inserter(found),
                        [&](const Drawn& drawn) { return drawn.mesh.find(meshPart) != std::string::npos; });
