@@ -20,6 +20,7 @@
 #include "level/hud/SkillStyle.h"
 #include "presentation/rendering/components/InstanceAnimation.h"
 #include "tests/support/game/Bot.h"
+#include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
 namespace {
@@ -29,7 +30,7 @@ using testing::Each;
 using testing::Lt;
 
 /// Frostfall Keep, played by the bot, with the field read straight from the world: a scenario, not a player's view.
-struct KeepScenario : testing::Test, test::Game {
+struct KeepScenario : testing::Test, test::Scenario {
   glm::vec3 Where(ecs::Entity entity) const { return world().Get<const ecs::LocalTransform>(entity).position; }
   glm::vec3 Hero() const { return Where(hero()); }
   float Across(glm::vec3 a, glm::vec3 b) const { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }

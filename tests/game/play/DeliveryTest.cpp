@@ -111,7 +111,7 @@ TEST_F(Delivery, AReleaseOnTheServerComesAsOneRangeForEachFolderAndIsPlayed) {
     EXPECT_TRUE(test::ReadFile(Stored(name)) == test::ReadFile(folder / fmt::format("{}/{}", kTree, name)))
         << name << " is a file of the store now, no longer one of the asset pack";
   }
-  ASSERT_TRUE(game.hero());
+  ASSERT_TRUE(test::HeroIn(game.Look())) << "she is there";
 
   game.Relaunch();
   EXPECT_THAT(TakeRequests(), ElementsAre("/Linux/en/Lang/Lang", "/Linux/en/main", "/Linux/en/Scenes/Scenes"))

@@ -1,9 +1,5 @@
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "presentation/rendering/skins/AnimatedSkinController.h"
-#include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -17,23 +13,6 @@ engine::Rect ScreenRectOf(SceneObject& object) {
   const ui::Canvas* canvas = ui::Canvas::Of(object);
   const engine::Camera* camera = canvas ? canvas->camera() : nullptr;
   return {ui::WorldToScreen(corners[0], camera), ui::WorldToScreen(corners[2], camera)};
-}
-
-/// The active text that reads exactly so, or null.
-SceneObject* TextReading(const test::Game& game, std::string_view shown) {
-  for (ui::Text* text : game.All<ui::Text>()) {
-    if (text->object().activeInHierarchy() && text->text() == shown) return &text->object();
-  }
-  return nullptr;
-}
-
-/// Her model, as the battle shows it.
-SceneObject& ModelOfTheHero(const test::Game& game) {
-  for (engine::Behaviour* behaviour : game.All<engine::Behaviour>()) {
-    SceneObject& object = behaviour->object();
-    if (object.name() == "Model" && object.parent() && object.parent()->name() == "view") return object;
-  }
-  throw engine::Error("Her model is not there");
 }
 
 TEST(Screens, KeepClearOfANotchOnATallPhone) {
@@ -71,7 +50,7 @@ TEST(DebugPanel, ShowsOnlyWhenAskedForAndStartsTheLevelOverAtAPickedStage) {
   EXPECT_EQ(game.TextAt("Debug/Panel/Clock"), "00:00:02");
   EXPECT_FALSE(game.IsAt("play3"));
 
-  game.finger().Tap(*TextReading(game, "Stage 3")->parent());
+  game.finger().Tap(*game.FindReading("Debug/Panel/Stage", "Stage 3"));
   game.Await("the third stage", [&] { return game.IsAt("play3"); });
   EXPECT_FALSE(game.IsAt("play1"));
 }
@@ -100,7 +79,7 @@ TEST(Settings, SayWhatEachIsForUntilSomethingElseIsTouched) {
 TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
   test::Game game;
   game.EnterLobby();
-  while (LoginManager::instance()->isEnergyActive()) {
+  while (!game.Find("Tired")) {
     game.Tap("Play");
     game.AwaitScene("Level1");
     game.Tap("PauseButton");
@@ -124,18 +103,15 @@ TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
 
 TEST(Victory, OpensOnceSheHasHoppedForJoyAndBringsItsRowsInTurn) {
   test::Game game;
+  const auto height = [&] { return test::HeroIn(game.Look()).value().y; };
+  const float ground = height();
   game.ClearStage("play1");
   game.ClearStage("play2");
   game.Await("the victory", [&] { return game.Find("Victory"); });
-  SceneObject& model = ModelOfTheHero(game);
-  const float ground = model.transform().localPosition().y;
   float highest = ground;
-  game.Await("the window", [&] {
-    highest = std::max(highest, model.transform().localPosition().y);
-    return game.Find("Victory/Window");
-  });
+  while (!game.Find("Victory/Window")) highest = std::max(highest, height());
   EXPECT_GT(highest, ground + 0.5f);
-  EXPECT_NEAR(model.transform().localPosition().y, ground, 1e-3f) << "she has landed";
+  EXPECT_NEAR(height(), ground, 1e-3f) << "she has landed";
 
   const auto canTap = [&](std::string_view row) { return game.CanTap(*game.Find(row)); };
   EXPECT_FALSE(canTap("Prize/Chest"));
@@ -188,22 +164,22 @@ TEST(HeroPage, AnItemUnderTheFingerRaisesItsTipAboveItInsideTheBag) {
 TEST(Diorama, AFingerOnItMakesItsFoesLungeAndWalkOn) {
   test::Game game;
   game.EnterLobby();
-  std::vector<const engine::Renderer*> foes;
-  for (const Nerq::AnimatedSkinController* foe : game.All<Nerq::AnimatedSkinController>()) {
-    if (foe->object().activeInHierarchy()) foes.push_back(foe->object().Get<engine::Renderer>());
-  }
-  ASSERT_EQ(foes.size(), 2);
+  // The frames of their skins' clips that the foes are drawn with.
   const auto frames = [&] {
     std::vector<int> shown;
-    for (const engine::Renderer* foe : foes) shown.push_back(foe->values.Get<int>("_AnimatedSkinStartFrame"));
+    for (const test::Drawn& foe : game.Look().IntoTexturesOf("enemies/meshes/")) {
+      shown.push_back(foe.values.Get<int>("_AnimatedSkinStartFrame"));
+    }
     return shown;
   };
+  ASSERT_EQ(frames().size(), 2);
   const std::vector<int> walking = frames();
 
   game.Tap("View");
   game.Step(2);
   const std::vector<int> lunging = frames();
-  for (std::size_t i = 0; i < foes.size(); ++i) EXPECT_NE(lunging[i], walking[i]) << i;
+  ASSERT_EQ(lunging.size(), walking.size());
+  for (std::size_t i = 0; i < walking.size(); ++i) EXPECT_NE(lunging[i], walking[i]) << i;
   game.StepSeconds(2);
   EXPECT_EQ(frames(), walking);
 }

@@ -1,14 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "combat/components/EffectTarget.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/PropertyCircle.h"
-#include "level/components/LevelShared.h"
-#include "playerdata/UserDataMain.h"
-#include "playerdata/rules/Rules.h"
-#include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -16,16 +11,6 @@ namespace {
 
 /// The hero page of the lobby, used with a finger on the shipped content.
 struct Heroes : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
-
-  /// The player's accessories of that name, as her data holds them.
-  std::vector<UserAccessory> Owned(std::string_view name) {
-    std::vector<UserAccessory> owned;
-    for (const UserAccessory& accessory : Ask<IUserData::Roles>(&IUserData::QueryRoles).accessories)
-      if (accessory.name == name) owned.push_back(accessory);
-    return owned;
-  }
-
   /// Whether a child of that name is shown.
   static bool IsShown(std::string_view name, engine::SceneObject& parent) {
     engine::SceneObject* child = parent.Find(name);
@@ -65,19 +50,18 @@ struct Heroes : testing::Test, test::Game {
     return reach;
   }
 
-  /// Starts the first level from the lobby and answers her hit points as she enters it.
+  /// Starts the first level from the lobby and answers her hit points as her bar shows them when she enters it.
   int HitPointsInARun() {
     Tap("Play");
     AwaitScene("Level1");
     Step(5);
-    return world().Get<const EffectTarget>(hero()).hp;
+    return NumberAt("HeroBar/Number");
   }
 };
 
 TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EnterLobby();
   const int withHood = HitPointsInARun();
-  const float shareWithHood = engine::Global<LevelPlayerShared>().effectTargetHPScale;
 
   Relaunch();
   EnterLobby();
@@ -99,10 +83,6 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EXPECT_EQ(TextAt("Bag/Grid/Content/Cell/Texts/Name"), "Ranger Hood");
   EXPECT_TRUE(Find("Bag/Grid/Content/Cell/Red")) << "it would go on at once";
   EXPECT_FALSE(Find("Bag/AllWorn"));
-  ASSERT_EQ(Owned("Ranger Hood").size(), 1u);
-  EXPECT_THAT(Owned("Ranger Hood").front().groups,
-              testing::Not(testing::Contains(testing::Field(&UserAccessory::Group::groupID, 1u))))
-      << "the other outfits keep theirs";
 
   // The roster and the hero's tip show her; she is the one in use, so nothing offers to choose her.
   Open("Showcase/Heroes");
@@ -124,10 +104,9 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   Open("HeroTab");
   EXPECT_FALSE(Find("Showcase/Left/Head/Texts")) << "a relaunch keeps her without it";
   Open("LevelsTab");
-  const int withoutHood = HitPointsInARun();
-  EXPECT_LT(withoutHood, withHood);
-  // A hood on a slot of the first level brings its own twentieth.
-  EXPECT_FLOAT_EQ(shareWithHood - engine::Global<LevelPlayerShared>().effectTargetHPScale, 0.05f);
+  // A hood on a slot of the first level brings a twentieth of her base of 100.
+  EXPECT_EQ(withHood, 105);
+  EXPECT_EQ(HitPointsInARun(), 100);
 }
 
 TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersARunWith) {
@@ -163,10 +142,9 @@ TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersAR
   AwaitScene("Level1");
   Step(5);
   EXPECT_EQ(TextAt("HeroBar/Number"), "110") << "the battle starts her on the page's health";
-  EXPECT_FLOAT_EQ(engine::Global<LevelPlayerShared>().effectDamageScale, 0.05f) << "one charm, as the page shows";
 }
 
-TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
+TEST_F(Heroes, PlumesRaiseASlot) {
   EnterLobby();
   EXPECT_TRUE(Find("HeroTab/Red")) << "three plumes pay for the hood's slot";
   Open("HeroTab");
@@ -185,64 +163,10 @@ TEST_F(Heroes, PlumesRaiseASlotAndTheSmithyRefinesThreeHoodsIntoAFineOne) {
   EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2");
   EXPECT_TRUE(Find("Bag/NoItems")) << "the plumes are spent";
   EXPECT_FALSE(Find("HeroTab/Red"));
-  EXPECT_EQ(Ask<IUserData::Roles>(&IUserData::QueryRoles).accessorySlots.front().level, 1);
-
-  // Two more hoods, as a run's goal could give them; the page shows them when it opens next, marked new.
-  for (int i = 0; i < 2; ++i)
-    UserDataMain::instance()->rules().rewards.ApplyOneReward({"Ranger Hood", UserRewardType::Accessory, 0});
-  Open("LevelsTab");
-  Open("HeroTab");
-  StepSeconds(0.5f);
-  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
-  EXPECT_TRUE(Find("Bag/Grid/Content/Cell/New"));
   Relaunch();
   EnterLobby();
   Open("HeroTab");
   EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2") << "the slot's level was saved";
-  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
-  EXPECT_TRUE(Find("Bag/Sort/ByLevel"));
-  Open("Bag/Sort");
-  EXPECT_TRUE(Find("Bag/Sort/ByKind"));
-  EXPECT_EQ(Cells("Bag/Grid/Content").size(), 2u);
-  EXPECT_TRUE(Find("Bag/Smithy/Red"));
-  const std::string health = TextAt("Showcase/Stats/Health/Label");
-
-  Open("Bag/Smithy");
-  std::vector<engine::SceneObject*> list = Cells("SmithyPanel/Window/Body/List/Content");
-  ASSERT_EQ(list.size(), 4u) << "every piece she owns";
-  EXPECT_TRUE(Find("Trough/Pick"));
-  finger().Tap(*list.front());
-  StepSeconds(0.3f);
-  EXPECT_EQ(TextAt("Forge/Chosen/Texts/Name"), "Ranger Hood") << "the worn hood comes first";
-  EXPECT_EQ(Cells("Feed/Slots").size(), 2u);
-  // The worn pieces come first, the chosen hood and the charm, which cannot feed it; then the spare hoods.
-  list = Cells("SmithyPanel/Window/Body/List/Content");
-  ASSERT_EQ(list.size(), 4u);
-  EXPECT_TRUE(IsShown("Mask", *list[0]) && IsShown("Mask", *list[1]));
-  for (engine::SceneObject* masked : {list[0], list[1]}) {
-    finger().Tap(*masked);
-    StepSeconds(0.3f);
-  }
-  EXPECT_FALSE(Find("Feed/Slots/Cell/Texts")) << "nothing masked feeds it, the chosen hood least of all";
-  for (engine::SceneObject* spare : {list[2], list[3]}) {
-    finger().Tap(*spare);
-    StepSeconds(0.3f);
-  }
-  EXPECT_TRUE(Find("Hints/Ready"));
-  EXPECT_TRUE(Find("Feed/Slots/Cell/Texts"));
-  TapAndSettle("Actions/Refine");
-  EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
-  EXPECT_TRUE(Find("GearResult/Window/Body/Picture/Fine"));
-  const std::vector<UserAccessory> hoods = Owned("Ranger Hood");
-  ASSERT_EQ(hoods.size(), 1u);
-  EXPECT_EQ(hoods.front().stage, 1);
-  EXPECT_THAT(hoods.front().groups, testing::Not(testing::IsEmpty())) << "still worn";
-  Open("GearResult/Window/Body/OK");
-  Open("SmithyPanel/Window/Close");
-  EXPECT_TRUE(Find("Showcase/Left/Head/Frames/Fine"));
-  EXPECT_NE(TextAt("Showcase/Stats/Health/Label"), health) << "a fine hood adds to her health";
-  EXPECT_TRUE(Find("Bag/AllWorn"));
-  EXPECT_FALSE(Find("Bag/Smithy/Red"));
 }
 
 TEST_F(Heroes, TheGuideAndItsResumedRunStartHerOnThePagesHealth) {

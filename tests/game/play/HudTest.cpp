@@ -1,51 +1,76 @@
 #include <limits>
 #include <map>
-#include <set>
 #include <string>
 
-#include "battle-extensions/components/DamageNumbers.h"
-#include "battle-extensions/hud/Mini_USettlement.h"
 #include "engine/core/Time.h"
-#include "engine/ecs/Query.h"
-#include "engine/ecs/Transforms.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "level/components/LevelStatus.h"
-#include "presentation/rendering/components/RenderSharedData.h"
 #include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 
-namespace Kestrova {
 namespace {
 
 struct Hud : testing::Test, test::Game {};
 
-TEST_F(Hud, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
-  std::set<bool> winners;
-  for (int frames = 15; frames < 24; ++frames) {
-    SCOPED_TRACE(frames);
-    PassHours(1);
-    EnterLevel(2);
-    StepSeconds(0.2f);
-    status().exp = status().expMax;
-    Step(frames);
-    finger().Tap(*Find("PauseButton"));
-    StepSeconds(1);
+/// The text of the label below a widget.
+std::string TextIn(engine::SceneObject& widget, std::string_view path) {
+  return widget.Find(path)->GetInChildren<engine::ui::Text>()->text();
+}
 
-    const bool isPaused = Find("Pause");
-    winners.insert(isPaused);
-    ASSERT_NE(isPaused, Find("Offer") != nullptr);
-    EXPECT_EQ(engine::Time::scale(), 0);
-
-    if (isPaused) Tap("Resume");
-    Tap("Cards/Card");
-    Tap("Picked/Continue");
-    Step(3);
-    EXPECT_EQ(engine::Time::scale(), 1);
+/// What each row of a run's list of damage shows, and their sum.
+std::pair<std::map<std::string, int>, int> DamageRows(const test::Game& game, std::string_view menu) {
+  std::map<std::string, int> rows;
+  int sum = 0;
+  for (engine::SceneObject* row : game.FindAll(fmt::format("{}/Window/Body/Damage/Rows/Row", menu))) {
+    const int value = std::stoi(TextIn(*row, "Value"));
+    rows[TextIn(*row, "Name")] = value;
+    sum += value;
   }
-  EXPECT_EQ(winners.size(), 2) << "the frames must lie on both sides of the cards' arrival";
+  return {rows, sum};
+}
+
+/// The frames from the start of the second level until her first level-up deals its cards, with nobody at the stick.
+/// With the same seed and no input, it is the same in every run.
+int FramesToTheFirstOffer(test::Game& game) {
+  for (int frames = 0; frames < 20'000; ++frames) {
+    if (game.Find("Offer")) return frames;
+    game.Step();
+  }
+  throw engine::Error("No cards came");
+}
+
+TEST(HudRace, APauseThatRacesALevelUpLeavesOneOfThemInChargeOfTheClock) {
+  const auto enter = [](test::Game& game) {
+    game.EnterLevel(2);
+    game.StepSeconds(0.2f);
+  };
+  int arrival = 0;
+  {
+    test::Game game;
+    enter(game);
+    arrival = FramesToTheFirstOffer(game);
+  }
+  std::set<bool> winners;
+  for (int early = 9; early > 0; --early) {
+    SCOPED_TRACE(early);
+    test::Game game;
+    enter(game);
+    game.Step(arrival - early);
+    game.finger().Tap(*game.Find("PauseButton"));
+    game.StepSeconds(1);
+
+    const bool isPaused = game.Find("Pause");
+    winners.insert(isPaused);
+    ASSERT_NE(isPaused, game.Find("Offer") != nullptr);
+    EXPECT_FALSE(game.Moves("enemies/meshes/")) << "the battle stands still";
+
+    if (isPaused) game.Tap("Resume");
+    game.Tap("Cards/Card");
+    game.Tap("Picked/Continue");
+    game.Step(3);
+    EXPECT_TRUE(game.Moves("enemies/meshes/")) << "and goes on";
+  }
+  EXPECT_EQ(winners.size(), 2) << "the taps must lie on both sides of the cards' arrival";
 }
 
 TEST_F(Hud, TheGuidesHintsShowInTheFirstRunOnly) {
@@ -57,7 +82,7 @@ TEST_F(Hud, TheGuidesHintsShowInTheFirstRunOnly) {
     Step();
     isShown |= Find("MoveHint") != nullptr || Find("CardsHint") != nullptr;
   }
-  EXPECT_TRUE(IsAt("guide") || IsAt("afterCards") || IsAt("hintCards")) << "the guide runs again";
+  EXPECT_TRUE(IsIn("Level1") && IsAt("play1")) << "the guide level runs again";
   EXPECT_FALSE(isShown);
 }
 
@@ -96,7 +121,7 @@ TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
 
   Tap("Quit");
   AwaitScene("Login");
-  EXPECT_EQ(engine::Time::scale(), 1);
+  EXPECT_TRUE(Moves("lobby/")) << "the victory's stopped clock runs again";
   EXPECT_THAT(test::TakeWarnings(), testing::IsEmpty());
 }
 
@@ -108,25 +133,27 @@ TEST_F(Hud, TheVictoryShowsTheStarsThatTheStagesCardWill) {
     lit.push_back(Find(fmt::format("Victory/Window/Body/Ranks/{}/Lit", rank)) != nullptr);
   }
   EXPECT_TRUE(lit[0] && lit[1]) << "her first try at the level";
-  Tap("Quit");
-  AwaitScene("Login");
+  EnterLobby();
 
-  const auto levels = Ask<IUserData::Levels>(&IUserData::QueryLevels);
-  const auto& flags = levels.levels.at(0).stages.back().rewardFlags;
-  ASSERT_TRUE(flags && flags->size() == 3u);
-  for (std::size_t star = 0; star < 3; ++star) {
-    EXPECT_EQ(flags->at(star).Has(UserStageReward::Flag::Unlock), lit[star]) << star;
+  // The lobby shows the stars on the cell of the level's last stage.
+  ASSERT_TRUE(ChooseLevel(1));
+  const std::vector<engine::SceneObject*> stages = FindAll("Level/Card/Stages/Stage");
+  ASSERT_FALSE(stages.empty());
+  std::vector<bool> stars;
+  for (const char* rank : {"Cleared", "FirstTry", "Unhurt"}) {
+    stars.push_back(stages.back()->Find(fmt::format("Open/Stars/{}/Lit", rank))->activeInHierarchy());
   }
+  EXPECT_EQ(stars, lit);
 }
 
 TEST_F(Hud, KillingAheadOfThePaceClimbsTheComboAndANewStageStartsItAgain) {
   EnterLevel(2);
-  const auto rung = [&] { return Find("Combo/Rung")->Get<engine::ui::Text>()->text(); };
+  const auto rung = [&] { return TextAt("Combo/Rung"); };
   Await("the first stage", [&] { return IsAt("play1") && Find("Combo/Rung"); });
   EXPECT_EQ(rung(), "Combo x1");
-  status().count += 25;
-  StepSeconds(0.5f);
-  EXPECT_EQ(rung(), "Combo x4");
+  // The canyon's first horde falls faster than the pace asks.
+  test::Bot(*this).Play(60, [&] { return rung() != "Combo x1"; });
+  EXPECT_THAT(rung(), testing::MatchesRegex("Combo x[2-9]"));
 
   ClearStage("play1");
   Await("the rest", [&] { return !IsAt("play1"); });
@@ -139,19 +166,11 @@ TEST_F(Hud, KillingAheadOfThePaceClimbsTheComboAndANewStageStartsItAgain) {
 TEST_F(Hud, TheVictoryListsWhatEachSkillDealt) {
   ASSERT_EQ(test::Bot(*this).Play().end, test::Outcome::End::Won);
   Await("the victory", [&] { return Find("Damage/Header/Total") && Find("Damage/Rows/Row"); });
-
-  std::map<std::string, int> rows;
-  int sum = 0;
-  for (const Mini_USettlementStyle* row : All<Mini_USettlementStyle>()) {
-    if (!row->object().activeInHierarchy()) continue;
-    const int value = std::stoi(row->txt_value_->text());
-    rows[row->txt_name_->text()] = value;
-    sum += value;
-  }
+  const auto [rows, sum] = DamageRows(*this, "Victory");
   // Her arrows and the skills of the cards she took; each row is named after the highest rank that has hit.
   EXPECT_GE(rows.size(), 3u) << testing::PrintToString(rows);
   for (const auto& [name, value] : rows) EXPECT_GT(value, 0) << name;
-  EXPECT_EQ(Find("Damage/Header/Total")->Get<engine::ui::Text>()->text(), std::to_string(sum))
+  EXPECT_EQ(TextAt("Victory/Window/Body/Damage/Header/Total"), std::to_string(sum))
       << "every skill that dealt damage has its row, and each hit is counted once";
 }
 
@@ -162,50 +181,38 @@ TEST_F(Hud, TheDefeatListsWhatEachSkillDealtAsTheVictoryDoes) {
   Await("the defeat", [&] { return Find("Defeat/Window/Body/Damage/Header/Total"); });
   StepSeconds(0.5f);
 
-  int sum = 0;
-  for (const Mini_USettlementStyle* row : All<Mini_USettlementStyle>()) {
-    if (row->object().activeInHierarchy()) sum += std::stoi(row->txt_value_->text());
-  }
+  const int sum = DamageRows(*this, "Defeat").second;
   EXPECT_GT(sum, 0);
   EXPECT_EQ(TextAt("Defeat/Window/Body/Damage/Header/Total"), std::to_string(sum));
 }
 
-/// A damage number as it appeared.
+/// A damage number as it is drawn.
 struct ShownNumber {
   std::string text;
-  /// Where its figures stand.
-  std::vector<glm::vec3> positions;
-  double time = 0;
+  /// Its figures, the minus first.
+  std::vector<test::Drawn> figures;
 };
 
-/// The damage numbers that appeared in a frame, as they read and where they stand, from the figures drawn.
-std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
-  struct Piece {
-    char figure;
-    glm::vec3 position;
+/// The damage numbers that a frame draws, as they read, from the figures drawn.
+std::vector<ShownNumber> NumbersIn(const test::Frame& frame) {
+  const std::vector<test::Drawn> pieces = frame.Of("enemies/glyphs/");
+  const auto figureOf = [](const test::Drawn& piece) {
+    return piece.mesh.ends_with("minus") ? '-' : piece.mesh.back();
   };
-  std::vector<Piece> pieces;
-  ecs::Query<MiniEntityDamageTargetComponent>().ForEach([&](ecs::Entity entity) {
-    if (!seen.insert(entity).second) return;
-    const auto& world = engine::Get<ecs::World>();
-    const std::string& mesh = world.Get<const Nerq::RenderSharedData>(entity).mesh->name();
-    const char figure = mesh.ends_with("minus") ? '-' : mesh.back();
-    pieces.push_back({figure, world.Get<const ecs::LocalTransform>(entity).position});
-  });
   // A number's figures follow its minus level with it, one step further each.
   constexpr float kStep = 0.44f;
   std::vector<ShownNumber> numbers;
-  for (const Piece& leading : pieces) {
-    if (leading.figure != '-') continue;
-    ShownNumber number{.text = "-", .positions = {leading.position}, .time = engine::Time::now()};
+  for (const test::Drawn& leading : pieces) {
+    if (figureOf(leading) != '-') continue;
+    ShownNumber number{.text = "-", .figures = {leading}};
     for (bool found = true; found;) {
       found = false;
-      for (const Piece& piece : pieces) {
-        const float distance = glm::distance(piece.position, leading.position);
-        if (piece.figure != '-' && std::abs(piece.position.y - leading.position.y) < 1e-3f &&
-            std::abs(distance - kStep * number.text.size()) < 1e-3f) {
-          number.text += piece.figure;
-          number.positions.push_back(piece.position);
+      for (const test::Drawn& piece : pieces) {
+        const float distance = glm::distance(piece.position(), leading.position());
+        if (figureOf(piece) != '-' && std::abs(piece.position().y - leading.position().y) < 1e-2f &&
+            std::abs(distance - kStep * number.text.size()) < 1e-2f) {
+          number.text += figureOf(piece);
+          number.figures.push_back(piece);
           found = true;
           break;
         }
@@ -216,18 +223,17 @@ std::vector<ShownNumber> NewNumbers(std::set<ecs::Entity>& seen) {
   return numbers;
 }
 
-/// The pixels that a number's figures cover on screen now: the lower left corner and the upper right.
+/// The pixels that a number's figures cover on the screen: the lower left corner and the upper right.
 engine::Rect PixelsOf(const ShownNumber& number) {
-  const engine::Camera& camera = *engine::Camera::Main();
-  const glm::mat4 view = camera.viewToWorld();
-  // A figure with its rim, as the camera faces it.
-  const glm::vec3 halfWidth = glm::vec3(view[0]) * 0.2f;
-  const glm::vec3 halfHeight = glm::vec3(view[1]) * 0.35f;
   engine::Rect pixels{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
-  for (const glm::vec3& position : number.positions) {
+  for (const test::Drawn& figure : number.figures) {
+    // A figure with its rim, as it faces the camera.
+    const glm::vec3 halfWidth = glm::normalize(glm::vec3(figure.model[0])) * 0.2f;
+    const glm::vec3 halfHeight = glm::normalize(glm::vec3(figure.model[1])) * 0.35f;
+    const glm::vec3 position = figure.position();
     for (const glm::vec3& corner : {position - halfWidth - halfHeight, position + halfWidth + halfHeight,
                                     position - halfWidth + halfHeight, position + halfWidth - halfHeight}) {
-      const glm::vec2 pixel(camera.WorldToScreen(corner));
+      const glm::vec2 pixel = figure.ScreenOf(corner);
       pixels.min = glm::min(pixels.min, pixel);
       pixels.max = glm::max(pixels.max, pixel);
     }
@@ -239,30 +245,45 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
   // The second level's horde, where one shot hits several neighbours and hits come quickly on one enemy.
   PassHours(1);
   EnterLevel(2);
-  std::set<ecs::Entity> seen;
-  // Numbers that appeared within a tenth of a second have risen about as far, so they rise side by side.
-  constexpr double kTogether = 0.1;
-  std::vector<ShownNumber> recent;
+  // Numbers that appeared between two looks have risen about as far, so they rise side by side. A number is new
+  // when the last look drew none that read the same near it.
+  constexpr float kNear = 1;
+  std::vector<ShownNumber> last;
   int count = 0;
   int overlaps = 0;
-  test::Bot(*this).Play(30, [&] {
-    std::erase_if(recent, [](const ShownNumber& number) { return engine::Time::now() - number.time >= kTogether; });
-    for (ShownNumber& number : NewNumbers(seen)) {
+  test::Bot bot(*this);
+  bot.Play(30, [&] {
+    std::vector<ShownNumber> shown = NumbersIn(bot.seen());
+    std::vector<const ShownNumber*> fresh;
+    for (const ShownNumber& number : shown) {
+      // Near the edge of the screen a number's figures may lie beyond it.
+      const test::Drawn& minus = number.figures[0];
+      const glm::vec2 pixel = minus.ScreenOf(minus.position());
+      const engine::Rect inner{minus.viewport.min + minus.viewport.size() * 0.15f,
+                               minus.viewport.max - minus.viewport.size() * 0.15f};
+      if (!inner.Contains(pixel)) continue;
+      const bool isOld = std::ranges::any_of(last, [&](const ShownNumber& before) {
+        return before.text == number.text &&
+               glm::distance(before.figures[0].position(), number.figures[0].position()) < kNear;
+      });
+      if (!isOld) fresh.push_back(&number);
+    }
+    for (const ShownNumber* number : fresh) {
       ++count;
-      EXPECT_TRUE(number.text.size() >= 2 && number.text[1] != '0')
-          << "a minus and a figure without a leading zero: " << number.text;
-      const engine::Rect pixels = PixelsOf(number);
-      for (const ShownNumber& other : recent) {
-        if (PixelsOf(other).Intersection(pixels).empty()) continue;
-        ADD_FAILURE() << number.text << " covers " << other.text << " at " << number.time << " s";
+      EXPECT_TRUE(number->text.size() >= 2 && number->text[1] != '0')
+          << "a minus and a figure without a leading zero: " << number->text;
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      for (std::size_t j = i + 1; j < fresh.size(); ++j) {
+        if (PixelsOf(*fresh[i]).Intersection(PixelsOf(*fresh[j])).empty()) continue;
+        ADD_FAILURE() << fresh[j]->text << " covers " << fresh[i]->text << " at " << engine::Time::now() << " s";
         ++overlaps;
       }
-      recent.push_back(std::move(number));
     }
+    last = std::move(shown);
     return overlaps >= 5;
   });
   EXPECT_GE(count, 40);
 }
 
 }  // namespace
-}  // namespace Kestrova

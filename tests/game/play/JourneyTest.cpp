@@ -1,31 +1,20 @@
-#include "combat/components/EffectTarget.h"
-#include "combat/components/Skill.h"
-#include "engine/core/Time.h"
-#include "engine/ecs/Transforms.h"
-#include "level/components/LevelStatus.h"
-#include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Bot.h"
 
 namespace {
 
-using Kestrova::LoginManager;
 using test::Bot;
 using End = test::Outcome::End;
 
 /// A new player's first sitting, through fingers and keys alone.
 class Journey : public testing::Test {
  protected:
-  glm::vec3 position() const { return game.world().Get<const ecs::LocalTransform>(game.hero()).position; }
-  int hp() const { return game.world().Get<const Kestrova::EffectTarget>(game.hero()).hp; }
-  static const LoginManager& lobby() { return *LoginManager::instance(); }
+  /// Where she is drawn.
+  glm::vec3 position() { return test::HeroIn(game.Look()).value(); }
+  int hp() const { return game.NumberAt("HeroBar/Number"); }
+  int gold() const { return game.NumberAt("Purse/Gold/Label"); }
+  int energy() const { return game.NumberAt("Purse/Energy/Label"); }
 
-  std::vector<int> skills() const {
-    std::vector<int> held;
-    for (const auto& skill : game.world().Get<const Kestrova::SkillActiveIndex>(game.hero())) {
-      held.push_back(skill.value);
-    }
-    return held;
-  }
+  std::vector<std::string> skills() const { return game.HeldSkills(); }
 
   /// How far the hero gets with the stick held one way for a moment.
   glm::vec3 Run(glm::vec2 direction) {
@@ -53,14 +42,16 @@ class Journey : public testing::Test {
   /// Wins the level being played, opens its chest and goes back to the lobby, where its gold arrives.
   void WinAndCollect() {
     ASSERT_EQ(Bot(game).Play().end, End::Won);
-    const int loot = game.status().gold;
+    game.Await("the victory's rows", [&] { return game.Find("Run/Gold/Label"); });
+    const int loot = game.NumberAt("Run/Gold/Label");
     game.Tap("Chest");
     game.Tap("Quit");
     game.AwaitScene("Login");
-    EXPECT_GT(loot, 0);
-    EXPECT_GT(lobby().gold(), gold_ + loot);
-    gold_ = lobby().gold();
     game.TakeRewards();
+    game.StepSeconds(1);
+    EXPECT_GT(loot, 0);
+    EXPECT_GT(gold(), gold_ + loot);
+    gold_ = gold();
   }
 
   void StartTheNextLevel(std::string_view level) {
@@ -70,14 +61,14 @@ class Journey : public testing::Test {
   }
 
   void PickACard() {
-    const std::vector<int> firstSkills = skills();
+    const std::vector<std::string> firstSkills = skills();
     Bot(game).Play(30, [&] { return skills() != firstSkills; });
     ASSERT_NE(skills(), firstSkills);
   }
 
   /// Standing still, she lasts a while on the last level and picks her cards, but falls in the end.
   void FallAndRestart() {
-    const std::vector<int> firstSkills = skills();
+    const std::vector<std::string> firstSkills = skills();
     const int fullHp = hp();
     const test::Outcome outcome = Bot(game, 1, Bot::Style::StandStill).Play();
     ASSERT_EQ(outcome.end, End::Lost) << outcome.ToText();
@@ -86,9 +77,9 @@ class Journey : public testing::Test {
     game.Step(2);
     EXPECT_EQ(hp(), fullHp);
     EXPECT_EQ(skills(), firstSkills);
-    EXPECT_EQ(game.status().count, 0);
+    EXPECT_EQ(game.TextAt("Top/Kills/Label"), "0");
     game.StepSeconds(1);
-    EXPECT_EQ(engine::Time::scale(), 1);
+    EXPECT_TRUE(game.Moves("enemies/meshes/")) << "the defeat's stopped clock runs again";
   }
 
   void PauseAndQuit() {
@@ -98,7 +89,7 @@ class Journey : public testing::Test {
     game.Tap("Quit");
     game.Tap("Leave");
     game.AwaitScene("Login");
-    EXPECT_EQ(engine::Time::scale(), 1);
+    EXPECT_TRUE(game.Moves("lobby/")) << "the pause's stopped clock runs again";
   }
 
   test::Game game;
@@ -116,14 +107,14 @@ TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
   StartTheNextLevel("Level3");
   ASSERT_NO_FATAL_FAILURE(FallAndRestart());
   PauseAndQuit();
-  const int gold = lobby().gold(), energy = lobby().energy();
+  const int gold = this->gold(), energy = this->energy();
   EXPECT_GE(gold, gold_);
-  EXPECT_LT(energy, lobby().energyMax());
+  EXPECT_LT(energy, game.NumberAt("Purse/Energy/Max"));
 
   game.Relaunch();
   game.AwaitScene("Login");
-  EXPECT_EQ(lobby().gold(), gold);
-  EXPECT_EQ(lobby().energy(), energy);
+  EXPECT_EQ(this->gold(), gold);
+  EXPECT_EQ(this->energy(), energy);
   StartTheNextLevel("Level3");
 }
 

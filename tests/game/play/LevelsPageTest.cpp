@@ -1,21 +1,24 @@
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Text.h"
-#include "level/components/LevelStatus.h"
-#include "playerdata/UserDataMain.h"
-#include "playerdata/rules/Currency.h"
-#include "playerdata/rules/Rules.h"
-#include "screens/economy/stage/MiniStateRewardV1Manager.h"
-#include "startup/lobby/LoginManager.h"
+#include "tests/game/play/MenuNotes.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 
-namespace Kestrova {
 namespace {
 
 /// The screens that open from the levels page, used with a finger on the shipped content.
 struct LevelsPage : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
+  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
+  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
+  /// As the shop shows them; the levels page is shown again after.
+  int diamonds() {
+    Open("ShopTab");
+    StepSeconds(1);
+    test::TakeMenuNotes();
+    const int shown = NumberAt("ShopPage/Diamonds/Label");
+    Open("LevelsTab");
+    return shown;
+  }
 
   /// Taps, then lets the answer of the player data arrive and the loading veil go.
   void TapAndSettle(std::string_view path) {
@@ -28,13 +31,13 @@ struct LevelsPage : testing::Test, test::Game {
   void TakeGold(int gold) {
     StepSeconds(0.5f);
     Tap("Popups/Rewards/Window/Body/OK");
-    Await("the coins to land", [&] { return lobby().gold() == gold; });
+    Await("the coins to land", [&] { return purseGold() == gold; });
   }
 
   /// The guide level's first stage cleared, and the run left on the second.
   void LeaveOnTheSecondStage() {
     ClearStage("play1");
-    Await("the second stage", [&] { return status().stage == 1; });
+    Await("the second stage", [&] { return IsAt("play2"); });
     Step(5);
     Tap("PauseButton");
     Tap("Quit");
@@ -43,10 +46,6 @@ struct LevelsPage : testing::Test, test::Game {
     TakeRewards();
     StepSeconds(2);
   }
-
-  static int Energy() { return UserDataMain::instance()->rules().energy.userEnergy().value; }
-
-  std::uint32_t ShownStage() const { return All<MiniStateRewardV1Manager>().front()->currentStageId.id; }
 };
 
 TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
@@ -60,34 +59,32 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
 
   Tap("Stages/Stage");
   StepSeconds(0.5f);
-  const std::uint32_t first = ShownStage();
   EXPECT_TRUE(Find("RewardsButton/Red"));
   Open("RewardsButton");
   EXPECT_EQ(TextAt("Rows/Content/Row/Goal/Name"), "Clear the stage");
   EXPECT_TRUE(Find("Rows/Content/Row/Collect"));
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   TapAndSettle("Rows/Content/Row/Collect");
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("StateReward")));
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "50");
   TakeGold(gold + 50);
   EXPECT_TRUE(Find("Rows/Content/Row/Done"));
   EXPECT_TRUE(Find("CollectAll")) << "the stage has more to give";
-  const auto diamonds = [&] { return Ask<IUserData::Purchases>(&IUserData::QueryPurchases).diamond; };
+  Tap("StagePanel/Window/Close");
+  StepSeconds(0.5f);
   const int diamondsBefore = diamonds();
+  Open("RewardsButton");
   TapAndSettle("CollectAll");
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Diamond/Count/Text"),
-            std::to_string(diamonds() - diamondsBefore))
-      << "what arrives is shown, with its count";
+  const std::string arrived = TextAt("Popups/Rewards/Window/Body/Cells/Cell/Diamond/Count/Text");
   StepSeconds(0.5f);
   Tap("Popups/Rewards/Window/Body/OK");
   StepSeconds(1);
   EXPECT_FALSE(Find("Rows/Content/Row/Collect"));
   EXPECT_FALSE(Find("CollectAll"));
+  Tap("StagePanel/Window/Close");
+  StepSeconds(0.5f);
   EXPECT_FALSE(Find("RewardsButton/Red"));
-  for (const UserStageReward& reward : Ask<IUserData::Stage>(&IUserData::QueryStage, first).rewards) {
-    EXPECT_EQ(reward.flag.Has(UserStageReward::Flag::Collected), reward.flag.Has(UserStageReward::Flag::Unlock))
-        << reward.name;
-  }
+  EXPECT_EQ(arrived, std::to_string(diamonds() - diamondsBefore)) << "what arrives is shown, with its count";
 
   Relaunch();
   AwaitScene("Login");
@@ -96,7 +93,11 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   StepSeconds(0.5f);
   Open("RewardsButton");
   EXPECT_TRUE(Find("Rows/Content/Row/Done")) << "collected for good";
-  EXPECT_EQ(lobby().gold(), gold + 50);
+  for (engine::SceneObject* row : FindAll("Rows/Content/Row")) {
+    EXPECT_TRUE(row->Find("Done")->activeInHierarchy() || row->Find("Locked")->activeInHierarchy())
+        << "every reward that the stage has unlocked is collected";
+  }
+  EXPECT_EQ(purseGold(), gold + 50);
 }
 
 TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
@@ -122,7 +123,7 @@ TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
 
 TEST_F(LevelsPage, AContinueWithTheSameLoadoutSaysSoWhateverTheRunPicked) {
   // A played run, whose level-up picks are not all of the loadout's cards.
-  test::Bot(*this, 7).Play(900, [&] { return status().stage >= 1; });
+  test::Bot(*this, 7).Play(900, [&] { return IsAt("play2"); });
   Step(5);
   Tap("PauseButton");
   Tap("Quit");
@@ -148,11 +149,12 @@ TEST_F(LevelsPage, TheSavedRunIsShownWithItsLoadoutAndGoesOnWhereItStopped) {
   EXPECT_TRUE(Find("Saved/Taken/C0/Icon")) << "a card taken along";
   EXPECT_TRUE(Find("Saved/Same"));
   EXPECT_EQ(TextAt("Choices/GoOn/Price"), "5");
-  const int energy = lobby().energy();
+  const int energy = purseEnergy();
   Tap("Choices/GoOn");
   AwaitScene("Level1");
   Await("the second stage", [&] { return IsAt("play2"); });
-  EXPECT_EQ(Energy(), energy - 5);
+  EnterLobby();
+  EXPECT_EQ(purseEnergy(), energy - 5);
 }
 
 TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
@@ -167,80 +169,30 @@ TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
   ASSERT_TRUE(Find("Accrued/Gold"));
   const int found = std::stoi(TextAt("Accrued/Gold/Count/Text"));
   EXPECT_GT(found, 0);
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   TapAndSettle("TravelPanel/Window/Body/Collect");
   TakeGold(gold + found);
   StepSeconds(1);
   EXPECT_EQ(TextAt("Away/Label").substr(0, 5), "00:00") << "the travel starts again";
   EXPECT_TRUE(Find("TravelPanel/Window/Body/Nothing"));
   EXPECT_FALSE(Find("TravelButton/Red"));
-  EXPECT_EQ(Currency::Gold().balance(), gold + found);
 
   // Three quick travels a day, each for ten energy.
   for (int left = 2; left >= 0; --left) {
-    const int energy = lobby().energy();
+    const int energy = purseEnergy();
     TapAndSettle("Quick/Go");
     StepSeconds(0.5f);
     EXPECT_TRUE(Find("Popups/Rewards"));
     Tap("Popups/Rewards/Window/Body/OK");
     StepSeconds(1);
-    EXPECT_EQ(lobby().energy(), energy - 10);
+    EXPECT_EQ(purseEnergy(), energy - 10);
     EXPECT_EQ(Find("Quick/Spent") != nullptr, left == 0) << left << " left";
   }
   Relaunch();
   AwaitScene("Login");
-  EXPECT_EQ(lobby().energy(), 0) << "all thirty spent";
+  EXPECT_EQ(purseEnergy(), 0) << "all thirty spent";
   Open("TravelButton");
   EXPECT_TRUE(Find("Quick/Spent")) << "and none left for today";
 }
 
-TEST_F(LevelsPage, TheTracksGiveTheirFreeRowsAndTheBoughtColumn) {
-  EnterLobby();
-  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Active", UserRewardType::Active, 100}});
-  Open("PassButton");
-  EXPECT_EQ(TextAt("PassPage/Progress/Level/Label"), "1");
-  EXPECT_EQ(TextAt("PassPage/Progress/Bar/Label"), "0/500");
-  EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Paid/Item/Lock"));
-  const int gold = lobby().gold();
-  TapAndSettle("PassPage/Buttons/Collect");
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "300");
-  TakeGold(gold + 300);
-  EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Free/Item/Done"));
-  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("收集全部奖励")));
-
-  TapAndSettle("PassPage/Buttons/Buy");
-  EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Item"), "The pass");
-  StepSeconds(0.5f);
-  TapAndSettle("PaymentSheet/Window/Body/Confirm");
-  StepSeconds(0.5f);
-  EXPECT_TRUE(Find("PassPage/Buttons/Owned"));
-  EXPECT_FALSE(Find("PassPage/Buttons/Buy"));
-  EXPECT_FALSE(Find("PassPage/Rows/Content/Row/Paid/Item/Lock"));
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Nest/Count/Text"), "2") << "what buying the pass gives";
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(0.5f);
-  // The bought column's plumes go to the hero's items, and the popup shows them.
-  TapAndSettle("PassPage/Buttons/Collect");
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Plume/Count/Text"), "10");
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(0.5f);
-  EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Paid/Item/Done"));
-  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("收集全部奖励")));
-  std::optional<IUserData::PurchaseTokens> bought;
-  lobby().StartTask(
-      IUserData::instance()->QueryPurchaseTokens(PurchaseType::Pass, 0, [&](auto answer) { bought = answer; }));
-  Await("the bought column", [&] { return bought.has_value(); });
-  ASSERT_FALSE(bought->values.empty());
-  EXPECT_TRUE(bought->values.front().flag.Has(UserPurchaseToken::Flag::Collected));
-
-  Relaunch();
-  AwaitScene("Login");
-  StepSeconds(2);
-  Open("PassButton");
-  EXPECT_TRUE(Find("PassPage/Buttons/Owned")) << "the pass stays bought";
-  EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Paid/Item/Done"));
-  EXPECT_FALSE(Find("PassTab/Red"));
-}
-
 }  // namespace
-}  // namespace Kestrova

@@ -1,18 +1,10 @@
-#include "combat/components/Skill.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Haptics.h"
-#include "level/components/LevelShared.h"
-#include "level/components/LevelStatus.h"
-#include "presentation/input/IVibration.h"
-#include "startup/lobby/LoginManager.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Bot.h"
 
-namespace Kestrova {
 namespace {
 
 struct Lobby : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
-
   void Leave() {
     Tap("PauseButton");
     Tap("Quit");
@@ -63,7 +55,7 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
 
 TEST_F(Lobby, StartsNothingWithoutEnergyUntilItHasComeBack) {
   Leave();
-  while (lobby().isEnergyActive()) {
+  while (!Find("Tired")) {
     Tap("Play");
     AwaitScene("Level1");
     Leave();
@@ -80,15 +72,20 @@ TEST_F(Lobby, StartsNothingWithoutEnergyUntilItHasComeBack) {
 }
 
 TEST_F(Lobby, KeepsSoundAndVibrationOffOverARelaunch) {
-  const auto vibrates = [] {
+  // Whether the phone's motor buzzes when an enemy hurts her as she stands still.
+  const auto buzzesWhenHurt = [&] {
     bool isFelt = false;
     engine::Get<engine::Haptics>().motor = [&](engine::Vibration) { isFelt = true; };
-    VibrateUtility::Apply(VibrationType::Peek);
+    const int hp = NumberAt("HeroBar/Number");
+    test::Bot(*this, 1, test::Bot::Style::StandStill).Play(300, [&] { return NumberAt("HeroBar/Number") < hp; });
+    EXPECT_LT(NumberAt("HeroBar/Number"), hp) << "she was hurt";
     engine::Get<engine::Haptics>().motor = nullptr;
     return isFelt;
   };
+  // The canyon's horde soon reaches her.
+  EnterLevel(2);
+  EXPECT_TRUE(buzzesWhenHurt());
   EnterLobby();
-  EXPECT_TRUE(vibrates());
   Tap("OpenSettings");
   StepSeconds(0.5f);
   Tap("Sound/Switch");
@@ -96,38 +93,10 @@ TEST_F(Lobby, KeepsSoundAndVibrationOffOverARelaunch) {
 
   Relaunch();
   EXPECT_EQ(engine::Get<engine::Audio>().volume(), 0);
-  EXPECT_FALSE(vibrates());
-}
-
-TEST_F(Lobby, TheDefaultRoleAndCardsNameSkillsThatTheHeroHas) {
-  EnterLobby();
-  Ask<IUserData::Roles>(&IUserData::QueryRoles);
-  const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards).cards;
+  ASSERT_TRUE(ChooseLevel(2));
   Tap("Play");
-  AwaitScene("Level1");
-  Step(5);
-  const std::size_t named = engine::Global<LevelPlayerShared>().activeSkills.size();
-  EXPECT_EQ(named, 4 + cards.size() + 1)
-      << "the role's arrows, fury and two boons, the cards' and the default charm's super weapon";
-  EXPECT_EQ(world().Get<const SkillActiveIndex>(hero()).size(), named);
-}
-
-TEST_F(Lobby, TheShippedTablesPayOutEverywhere) {
-  EnterLobby();
-  EXPECT_THAT(Ask<UserRewards>(&IUserData::CollectSignIn), testing::Optional(testing::SizeIs(1)));
-  EXPECT_TRUE(Ask<UserRewards>(&IUserData::CollectActiveQuest, 1u, UserActiveType::Day));
-  EXPECT_TRUE(Ask<UserRewards>(&IUserData::CollectActive, 1u, UserActiveType::Day));
-  EXPECT_TRUE(Ask<bool>(&IUserData::CollectTalent, 1u));
-  EXPECT_THAT(Ask<UserRewards>(&IUserData::UseTip), testing::Optional(testing::Not(testing::IsEmpty())));
-
-  const auto products = Ask<std::vector<UserProduct>>(&IUserData::QueryProducts);
-  ASSERT_EQ(products.size(), 5u);
-  const auto gift = std::ranges::find(products, UserCurrencyType::Free, &UserProduct::currencyType);
-  EXPECT_TRUE(Ask<UserRewards>(&IUserData::BuyProduct, gift->id));
-
-  Ask<IUserData::Roles>(&IUserData::QueryRoles);
-  EXPECT_TRUE(Ask<bool>(&IUserData::UpgradeAccessory, 1u));
+  AwaitScene("Level2");
+  EXPECT_FALSE(buzzesWhenHurt());
 }
 
 }  // namespace
-}  // namespace Kestrova

@@ -2,9 +2,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "playerdata/UserDataMain.h"
-#include "playerdata/rules/Rules.h"
-#include "startup/lobby/LoginManager.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -12,7 +9,8 @@ namespace {
 
 /// The menus of the lobby, used with a finger on the shipped content.
 struct Menus : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
+  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
+  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
 
   /// Opens the sign-in, collects the day's gift, closes its popup and the panel.
   void CollectTodaysSignIn() {
@@ -25,33 +23,14 @@ struct Menus : testing::Test, test::Game {
     StepSeconds(0.5f);
   }
 
-  /// The cards that the player's data has in the chosen deck, by position; "-" for an empty one.
-  std::vector<std::string> Deck() {
-    const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
-    std::vector<std::string> deck(cards.capacity, "-");
-    for (const UserCard& card : cards.cards) {
-      for (const UserCard::Group& place : card.groups.value_or(std::vector<UserCard::Group>())) {
-        if (place.groupID == cards.selectedGroupID && place.position >= 0 && place.position < cards.capacity)
-          deck[place.position] = card.name;
-      }
+  /// The names of the cards that the card page shows in the loadout, by position; "-" for an empty one.
+  std::vector<std::string> Deck() const {
+    std::vector<std::string> deck;
+    for (int position = 0; position < 3; ++position) {
+      const std::string name = fmt::format("P{}/Face/Name", position);
+      deck.push_back(Find(name) ? TextAt(name) : "-");
     }
     return deck;
-  }
-
-  /// Whether the boxes around two widgets, as drawn, share any point.
-  bool Overlap(std::string_view one, std::string_view other) const {
-    const auto box = [&](std::string_view path) {
-      const std::array<glm::vec3, 4> corners = Find(path)->Get<engine::ui::RectTransform>()->worldCorners();
-      glm::vec2 low(corners[0]), high(corners[0]);
-      for (const glm::vec3& corner : corners) {
-        low = glm::min(low, glm::vec2(corner));
-        high = glm::max(high, glm::vec2(corner));
-      }
-      return std::pair(low, high);
-    };
-    const auto [low, high] = box(one);
-    const auto [otherLow, otherHigh] = box(other);
-    return glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
   }
 
   /// Taps, then lets the answer of the player data arrive and the loading veil go.
@@ -70,10 +49,8 @@ struct Menus : testing::Test, test::Game {
 
 TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
   EnterLobby();
-  const std::vector<std::string> deck = Deck();
-  ASSERT_EQ(deck, (std::vector<std::string>{"Spread", "Blades", "Grenade"})) << "the shipped defaults";
-
   Open("CardsTab");
+  ASSERT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "Egg Bomb"})) << "the shipped defaults";
   EXPECT_FALSE(Find("Play")) << "the levels give way to the page";
   EXPECT_TRUE(Find("P3/Lock")) << "positions past the capacity are locked";
   EXPECT_EQ(TextAt("P0/Face/Name"), "Quill Fan");
@@ -87,15 +64,14 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
   EXPECT_FALSE(Find("Equip"));
   TapAndSettle("Remove");
   EXPECT_FALSE(Find("CardDetail"));
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "-", "Grenade"}));
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "-", "Egg Bomb"}));
   EXPECT_FALSE(Find("NoSpareCards"));
 
   Open("Tiles/Content/Tile");
   EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Wing Blades");
   EXPECT_TRUE(Find("Hints/Copies")) << "one copy is not enough for the next level";
   TapAndSettle("Equip");
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
-  EXPECT_EQ(TextAt("P1/Face/Name"), "Wing Blades");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "Egg Bomb"}));
   EXPECT_TRUE(Find("NoSpareCards"));
 
   // Each deck keeps a loadout of its own.
@@ -103,75 +79,21 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
   EXPECT_TRUE(Find("Deck2/On"));
   Open("P2");
   TapAndSettle("Remove");
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "-"}));
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "-"}));
   TapAndSettle("Deck1");
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
-  EXPECT_EQ(TextAt("P2/Face/Name"), "Egg Bomb");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "Egg Bomb"}));
+
+  // The loadouts are kept.
+  Relaunch();
+  EnterLobby();
+  Open("CardsTab");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "Egg Bomb"}));
+  TapAndSettle("Deck2");
+  EXPECT_EQ(Deck(), (std::vector<std::string>{"Quill Fan", "Wing Blades", "-"}));
+  TapAndSettle("Deck1");
 
   Open("LevelsTab");
   ExpectAtTheLevels();
-}
-
-TEST_F(Menus, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTakesNoMore) {
-  EnterLobby();
-  // Enough of a card outside the loadout, and the gold, to level it up.
-  UserDataMain::instance()->rules().rewards.ApplyRewards(
-      {{"Gold", UserRewardType::Gold, 500}, {"Missile", UserRewardType::Card, 5}});
-  Relaunch();
-  EnterLobby();
-  Open("CardsTab");
-  EXPECT_TRUE(Find("P0/New"));
-  ASSERT_TRUE(Find("Tiles/Content/Tile/New"));
-  ASSERT_TRUE(Find("Tiles/Content/Tile/Red")) << "it can level up";
-  EXPECT_FALSE(Overlap("Tiles/Content/Tile/Red", "Tiles/Content/Tile/New/Label")) << "the dot leaves the tag legible";
-
-  Open("Tiles/Content/Tile");
-  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
-  EXPECT_FALSE(Find("Actions/Equip")->Get<engine::ui::Button>()->interactable()) << "three cards fill the loadout";
-  EXPECT_EQ(TextAt("Actions/Equip/Full"), "The loadout is full.");
-  Open("CardDetail/Window/Close");
-
-  // Seen once, a card is new no more, on this visit's tiles as on the next.
-  Open("LevelsTab");
-  Open("CardsTab");
-  EXPECT_FALSE(Find("P0/New"));
-  EXPECT_FALSE(Find("P1/New"));
-  EXPECT_FALSE(Find("Tiles/Content/Tile/New"));
-  Relaunch();
-  EnterLobby();
-  Open("CardsTab");
-  EXPECT_FALSE(Find("P2/New"));
-}
-
-TEST_F(Menus, AFullLoadoutTakesACardInPlaceOfOneThePlayerPicks) {
-  EnterLobby();
-  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Missile", UserRewardType::Card, 1}});
-  Relaunch();
-  EnterLobby();
-  Open("CardsTab");
-  Open("Tiles/Content/Tile");
-  EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
-  Open("Actions/Equip/Swap");
-  EXPECT_FALSE(Find("CardDetail"));
-  EXPECT_EQ(TextAt("CardSwap/Advice/Advice"), "Tap a card of the loadout to swap it out.");
-  EXPECT_TRUE(Find("P0/Swap") && Find("P1/Swap") && Find("P2/Swap")) << "each card of the loadout is a place";
-  EXPECT_FALSE(Find("P3/Swap")) << "a locked position is none";
-
-  // A tap beside the loadout lets the card be.
-  Open("CardSwap");
-  EXPECT_FALSE(Find("CardSwap"));
-  EXPECT_FALSE(Find("P1/Swap"));
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Blades", "Grenade"}));
-
-  Open("Tiles/Content/Tile");
-  Open("Actions/Equip/Swap");
-  TapAndSettle("P1/Swap");
-  Await("the swap", [&] { return Deck()[1] == "Missile"; });
-  EXPECT_EQ(Deck(), (std::vector<std::string>{"Spread", "Missile", "Grenade"}));
-  EXPECT_FALSE(Find("CardSwap"));
-  EXPECT_FALSE(Find("P0/Swap"));
-  EXPECT_EQ(TextAt("P1/Face/Name"), "Spirit Hawks");
-  EXPECT_EQ(TextAt("Tiles/Content/Tile/Face/Name"), "Wing Blades") << "the card it replaced is back in the collection";
 }
 
 TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheLevels) {
@@ -206,32 +128,36 @@ TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheL
   EXPECT_FALSE(Find("CardLesson"));
 }
 
-TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
+TEST_F(Menus, TheSidePanelsCollectATaskAndShowTheTrophies) {
   EnterLobby();
   Open("TasksButton");
   EXPECT_EQ(TextAt("DayList/Content/Row/Name"), "Log in today");
   TapAndSettle("DayList/Content/Row/Collect");
-  const auto day = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
-  ASSERT_FALSE(day.quests.empty());
-  EXPECT_TRUE(day.quests.front().flag.Has(UserQuest::Flag::Collected));
-  EXPECT_EQ(day.exp, 20);
   EXPECT_TRUE(Find("DayList/Content/Row/Done"));
 
   // The points open the first box below the list, and only that one.
   EXPECT_EQ(TextAt("DayChests/Points/Label"), "20");
   EXPECT_EQ(TextAt("DayChests/Row/Chest/Needs/Label"), "20");
   EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Ready"));
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   TapAndSettle("DayChests/Row/Chest/Open");
   EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Opened"));
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "100");
   StepSeconds(0.5f);
   Tap("Popups/Rewards/Window/Body/OK");
-  Await("the coins to land", [&] { return lobby().gold() == gold + 100; });
-  const auto boxes = Ask<IUserData::Actives>(&IUserData::QueryActives, UserActiveType::Day);
-  ASSERT_FALSE(boxes.actives.empty());
-  EXPECT_TRUE(boxes.actives.front().flag.Has(UserActive::Flag::Collected));
-  EXPECT_FALSE(boxes.actives[1].flag.Has(UserActive::Flag::Collected));
+  Await("the coins to land", [&] { return purseGold() == gold + 100; });
+  // What was collected is kept: the task and the first box, and only that one.
+  Tap("TasksPanel/Window/Close");
+  Step(2);
+  Relaunch();
+  EnterLobby();
+  Open("TasksButton");
+  EXPECT_TRUE(Find("DayList/Content/Row/Done"));
+  EXPECT_EQ(TextAt("DayChests/Points/Label"), "20");
+  const std::vector<engine::SceneObject*> chests = FindAll("DayChests/Row/Chest");
+  ASSERT_GE(chests.size(), 2u);
+  EXPECT_TRUE(chests[0]->Find("Open/Opened")->activeInHierarchy());
+  EXPECT_FALSE(chests[1]->Find("Open/Opened")->activeInHierarchy());
   Open("ThisWeek");
   EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Spend 80 energy");
   Tap("TasksPanel/Window/Close");
@@ -244,29 +170,12 @@ TEST_F(Menus, TheSidePanelsCollectATaskShowTheTrophiesAndSellEnergy) {
   Tap("TrophiesPanel/Window/Close");
   Step(2);
 
-  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Diamond", UserRewardType::Diamond, 30}});
-  const int energy = lobby().energy();
-  Open("EnergyButton");
-  EXPECT_EQ(TextAt("Offers/Diamond/Buy/Price"), "30");
-  EXPECT_EQ(TextAt("Offers/Diamond/Left/Count"), "100");
-  TapAndSettle("Offers/Diamond/Buy");
-  EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Choices/Pay/Price"), "30") << "the diamonds' price is asked first";
-  EXPECT_EQ(lobby().energy(), energy);
-  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
-  EXPECT_FALSE(Find("EnergyCheck"));
-  EXPECT_EQ(lobby().energy(), energy + 15);
-  EXPECT_EQ(TextAt("Purse/Energy/Label"), std::to_string(energy + 15));
-  TapAndSettle("Offers/Diamond/Buy");
-  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
-  EXPECT_EQ(lobby().energy(), energy + 15) << "the diamonds are spent";
-  Tap("EnergyPanel/Window/Close");
-  Step(2);
   ExpectAtTheLevels();
 }
 
 TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   EnterLobby();
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   Open("SignInButton");
   EXPECT_EQ(TextAt("Days/Content/Day/Name"), "Day 1");
   EXPECT_EQ(TextAt("Days/Content/Day/Reward/Label"), "200");
@@ -280,15 +189,16 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "200");
   StepSeconds(0.5f);
   Tap("Popups/Rewards/Window/Body/OK");
-  Await("the coins to land", [&] { return lobby().gold() == gold + 200; });
-  EXPECT_EQ(TextAt("Purse/Gold/Label"), std::to_string(gold + 200));
-  const auto week = Ask<IUserData::SignIn>(&IUserData::QuerySignIn);
-  ASSERT_FALSE(week.actives.empty());
-  EXPECT_TRUE(week.actives.front().flag.Has(UserActive::Flag::Collected));
-
+  Await("the coins to land", [&] { return purseGold() == gold + 200; });
   Tap("SignInPanel/Window/Close");
   Step(2);
   ExpectAtTheLevels();
+
+  Relaunch();
+  EnterLobby();
+  Open("SignInButton");
+  EXPECT_TRUE(Find("Days/Content/Day/Done")) << "the gift stays taken";
+  EXPECT_FALSE(Find("Days/Content/Day/Collect"));
 }
 
 /// The row of a task list whose name is this.

@@ -1,12 +1,9 @@
-#include "engine/core/Time.h"
-#include "engine/ui/Selectable.h"
 #include "tests/game/play/MenuNotes.h"
 #include "tests/support/game/Bot.h"
 
 namespace {
 
 using engine::Key;
-using engine::Time;
 
 /// Does whatever a player could, in no sensible order and at any frame rate.
 class Monkey {
@@ -38,10 +35,9 @@ class Monkey {
 
   /// Often twice, as an impatient player does.
   void TapControl() {
-    std::vector<ui::Selectable*> controls = game_.All<ui::Selectable>();
-    std::erase_if(controls, [&](ui::Selectable* control) { return !game_.CanTap(control->object()); });
+    const std::vector<engine::SceneObject*> controls = game_.Controls();
     if (controls.empty()) return;
-    engine::SceneObject& control = controls[random_.NextInt(std::ssize(controls))]->object();
+    engine::SceneObject& control = *controls[random_.NextInt(std::ssize(controls))];
     tapped.insert(control.name());
     const glm::vec2 point = test::CenterOf(control);
     game_.finger().Tap(point);
@@ -70,27 +66,37 @@ class Monkey {
     }
   }
 
-  void LookAway() {
-    auto& scenes = engine::Get<engine::Scenes>();
-    scenes.NotifyFocus(false);
-    scenes.NotifyPause(true);
-    game_.PassHours(random_.NextInt(30));
-    scenes.NotifyPause(false);
-    scenes.NotifyFocus(true);
-  }
+  void LookAway() { game_.PutAway(random_.NextInt(30)); }
 
   test::Game& game_;
   engine::Random random_;
 };
 
-/// Whether a sensible player, taking over, gets the clock to run at full speed.
+/// Whether she runs when the stick is held, one way or the other. A thumb on a menu would tap it instead.
+bool RunsWhenSteered(test::Game& game) {
+  engine::SceneObject* stick = game.Find("Display/Joystick");
+  if (!stick || !game.CanTap(*stick)) return false;
+  for (const glm::vec2& direction : {glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+    const std::optional<glm::vec3> before = test::HeroIn(game.Look());
+    game.Steer(direction);
+    game.StepSeconds(0.3f);
+    game.Steer({});
+    const std::optional<glm::vec3> after = test::HeroIn(game.Look());
+    if (before && after && glm::distance(*before, *after) > 0.3f) return true;
+  }
+  return false;
+}
+
+/// Whether a sensible player, taking over, gets the game going again: in a level she runs when steered, and the
+/// lobby's pictures move.
 bool CanPlayOn(test::Game& game) {
   for (int attempt = 0; attempt < 20; ++attempt) {
     game.StepSeconds(1);
-    if (Time::scale() == 1) return true;
+    if (game.IsIn("Login") ? game.Moves("") : RunsWhenSteered(game)) return true;
     test::Bot(game).Play(1);
-    // Stay answers the pause's question whether to leave, which covers its menu.
-    for (const char* name : {"Resume", "Restart", "Quit", "Stay"}) {
+    // Stay answers the pause's question whether to leave, which covers its menu. The levels page has a picture
+    // that moves.
+    for (const char* name : {"Resume", "Restart", "Quit", "Stay", "LevelsTab"}) {
       engine::SceneObject* button = game.Find(name);
       if (!button || !game.CanTap(*button)) continue;
       game.finger().Tap(*button);

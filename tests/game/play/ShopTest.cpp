@@ -1,10 +1,5 @@
-#include <numeric>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "playerdata/UserDataMain.h"
-#include "playerdata/rules/Rules.h"
-#include "startup/lobby/LoginManager.h"
 #include "tests/game/play/MenuNotes.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/game/Game.h"
@@ -14,19 +9,7 @@ namespace {
 
 /// The shop page of the lobby, used with a finger on the shipped content.
 struct Shop : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
-
-  int SavedDiamonds() { return Ask<IUserData::Purchases>(&IUserData::QueryPurchases).diamond; }
-  int SavedKeys() {
-    const auto shop = Ask<IUserData::Purchases>(&IUserData::QueryPurchases);
-    return std::accumulate(shop.poolKeys.begin(), shop.poolKeys.end(), 0,
-                           [](int sum, const auto& key) { return sum + key.count; });
-  }
-  int SavedCopies() {
-    const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);
-    return std::accumulate(cards.cards.begin(), cards.cards.end(), 0,
-                           [](int sum, const UserCard& card) { return sum + card.count; });
-  }
+  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
 
   /// Opens the page; each opening lists what the player's data has today, and writes every offer's state to the log.
   void OpenShop() {
@@ -101,8 +84,7 @@ struct Shop : testing::Test, test::Game {
 
 TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EnterLobby();
-  const int copies = SavedCopies();
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   OpenShop();
   EXPECT_TRUE(Find("Pools/Pool/One/Gems")) << "without keys a draw costs diamonds";
   EXPECT_EQ(TextAt("Pools/Pool/One/Gems/Price"), "80");
@@ -133,13 +115,12 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   StepSeconds(0.5f);
   Tap("PaymentSheet/Window/Close");
   StepSeconds(0.5f);
-  EXPECT_EQ(SavedKeys(), 0) << "nothing is bought without the payment";
+  EXPECT_TRUE(Find("Pools/Pool/One/Gems")) << "nothing is bought without the payment";
   EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "3");
   TapOnShelf("Packs/Row/Ware/Buy");
   Pay("Level pack", "€2.99");
   EXPECT_EQ(TakeRewards("Nest"), "3");
   EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "2");
-  EXPECT_EQ(SavedKeys(), 3);
   Reveal(*Find("Pools/Pool/Ten"));
   EXPECT_TRUE(Find("ShopTab/Red")) << "keys wait to be used";
   EXPECT_EQ(TextAt("Pools/Pool/Ten/Keys/Draws"), "3");
@@ -157,9 +138,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_EQ(TextAt("DrawPanel/Window/Body/Gold/Label"), "60") << "the draws' gold is shown with their cards";
   Tap("DrawPanel/Window/Body/OK");
   StepSeconds(0.5f);
-  EXPECT_EQ(SavedKeys(), 0);
-  EXPECT_GE(SavedCopies(), copies + 3);
-  EXPECT_EQ(lobby().gold(), gold + 3 * 20) << "each draw gives the pool's gold";
+  EXPECT_EQ(purseGold(), gold + 3 * 20) << "each draw gives the pool's gold";
   EXPECT_TRUE(Find("Pools/Pool/One/Gems"));
   EXPECT_FALSE(Find("ShopTab/Red"));
 
@@ -178,7 +157,6 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   Tap("DrawPanel/Window/Body/OK");
   StepSeconds(0.5f);
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "220");
-  EXPECT_EQ(SavedDiamonds(), 220);
 
   // What was bought is still known after a relaunch.
   Relaunch();
@@ -191,7 +169,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
 
 TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EnterLobby();
-  const int gold = lobby().gold();
+  const int gold = purseGold();
   OpenShop();
 
   // A free gift, taken at once and then sold out for the day.
@@ -199,7 +177,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EXPECT_EQ(TextAt("Today/Row/Ware/Buy/Word"), "Free");
   TapOnShelf(ChildOf(gift, "Buy"));
   EXPECT_EQ(TakeRewards("Gold"), "50");
-  EXPECT_EQ(lobby().gold(), gold + 50);
+  EXPECT_EQ(purseGold(), gold + 50);
   EXPECT_TRUE(ChildOf(gift, "Sold").activeInHierarchy());
   EXPECT_FALSE(ChildOf(gift, "Buy").activeInHierarchy());
 
@@ -243,7 +221,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   Step(2);
   Await("the bag", [&] { return !Find("ConfirmPanel"); });
   EXPECT_EQ(TakeRewards("Gold"), "600");
-  EXPECT_EQ(lobby().gold(), gold + 650);
+  EXPECT_EQ(purseGold(), gold + 650);
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
   EXPECT_TRUE(ChildOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
 
@@ -252,7 +230,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   TapOnShelf("Vault/Buy");
   Pay("Gold bank", "€1.99");
   EXPECT_EQ(TakeRewards("Gold"), "3000");
-  EXPECT_EQ(lobby().gold(), gold + 3650);
+  EXPECT_EQ(purseGold(), gold + 3650);
   EXPECT_TRUE(Find("Vault/Sold"));
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "0/500");
   TapOnShelf(ChildOf(plumes, "Buy"));
@@ -260,9 +238,9 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   Step(2);
   Await("the plumes", [&] { return !Find("ConfirmPanel"); });
   EXPECT_EQ(TakeRewards("Plume"), "3");
-  EXPECT_EQ(lobby().gold(), gold + 3450);
+  EXPECT_EQ(purseGold(), gold + 3450);
   EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy());
-  EXPECT_EQ(SavedDiamonds(), 320);
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
 
   // A piece of gear bought with gold is shown in the popup like everything else that a purchase gives.
   const char* const gearName = Find("Today/Row/Ware/Items/Trail Pack") ? "Trail Pack" : "Braided Belt";
@@ -273,12 +251,12 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   Await("the gear", [&] { return !Find("ConfirmPanel"); });
   Await("the gear's cell", [&] { return Find(fmt::format("Popups/Rewards/Window/Body/Cells/Cell/{}", gearName)); });
   TakeRewards(gearName);
-  EXPECT_EQ(lobby().gold(), gold + 2950);
+  EXPECT_EQ(purseGold(), gold + 2950);
 
   // Sold out for today, and the day's diamonds are taken, also after a relaunch.
   Relaunch();
   EnterLobby();
-  EXPECT_EQ(lobby().gold(), gold + 2950);
+  EXPECT_EQ(purseGold(), gold + 2950);
   OpenShop();
   EXPECT_TRUE(ChildOf(Product("Gold"), "Sold").activeInHierarchy());
   EXPECT_TRUE(ChildOf(Product("Plume"), "Sold").activeInHierarchy());
@@ -309,10 +287,13 @@ TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
   TapOnShelf("Welcome/Row/Offer/Collect");
   EXPECT_TRUE(Find("Day2/Taken"));
   EXPECT_FALSE(Find("Welcome/Row/Offer/Collect"));
-  const auto roles = Ask<IUserData::Roles>(&IUserData::QueryRoles);
-  EXPECT_TRUE(std::ranges::any_of(roles.accessories, [](const UserAccessory& accessory) {
-    return accessory.name == "Storm Charm";
-  })) << "the second day's charm is the player's";
+  // The gift's popup, then the one that greets a new piece of gear.
+  for (int popup = 0; popup < 2; ++popup) {
+    Tap("Popups/Rewards/Window/Body/OK");
+    StepSeconds(1);
+  }
+  Open("HeroTab");
+  EXPECT_TRUE(FindReading("Bag/Grid/Content/Cell/Texts/Name", "Storm Charm")) << "the second day's charm is hers";
 }
 
 }  // namespace

@@ -1,12 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "level/components/LevelShared.h"
-#include "playerdata/IUserData.h"
-#include "playerdata/UserDataMain.h"
-#include "playerdata/rules/Rules.h"
-#include "playerdata/stored/Saved.h"
-#include "startup/lobby/LoginManager.h"
+#include "playerdata/stored/MenuFlag.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -14,8 +9,6 @@ namespace {
 
 /// The talent page and the schools of the loadout, used with a finger on the shipped content.
 struct Talents : testing::Test, test::Game {
-  static LoginManager& lobby() { return *LoginManager::instance(); }
-
   /// Taps, then lets the answer of the player data arrive and the page's spinner go.
   void TapAndSettle(std::string_view path) {
     Tap(path);
@@ -25,13 +18,13 @@ struct Talents : testing::Test, test::Game {
 
   int Power() const { return std::stoi(TextAt("Strength/Power")); }
 
-  /// Plays the first level from the lobby and leaves it again; answers the share by which her health grew.
-  float HealthBroughtIntoALevel() {
+  /// Plays the first level from the lobby and leaves it again; answers the health that her bar shows there.
+  int HealthBroughtIntoALevel() {
     Open("LevelsTab");
     Tap("Play");
     AwaitScene("Level1");
     Step(5);
-    const float health = engine::Global<LevelPlayerShared>().effectTargetHPScale;
+    const int health = NumberAt("HeroBar/Number");
     Tap("PauseButton");
     Tap("Quit");
     Tap("Leave");
@@ -39,14 +32,19 @@ struct Talents : testing::Test, test::Game {
     if (Find("LoginRewards/Window/Body/OK")) TakeRewards();
     return health;
   }
-};
 
-/// A player who has won cards and been through their lessons, with some gold; her next run opens the talents.
-void PastTheCardLessons(int gold) {
-  saved::Menu().Set(MenuFlag::CardsUnlock);
-  saved::Menu().Clear(MenuFlag::UnlockFirst);
-  UserDataMain::instance()->rules().rewards.ApplyRewards({{"Gold", UserRewardType::Gold, gold}});
-}
+  /// A device whose player has won cards and been through their lessons, and has this much gold more; her next run
+  /// opens the talents.
+  void PastTheCardLessons(int gold) {
+    EditSave([&](engine::Preferences& store) {
+      const int flags = static_cast<int>(MenuFlag::CardsUnlock);
+      const int lessons = static_cast<int>(MenuFlag::UnlockFirst);
+      store.SetInt("UserFlag", (store.GetInt("UserFlag") | flags) & ~lessons);
+      store.SetInt("UserGold", store.GetInt("UserGold") + gold);
+    });
+    EnterLobby();
+  }
+};
 
 TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EnterLobby();
@@ -54,7 +52,7 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EXPECT_TRUE(Find("Learnt/Locked")) << "talents open later";
   EXPECT_FALSE(Find("Upcoming/Learn"));
   PastTheCardLessons(150);
-  const float before = HealthBroughtIntoALevel();
+  const int before = HealthBroughtIntoALevel();
 
   Open("TalentsTab");
   EXPECT_FALSE(Find("Learnt/Locked"));
@@ -66,7 +64,6 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   TapAndSettle("Upcoming/Learn");
   EXPECT_EQ(TextAt("TalentDetail/Window/Header/Title"), "Hardy");
   EXPECT_EQ(TextAt("Property/Value"), "+10%");
-  EXPECT_EQ(lobby().gold(), 50);
   EXPECT_EQ(TextAt("Purse/Gold/Label"), "50");
   StepSeconds(0.5f);
   Tap("TalentDetail/Window/Body/Next");
@@ -85,9 +82,6 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EXPECT_EQ(TextAt("Upcoming/Why"), "Reach stage 2 of Sunny Glade first.");
   EXPECT_FALSE(Find("Upcoming/Learn")->Get<engine::ui::Selectable>()->interactable());
   EXPECT_FALSE(Find("TalentsTab/Red"));
-  const auto talents = Ask<IUserData::Talents>(&IUserData::QueryTalents).talents;
-  ASSERT_TRUE(talents && !talents->empty());
-  EXPECT_TRUE(talents->front().flag.Has(UserTalent::Flag::Collected));
 
   Relaunch();
   EnterLobby();
@@ -99,7 +93,7 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   Open("HeroTab");
   EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "115");
   EXPECT_EQ(TextAt("Showcase/Stats/Attack/Label"), "105") << "Hardy leaves her attack alone";
-  EXPECT_FLOAT_EQ(HealthBroughtIntoALevel(), before + 0.1f);
+  EXPECT_EQ(HealthBroughtIntoALevel(), before + 10) << "a tenth of her base of 100";
 }
 
 TEST_F(Talents, TheSchoolsFollowTheLoadoutAndTheirDetailListsTheCardsThatCarryThem) {

@@ -11,15 +11,16 @@
 #include "framework/NameHelper.h"
 #include "level/components/LevelDefinition.h"
 #include "level/hud/SkillManager.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
 namespace {
 
-/// The shipped hero stands in a ring of slimes that neither move nor die. The level's stages are stopped.
-class HeroSkills : public testing::Test {
+/// The shipped hero stands in a ring of slimes that neither move nor die, placed in the world by hand, and holds the
+/// skills that a test gives her. The level's stages are stopped.
+class SkillsScenario : public testing::Test {
  protected:
-  HeroSkills() {
+  SkillsScenario() {
     ecs::World& world = game.world();
     EffectTarget::MakeInvincible(world, game.hero(), 1000);
     world.Remove<LevelDefinitionData>(world.SingletonEntity<LevelDefinitionData>());
@@ -64,10 +65,10 @@ class HeroSkills : public testing::Test {
     game.Await("damage by " + bullet, [&] { return DamageBy(bullet) >= enough; });
   }
 
-  test::Game game;
+  test::Scenario game;
 };
 
-TEST_F(HeroSkills, EachHasACardAndHurtsEnemies) {
+TEST_F(SkillsScenario, EachHasACardAndHurtsEnemies) {
   OfHero<SkillRage>().value = 1000;
   for (const SkillDefinition::Skill& skill : skills().skills) {
     const auto card = SkillManager::TryGetAsset(skill.name);
@@ -84,7 +85,7 @@ TEST_F(HeroSkills, EachHasACardAndHurtsEnemies) {
   }
 }
 
-TEST_F(HeroSkills, EachCardOfABoonActsOnceAsItIsDealt) {
+TEST_F(SkillsScenario, EachCardOfABoonActsOnceAsItIsDealt) {
   EffectTarget::MakeInvincible(game.world(), game.hero(), 0);
   EffectTarget& target = OfHero<EffectTarget>();
   for (const std::string skill : {"Mend2", "Mend3"}) {
@@ -105,14 +106,14 @@ TEST_F(HeroSkills, EachCardOfABoonActsOnceAsItIsDealt) {
   }
 }
 
-TEST_F(HeroSkills, ShotsEarnTheRageThatPaysForFury) {
+TEST_F(SkillsScenario, ShotsEarnTheRageThatPaysForFury) {
   game.Await("rage", [&] { return OfHero<SkillRage>().value >= 39; });
   EXPECT_EQ(DamageBy("shockwave"), 0);
   AwaitDamageBy("shockwave");
   EXPECT_LT(OfHero<SkillRage>().value, 39);
 }
 
-TEST_F(HeroSkills, StormSkillsUnlockLightningByRank) {
+TEST_F(SkillsScenario, StormSkillsUnlockLightningByRank) {
   Hold({"Shot", "Blades"});
   game.StepSeconds(10);
   EXPECT_EQ(DamageBy("lightning"), 0);
