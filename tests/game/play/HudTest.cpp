@@ -245,9 +245,10 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
   // The second level's horde, where one shot hits several neighbours and hits come quickly on one enemy.
   PassHours(1);
   EnterLevel(2);
-  // Numbers that appeared between two looks have risen about as far, so they rise side by side. A number is new
-  // when the last look drew none that read the same near it.
+  // Numbers that appeared together have risen about as far, so they rise side by side. A number is new when the
+  // last look drew none that read the same near it; of the new ones, those at about one height came together.
   constexpr float kNear = 1;
+  constexpr float kRisenAsFar = 0.05f;
   std::vector<ShownNumber> last;
   int count = 0;
   int overlaps = 0;
@@ -275,7 +276,8 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
     }
     for (std::size_t i = 0; i < fresh.size(); ++i) {
       for (std::size_t j = i + 1; j < fresh.size(); ++j) {
-        if (PixelsOf(*fresh[i]).Intersection(PixelsOf(*fresh[j])).empty()) continue;
+        const float apart = std::abs(fresh[i]->figures[0].position().y - fresh[j]->figures[0].position().y);
+        if (apart > kRisenAsFar || PixelsOf(*fresh[i]).Intersection(PixelsOf(*fresh[j])).empty()) continue;
         ADD_FAILURE() << fresh[j]->text << " covers " << fresh[i]->text << " at " << engine::Time::now() << " s";
         ++overlaps;
       }

@@ -72,10 +72,8 @@ class Monkey {
   engine::Random random_;
 };
 
-/// Whether she runs when the stick is held, one way or the other. A thumb on a menu would tap it instead.
+/// Whether she runs when the stick is held, one way or the other.
 bool RunsWhenSteered(test::Game& game) {
-  engine::SceneObject* stick = game.Find("Display/Joystick");
-  if (!stick || !game.CanTap(*stick)) return false;
   for (const glm::vec2& direction : {glm::vec2(1, 0), glm::vec2(-1, 0)}) {
     const std::optional<glm::vec3> before = test::HeroIn(game.Look());
     game.Steer(direction);

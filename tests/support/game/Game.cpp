@@ -8,6 +8,7 @@
 
 #include "app/Launch.h"
 #include "app/Register.h"
+#include "character/input/Joystick.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -369,11 +370,16 @@ void Game::Steer(glm::vec2 direction) {
   const glm::vec2 rest = size * glm::vec2(0.5f, 0.3f);
   auto& input = Get<engine::Input>();
   const bool isSteering = direction != glm::vec2();
-  // The stick lets go of a thumb when something covers it, and its knob goes back to the middle.
-  SceneObject* knob = Find("Joystick/Knob");
-  SceneObject* base = Find("Joystick/Base");
-  const bool isHeld = run_->isSteering && knob && base && CenterOf(*knob) != CenterOf(*base);
+  // The stick lets go of a thumb when something covers it.
+  const bool isHeld = run_->isSteering && Kestrova::Joystick::axis() != glm::vec2();
   if (run_->isSteering && !(isSteering && isHeld)) input.FeedTouch({kThumb, Touch::Phase::Ended, input.pointer()});
+  // Nor does a thumb go down on a control of a menu that covers the stick: it would tap it.
+  const auto hits = Get<engine::ui::EventSystem>().Raycast({.position = rest});
+  const bool isOnAControl = !hits.empty() && hits.front().object->GetInParents<engine::ui::Selectable>();
+  if (isSteering && !isHeld && isOnAControl) {
+    run_->isSteering = false;
+    return;
+  }
   if (isSteering && !isHeld) input.FeedTouch({kThumb, Touch::Phase::Began, rest});
   if (isSteering) input.FeedTouch({kThumb, Touch::Phase::Moved, rest + glm::normalize(direction) * size.x * 0.1f});
   run_->isSteering = isSteering;
@@ -408,8 +414,11 @@ bool Game::Moves(std::string_view meshPart, float seconds) {
   };
   const std::vector<Drawn> before = seen();
   StepSeconds(seconds);
+  // A turn or a squash in place is no move: some of those play on the real clock.
+  constexpr float kStill = 1e-4f;
   return std::ranges::any_of(seen(), [&](const Drawn& now) {
-    return std::ranges::none_of(before, [&](const Drawn& then) { return then.model == now.model; });
+    return std::ranges::none_of(
+        before, [&](const Drawn& then) { return glm::distance(then.position(), now.position()) < kStill; });
   });
 }
 

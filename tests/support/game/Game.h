@@ -88,7 +88,8 @@ class Game {
   /// Waits until a widget of that path can be tapped, and taps it.
   void Tap(std::string_view path);
   Finger& finger() { return run_->finger; }
-  /// Holds the joystick, with a thumb of its own, towards x to the right and y up the screen. Zero lets go.
+  /// Holds the joystick, with a thumb of its own, towards x to the right and y up the screen. Zero lets go. The thumb
+  /// does not go down where a menu covers the stick.
   void Steer(glm::vec2 direction);
   void HoldKey(engine::Key key, bool isDown);
 
@@ -96,8 +97,8 @@ class Game {
   Screenshot Capture();
   /// Runs one frame that is drawn, and gives what it drew on the screen.
   Frame Look();
-  /// Whether something drawn with a mesh of such a name, on the screen or in a view that it shows, is drawn elsewhere
-  /// after these seconds, as in a game whose clock runs.
+  /// Whether something drawn with a mesh of such a name, on the screen or in a view that it shows, is drawn at
+  /// another place after these seconds, as in a game whose clock runs.
   bool Moves(std::string_view meshPart, float seconds = 0.5f);
 
   /// Whether the HUD shows the stage of this name: "play2" while it reads "Stage 2" and no break or end is shown,
