@@ -4,13 +4,13 @@
 #include "battle-extensions/components/DamageStatistics.h"
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/SkillDefinition.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
 namespace {
 
 /// The hero of the shipped game as the result menus' table of damage reads her, straight from the world.
-struct DamageTableScenario : testing::Test, test::Game {};
+struct DamageTableScenario : testing::Test, test::Scenario {};
 
 // A bullet's damage is counted once, for the first skill that fires it; fired by skills of two rows, it would show in
 // the row of a skill that never fired it.

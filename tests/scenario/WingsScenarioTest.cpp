@@ -4,13 +4,13 @@
 #include "engine/ecs/Transforms.h"
 #include "engine/physics/character/CharacterBody.h"
 #include "level/components/SpawnerDefinition.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
 namespace {
 
 /// The guide's arena without its waves, and the hero standing still where a pair of wings falls at her feet.
-struct WingsScenario : testing::Test, test::Game {
+struct WingsScenario : testing::Test, test::Scenario {
   WingsScenario() { world.Destroy(world.SingletonEntity<SpawnerDefinitionData>()); }
 
   ecs::Entity Hero() const { return world.Singleton<const ThirdPersonPlayer>().ControlledCharacter; }

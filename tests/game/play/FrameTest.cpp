@@ -58,8 +58,8 @@ TEST(DebugPanel, ShowsOnlyWhenAskedForAndStartsTheLevelOverAtAPickedStage) {
 TEST(DebugPanel, OffersOnlyTheStagesOfTheLevelItRuns) {
   test::Game game({.withDebugPanel = true});
   game.EnterLevel(1);
-  EXPECT_TRUE(TextReading(game, "Stage 2"));
-  EXPECT_FALSE(TextReading(game, "Stage 3")) << "the glade has two stages";
+  EXPECT_TRUE(game.FindReading("Debug/Panel/Stage", "Stage 2"));
+  EXPECT_FALSE(game.FindReading("Debug/Panel/Stage", "Stage 3")) << "the glade has two stages";
 }
 
 TEST(Settings, SayWhatEachIsForUntilSomethingElseIsTouched) {

@@ -32,6 +32,10 @@ using engine::Touch;
 
 constexpr char kLobby[] = "Login";
 constexpr char kErrorPanel[] = "Dialogs/Error";
+/// The device's rows of the highest level unlocked, and of each stage's flags, whose first bit marks it cleared.
+constexpr char kUnlockedLevel[] = "UserLevel";
+constexpr char kStageFlag[] = "UserStageFlag";
+constexpr int kCleared = 1;
 constexpr int kThumb = 1;
 
 /// How the lobby names each level, and what its arena is built from.
@@ -158,27 +162,23 @@ void Game::LeaveTheLevel() {
 }
 
 void Game::EnterLevel(int level, int stage) {
-  if (!run_->hasDebugPanel) {
-    Quit();
-    Launch(true);
-  }
+  // The levels below are cleared on the device, as an earlier player left it: the highest unlocked level, and each
+  // stage marked cleared.
+  const int unlocked = level - 1;
+  // A later stage is picked on the debug panel, which the game is then started with.
+  run_->hasDebugPanel |= stage > 0;
+  EditSave([&](engine::Preferences& store) {
+    store.SetInt(kUnlockedLevel, std::max(store.GetInt(kUnlockedLevel), unlocked));
+    for (int below = 1; below <= unlocked; ++below) {
+      for (int index = 0; index < LevelAt(below).stageCount; ++index) {
+        const std::string key = fmt::format("{}{},{}", kStageFlag, LevelAt(below).scene, index);
+        store.SetInt(key, store.GetInt(key) | kCleared);
+      }
+    }
+  });
   EnterLobby();
-  // The levels below that are still locked are won, each with a jump to its end.
-  int open = level;
-  while (open > 1 && !IsOpen(open)) --open;
-  for (; open < level; ++open) {
-    StartLevel(open);
-    PickStage(LevelAt(open).stageCount);
-    EnterLobby();
-  }
   StartLevel(level);
   if (stage > 0) PickStage(stage);
-}
-
-bool Game::IsOpen(int level) {
-  if (!ChooseLevel(level)) return false;
-  const auto stages = FindAll("Level/Card/Stages/Stage");
-  return !stages.empty() && !stages.front()->Find("Shut")->activeSelf();
 }
 
 void Game::StartLevel(int level) {

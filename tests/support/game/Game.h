@@ -48,8 +48,8 @@ class Game {
   /// Leaves whatever is being played for the lobby, through the pause menu or the end of the run, and closes the
   /// popup of what a run brought, if the lobby shows one.
   void EnterLobby();
-  /// Starts a level, counted from 1, from the lobby, at a stage counted from 0. The game is started again with the
-  /// debug panel, on which it wins each locked level below by starting it over at its end, and picks the stage.
+  /// Starts a level, counted from 1, from the lobby, at a stage counted from 0. The game is started again on a device
+  /// where the levels below were cleared; for a later stage, with the debug panel, on which it is picked.
   void EnterLevel(int level, int stage = 0);
   /// In the lobby, pages through the levels to this one, counted from 1; false when it offers none such.
   bool ChooseLevel(int level);
@@ -122,8 +122,6 @@ class Game {
 
   /// Through the pause menu, or the victory's or defeat's.
   void LeaveTheLevel();
-  /// Whether the lobby lets the level be played, which it shows by its first stage.
-  bool IsOpen(int level);
   /// Plays the level from the lobby.
   void StartLevel(int level);
   /// Starts the level over at a stage, counted from 0, with a tap on the debug panel.
