@@ -3,7 +3,7 @@
 #include "battle-extensions/components/Locks.h"
 #include "engine/core/Random.h"
 #include "engine/ecs/Query.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Scenario.h"
 
 namespace bench {
 
@@ -39,7 +39,7 @@ class Siege {
   int enemyCount_;
   /// Of the horde, once it has closed in.
   float radius_;
-  test::Game game_;
+  test::Scenario game_;
   ecs::World& world_ = game_.world();
   engine::Random random_ = engine::Random::FromIndex(1);
   std::vector<ecs::Entity> horde_;

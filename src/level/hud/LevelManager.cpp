@@ -76,11 +76,6 @@ void LevelManager::Set(int value, int max, int maxExp, int exp, int count, int g
   if (isRestart) {
     dataFlag = {};
     skillSelectionGuideNames_.clear();
-    // A run that starts over shows none of the kills of the one before.
-    if (count <= 0 && count_ > 0) {
-      count_ = 0;
-      _onKillCount.Invoke("0");
-    }
   }
   const auto analytics = IAnalytics::instance();
   if (hasChanged && analytics) analytics->Set(value, max, maxExp, exp, count, gold, stage);
@@ -190,6 +185,9 @@ void LevelManager::Restart() {
   if (const auto analytics = IAnalytics::instance()) analytics->Restart();
   isRestart = true;
   startTime_ = engine::Time::now();
+  // The run that starts over shows none of the kills of the one before.
+  count_ = 0;
+  _onKillCount.Invoke("0");
 }
 
 void LevelManager::Quit() {

@@ -77,7 +77,9 @@ TEST_F(Lobby, KeepsSoundAndVibrationOffOverARelaunch) {
     bool isFelt = false;
     engine::Get<engine::Haptics>().motor = [&](engine::Vibration) { isFelt = true; };
     const int hp = NumberAt("HeroBar/Number");
-    test::Bot(*this, 1, test::Bot::Style::StandStill).Play(300, [&] { return NumberAt("HeroBar/Number") < hp; });
+    test::Bot(*this, 1, test::Bot::Style::StandStill).Play(300, [&] {
+      return NumberAt("HeroBar/Number") < hp && !Find("Choice");
+    });
     EXPECT_LT(NumberAt("HeroBar/Number"), hp) << "she was hurt";
     engine::Get<engine::Haptics>().motor = nullptr;
     return isFelt;
@@ -85,6 +87,7 @@ TEST_F(Lobby, KeepsSoundAndVibrationOffOverARelaunch) {
   // The canyon's horde soon reaches her.
   EnterLevel(2);
   EXPECT_TRUE(buzzesWhenHurt());
+  Relaunch();
   EnterLobby();
   Tap("OpenSettings");
   StepSeconds(0.5f);
