@@ -87,14 +87,15 @@ TEST_F(SkillsScenario, EachHasACardAndHurtsEnemies) {
 
 TEST_F(SkillsScenario, EachCardOfABoonActsOnceAsItIsDealt) {
   EffectTarget::MakeInvincible(game.world(), game.hero(), 0);
-  EffectTarget& target = OfHero<EffectTarget>();
+  // Looked up anew each time: a change of her skills may move her to another chunk.
+  const auto hp = [&]() -> int& { return OfHero<EffectTarget>().hp; };
   for (const std::string skill : {"Mend2", "Mend3"}) {
-    target.hp = 50;
+    hp() = 50;
     Hold({skill});
     game.StepSeconds(1);
-    EXPECT_EQ(target.hp, 70) << skill << " heals her";
+    EXPECT_EQ(hp(), 70) << skill << " heals her";
     game.StepSeconds(2);
-    EXPECT_EQ(target.hp, 70) << skill << " once";
+    EXPECT_EQ(hp(), 70) << skill << " once";
   }
   for (const auto& [skill, bullet] : {std::pair{"Gale2", "gale"}, {"Gale3", "gale2"}}) {
     Hold({skill});

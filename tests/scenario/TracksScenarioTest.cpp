@@ -28,6 +28,9 @@ struct TracksScenario : testing::Test, test::Scenario {
 TEST_F(TracksScenario, TheTracksGiveTheirFreeRowsAndTheBoughtColumn) {
   EnterLobby();
   UserDataMain::instance()->rules().rewards.ApplyRewards({{"Active", UserRewardType::Active, 100}});
+  // The lobby reads the tracks' rows as it opens.
+  Relaunch();
+  EnterLobby();
   Open("PassButton");
   EXPECT_EQ(TextAt("PassPage/Progress/Level/Label"), "1");
   EXPECT_EQ(TextAt("PassPage/Progress/Bar/Label"), "0/500");
