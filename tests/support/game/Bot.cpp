@@ -99,6 +99,10 @@ const Outcome& Bot::Play(float seconds, const std::function<bool()>& until) {
     } else if (style_ == Style::Kite && hero) {
       Move(frame, *hero);
     }
+    // The slot machine deals its prizes under it while the battle goes on.
+    if (const auto prizes = TappableAt(game_, "Prizes/Row/Card"); !prizes.empty()) {
+      game_.finger().Tap(*prizes[random_.NextInt(std::ssize(prizes))]);
+    }
     game_.Step(kFramesPerDecision - 1);
     Record(frame, engine::Time::now() - start);
   }

@@ -30,7 +30,7 @@ struct Outcome {
 
 /// Plays a level as a fair player would: it looks at the drawn field and the HUD, and acts only through fingers and
 /// keys. It keeps enemies at shooting distance, dodges their shots, fetches loot, turns from what it ran into and
-/// picks cards at random.
+/// picks cards and the slot machine's prizes at random.
 class Bot {
  public:
   enum class Style { Kite, StandStill };
