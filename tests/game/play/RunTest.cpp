@@ -44,10 +44,11 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextRun) {
   Tap("Play");
   AwaitScene("Level2");
   StepSeconds(0.5f);
-  EXPECT_TRUE(Moves("enemies/meshes/"));
   EXPECT_EQ(NumberAt("HeroBar/Number"), fullHp);
   EXPECT_EQ(TextAt("Top/Gold/Label"), "0");
   EXPECT_FALSE(Find("Defeat"));
+  StepSeconds(2.5f);
+  EXPECT_TRUE(Moves("enemies/meshes/")) << "the new run's clock runs";
 }
 
 TEST_F(Runs, TryingAgainAfterADefeatPaysOnlyTheGoldOfTheNewRun) {
