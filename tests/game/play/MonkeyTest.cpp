@@ -92,9 +92,9 @@ bool CanPlayOn(test::Game& game) {
     game.StepSeconds(1);
     if (game.IsIn("Login") ? game.Moves("") : RunsWhenSteered(game)) return true;
     test::Bot(game).Play(1);
-    // Stay answers the pause's question whether to leave, which covers its menu. The levels page has a picture
-    // that moves.
-    for (const char* name : {"Resume", "Restart", "Quit", "Stay", "LevelsTab"}) {
+    // Stay answers the pause's question whether to leave, which covers its menu. A lobby's window, such as the one
+    // that shows what was just given, covers the tabs until it is closed. The levels page has a picture that moves.
+    for (const char* name : {"Resume", "Restart", "Quit", "Stay", "Close", "LevelsTab"}) {
       engine::SceneObject* button = game.Find(name);
       if (!button || !game.CanTap(*button)) continue;
       game.finger().Tap(*button);
