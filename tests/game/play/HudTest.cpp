@@ -199,18 +199,19 @@ std::vector<ShownNumber> NumbersIn(const test::Frame& frame) {
   const auto figureOf = [](const test::Drawn& piece) {
     return piece.mesh.ends_with("minus") ? '-' : piece.mesh.back();
   };
-  // A number's figures follow its minus level with it, one step further each.
+  // A number's figures follow its minus in a row along the minus's own width, one step further each. A figure of
+  // a neighbour may lie as far from the minus in another direction, so the place is checked, not only the distance.
   constexpr float kStep = 0.44f;
   std::vector<ShownNumber> numbers;
   for (const test::Drawn& leading : pieces) {
     if (figureOf(leading) != '-') continue;
+    const glm::vec3 along = glm::normalize(glm::vec3(leading.model[0])) * kStep;
     ShownNumber number{.text = "-", .figures = {leading}};
     for (bool found = true; found;) {
       found = false;
+      const glm::vec3 next = leading.position() + along * static_cast<float>(number.text.size());
       for (const test::Drawn& piece : pieces) {
-        const float distance = glm::distance(piece.position(), leading.position());
-        if (figureOf(piece) != '-' && std::abs(piece.position().y - leading.position().y) < 1e-2f &&
-            std::abs(distance - kStep * number.text.size()) < 1e-2f) {
+        if (figureOf(piece) != '-' && glm::distance(piece.position(), next) < 1e-2f) {
           number.text += figureOf(piece);
           number.figures.push_back(piece);
           found = true;
