@@ -56,6 +56,7 @@ class Journey : public testing::Test {
 
   void StartTheNextLevel(std::string_view level) {
     game.StepSeconds(2);
+    energyBeforeStart_ = energy();
     game.Tap("Play");
     game.AwaitScene(level);
   }
@@ -95,6 +96,8 @@ class Journey : public testing::Test {
   test::Game game;
   /// In the lobby, after the last level won.
   int gold_ = 0;
+  /// In the lobby, just before the last level was started.
+  int energyBeforeStart_ = 0;
 };
 
 TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
@@ -109,7 +112,9 @@ TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
   PauseAndQuit();
   const int gold = this->gold(), energy = this->energy();
   EXPECT_GE(gold, gold_);
-  EXPECT_LT(energy, game.NumberAt("Purse/Energy/Max"));
+  // A won level hands its price back and the slot machine's jackpot may add more, even beyond the maximum, so the
+  // purse may well be full again. The last start was paid for, though, and a lost run gives nothing back.
+  EXPECT_LT(energy, energyBeforeStart_) << "the start of the last level spent energy";
 
   game.Relaunch();
   game.AwaitScene("Login");
