@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "character/components/Antigravity.h"
+#include "character/components/ThirdPersonPlayer.h"
+#include "combat/components/BulletDefinition.h"
+#include "combat/components/EffectTarget.h"
+#include "combat/components/PrefabLoader.h"
+#include "combat/components/Skill.h"
+#include "engine/ecs/Transforms.h"
+#include "engine/physics/character/CharacterBody.h"
+#include "level/components/SpawnerDefinition.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The guide's arena without its waves, and a hero who does not shoot, with drops and enemies put where a test wants.
+struct DropsScenario : testing::Test, test::Game {
+  DropsScenario() {
+    world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
+    world.Remove<BulletDefinitionData>(Hero());
+  }
+
+  ecs::Entity Hero() const { return world.Singleton<const ThirdPersonPlayer>().ControlledCharacter; }
+
+  ecs::Entity Spawn(std::string_view name, glm::vec3 offset) {
+    ecs::Entity prefab;
+    Await(name, [&] {
+      prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
+      return static_cast<bool>(prefab);
+    });
+    const ecs::Entity entity = world.Instantiate(prefab);
+    world.Get<ecs::LocalTransform>(entity).position = world.Get<const ecs::LocalTransform>(Hero()).position + offset;
+    return entity;
+  }
+
+  ecs::World& world = engine::Get<ecs::World>();
+};
+
+TEST_F(DropsScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
+  StepSeconds(1);
+  auto& target = world.Get<EffectTarget>(Hero());
+  const int hpMax = world.Get<const EffectTargetData>(Hero()).hpMax;
+  target.hp = hpMax / 2;
+  Spawn("pickups/vigour", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_EQ(target.hp, hpMax / 2 + hpMax / 5);
+
+  target.hp = hpMax - 3;
+  Spawn("pickups/vigour", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_EQ(target.hp, hpMax) << "never above her full health";
+  StepSeconds(3);
+  EXPECT_EQ(target.hp, hpMax) << "nothing is taken back";
+}
+
+TEST_F(DropsScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
+  StepSeconds(1);
+  const auto scale = [&] { return world.Get<const SkillCooldownScale>(Hero()).value; };
+  const float before = scale();
+  Spawn("pickups/haste", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_NEAR(scale(), before * 0.9f, 1e-5f);
+  Spawn("pickups/haste", {0, 0, -0.5f});
+  StepSeconds(10);
+  EXPECT_NEAR(scale(), before * 0.81f, 1e-5f);
+}
+
+// Thrown up, a pouncer hovers; then it hangs a moment longer and drops much faster than it would fall.
+TEST_F(DropsScenario, APouncerHangsAtTheTopThenDropsHard) {
+  StepSeconds(1);
+  const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
+  const auto height = [&] { return world.Get<const ecs::LocalTransform>(pouncer).position.y; };
+  const auto status = [&] { return world.Get<const AntigravityStatus>(pouncer).value; };
+  Await("its fall", [&] { return status() == AntigravityStatus::Value::FallDown; });
+  const float top = height(), ground = world.Get<const ecs::LocalTransform>(Hero()).position.y;
+  StepSeconds(0.25f);
+  EXPECT_NEAR(height(), top, 0.05f) << "it hangs";
+  float seconds = 0;
+  while (!world.Get<const physics::CharacterBody>(pouncer).isGrounded && seconds < 3) {
+    Step();
+    seconds += test::TestEngine::kFrame;
+  }
+  const float plainFall = std::sqrt(2 * (top - ground) / 9.81f);
+  EXPECT_LT(seconds, 0.1f + 0.75f * plainFall) << "from " << top - ground << " m";
+}
+
+}  // namespace
+}  // namespace Kestrova
