@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "character/components/Antigravity.h"
 #include "character/components/ThirdPersonPlayer.h"
@@ -83,6 +84,48 @@ TEST_F(DropsScenario, APouncerHangsAtTheTopThenDropsHard) {
   }
   const float plainFall = std::sqrt(2 * (top - ground) / 9.81f);
   EXPECT_LT(seconds, 0.1f + 0.75f * plainFall) << "from " << top - ground << " m";
+}
+
+// Seen from above, only the shadows tell how high something is: hers and a hanging pouncer's stay on the ground.
+TEST_F(DropsScenario, HerShadowAndAPouncersStayOnTheGroundWhileTheyAreUp) {
+  StepSeconds(1);
+  const auto nearestShadow = [](const test::Frame& frame, glm::vec3 above) {
+    std::optional<glm::vec3> nearest;
+    for (const test::Drawn& drawn : frame.Of("enemies/parts/shadow")) {
+      const glm::vec3 at = drawn.position();
+      const auto across = [&](glm::vec3 p) { return glm::length(glm::vec2(p.x - above.x, p.z - above.z)); };
+      if (!nearest || across(at) < across(*nearest)) nearest = at;
+    }
+    return nearest;
+  };
+  const auto bodyOf = [](const test::Frame& frame, std::string_view mesh) {
+    const std::vector<test::Drawn> draws = frame.Of(mesh);
+    return draws.empty() ? std::optional<glm::vec3>() : draws.front().position();
+  };
+
+  const ecs::Entity wings = Spawn("pickups/wings", {});
+  Await("the wings", [&] { return !world.Exists(wings); });
+  float highest = 0, highestShadow = -1;
+  for (int frame = 0; frame < 150; ++frame) {
+    const test::Frame seen = Look();
+    const auto body = bodyOf(seen, "hero/meshes/body");
+    ASSERT_TRUE(body);
+    const auto shadow = nearestShadow(seen, *body);
+    ASSERT_TRUE(shadow);
+    if (body->y > highest) highest = body->y, highestShadow = shadow->y;
+  }
+  EXPECT_GT(highest, 2.5f) << "she flies";
+  EXPECT_NEAR(highestShadow, 0.03f, 0.02f) << "at the top of her flight";
+
+  const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
+  Await("its hang",
+        [&] { return world.Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
+  const test::Frame seen = Look();
+  const glm::vec3 at = world.Get<const ecs::LocalToWorld>(pouncer).position();
+  ASSERT_GT(at.y, 2);
+  const auto shadow = nearestShadow(seen, at);
+  ASSERT_TRUE(shadow);
+  EXPECT_NEAR(shadow->y, 0.03f, 0.02f);
 }
 
 }  // namespace
