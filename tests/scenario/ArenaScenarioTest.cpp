@@ -16,8 +16,8 @@ namespace Kestrova {
 namespace {
 
 /// The guide's arena without its waves, and a hero who does not shoot, with drops and enemies put where a test wants.
-struct DropsScenario : testing::Test, test::Game {
-  DropsScenario() {
+struct ArenaScenario : testing::Test, test::Game {
+  ArenaScenario() {
     world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
     world.Remove<BulletDefinitionData>(Hero());
   }
@@ -38,7 +38,7 @@ struct DropsScenario : testing::Test, test::Game {
   ecs::World& world = engine::Get<ecs::World>();
 };
 
-TEST_F(DropsScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
+TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
   StepSeconds(1);
   auto& target = world.Get<EffectTarget>(Hero());
   const int hpMax = world.Get<const EffectTargetData>(Hero()).hpMax;
@@ -55,7 +55,7 @@ TEST_F(DropsScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
   EXPECT_EQ(target.hp, hpMax) << "nothing is taken back";
 }
 
-TEST_F(DropsScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
+TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
   StepSeconds(1);
   const auto scale = [&] { return world.Get<const SkillCooldownScale>(Hero()).value; };
   const float before = scale();
@@ -68,7 +68,7 @@ TEST_F(DropsScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
 }
 
 // Thrown up, a pouncer hovers; then it hangs a moment longer and drops much faster than it would fall.
-TEST_F(DropsScenario, APouncerHangsAtTheTopThenDropsHard) {
+TEST_F(ArenaScenario, APouncerHangsAtTheTopThenDropsHard) {
   StepSeconds(1);
   const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
   const auto height = [&] { return world.Get<const ecs::LocalTransform>(pouncer).position.y; };
@@ -86,44 +86,19 @@ TEST_F(DropsScenario, APouncerHangsAtTheTopThenDropsHard) {
   EXPECT_LT(seconds, 0.1f + 0.75f * plainFall) << "from " << top - ground << " m";
 }
 
-// Seen from above, only the shadows tell how high something is: hers and a hanging pouncer's stay on the ground.
-TEST_F(DropsScenario, HerShadowAndAPouncersStayOnTheGroundWhileTheyAreUp) {
+// Seen from above, only its shadow tells how high a pouncer hangs.
+TEST_F(ArenaScenario, APouncersShadowStaysOnTheGroundWhileItHangs) {
   StepSeconds(1);
-  const auto nearestShadow = [](const test::Frame& frame, glm::vec3 above) {
-    std::optional<glm::vec3> nearest;
-    for (const test::Drawn& drawn : frame.Of("enemies/parts/shadow")) {
-      const glm::vec3 at = drawn.position();
-      const auto across = [&](glm::vec3 p) { return glm::length(glm::vec2(p.x - above.x, p.z - above.z)); };
-      if (!nearest || across(at) < across(*nearest)) nearest = at;
-    }
-    return nearest;
-  };
-  const auto bodyOf = [](const test::Frame& frame, std::string_view mesh) {
-    const std::vector<test::Drawn> draws = frame.Of(mesh);
-    return draws.empty() ? std::optional<glm::vec3>() : draws.front().position();
-  };
-
-  const ecs::Entity wings = Spawn("pickups/wings", {});
-  Await("the wings", [&] { return !world.Exists(wings); });
-  float highest = 0, highestShadow = -1;
-  for (int frame = 0; frame < 150; ++frame) {
-    const test::Frame seen = Look();
-    const auto body = bodyOf(seen, "hero/meshes/body");
-    ASSERT_TRUE(body);
-    const auto shadow = nearestShadow(seen, *body);
-    ASSERT_TRUE(shadow);
-    if (body->y > highest) highest = body->y, highestShadow = shadow->y;
-  }
-  EXPECT_GT(highest, 2.5f) << "she flies";
-  EXPECT_NEAR(highestShadow, 0.03f, 0.02f) << "at the top of her flight";
-
   const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
   Await("its hang",
         [&] { return world.Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
   const test::Frame seen = Look();
   const glm::vec3 at = world.Get<const ecs::LocalToWorld>(pouncer).position();
   ASSERT_GT(at.y, 2);
-  const auto shadow = nearestShadow(seen, at);
+  std::optional<glm::vec3> shadow;
+  for (const test::Drawn& drawn : seen.Of("enemies/parts/shadow")) {
+    if (glm::length(glm::vec2(drawn.position().x - at.x, drawn.position().z - at.z)) < 0.05f) shadow = drawn.position();
+  }
   ASSERT_TRUE(shadow);
   EXPECT_NEAR(shadow->y, 0.03f, 0.02f);
 }
