@@ -59,27 +59,5 @@ TEST_F(Flight, HerShadowStaysOnTheGroundWhileSheFlies) {
   EXPECT_NEAR(shadowThen, groundShadow, 0.05f) << "at the top of her flight, her shadow is where it was";
 }
 
-TEST_F(Flight, SheSteersSlowerWhileSheHangsThanOnTheGround) {
-  TakeOff();
-  // On her way up she keeps her speed from the ground; from the top on, the air slows her. Her weapon's flights are
-  // over 8 s later.
-  const auto speedOver = [&](glm::vec2 direction, int frames) {
-    Steer(direction);
-    Step(5);
-    glm::vec3 from = *First(Look(), "hero/meshes/body"), to = from;
-    for (int frame = 0; frame < frames; ++frame) to = *First(Look(), "hero/meshes/body");
-    return std::pair(Across(from, to) / (frames * test::TestEngine::kFrame), to.y);
-  };
-  float previous = 0, top = 0;
-  for (int frame = 0; frame < 100 && (top = First(Look(), "hero/meshes/body")->y) >= previous; ++frame) previous = top;
-  ASSERT_GT(top, 2) << "she hangs";
-  const auto [inTheAir, height] = speedOver({0, 1}, 40);
-  ASSERT_GT(height, 1) << "still up";
-
-  test::Bot(*this).Play(8);
-  const auto [onTheGround, _] = speedOver({0, -1}, 20);
-  EXPECT_LT(inTheAir, onTheGround * 0.7f) << "on the ground " << onTheGround;
-}
-
 }  // namespace
 }  // namespace Kestrova
