@@ -12,6 +12,7 @@
 #include "presentation/activators/TimeActivator.h"
 #include "presentation/authoring/InstanceAuthoring.h"
 #include "presentation/authoring/MessageAuthoring.h"
+#include "presentation/components/GroundShadow.h"
 #include "presentation/events/AnimatorEventReceiver.h"
 #include "presentation/events/AttributeEventReceiver.h"
 #include "presentation/events/FeedbackReceivers.h"
@@ -23,6 +24,7 @@
 #include "presentation/players/PlayerEvents.h"
 #include "presentation/players/PlayerMarkers.h"
 #include "presentation/systems/CopyMatrixToTransformSystem.h"
+#include "presentation/systems/GroundShadowSystem.h"
 #include "presentation/systems/InstanceSystem.h"
 #include "presentation/systems/MessageSystem.h"
 #include "presentation/timeline/PlayableDirectorController.h"
@@ -49,6 +51,7 @@ void AddSystems(ecs::Schedule& schedule) {
   schedule.Add<InstanceSystemUnmanaged, ecs::InitializationPhase>();
   schedule.Add<InstanceSystem, ecs::InitializationPhase>().After<InstanceSystemUnmanaged>();
   schedule.Add<CopyMatrixToTransformSystem, ecs::TransformPhase>().Last().Late().After<ecs::WorldMatrixSystem>();
+  schedule.Add<GroundShadowSystem, ecs::TransformPhase>().Last().After<ecs::WorldMatrixSystem>();
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ void RegisterPresentation(engine::Engine& engine) {
   engine.OnStage(engine::Stage::Update, [&factory] { factory.Update(); });
 
   AddTypes(engine.types());
-  engine::Get<ecs::ComponentRegistry>().Add<InstanceAuthoring, MessageAuthoring, AttributeAuthoring>();
+  engine::Get<ecs::ComponentRegistry>().Add<InstanceAuthoring, MessageAuthoring, AttributeAuthoring, GroundShadow>();
   AddSystems(engine::Get<ecs::Schedule>());
 }
 

@@ -176,7 +176,10 @@ TEST_F(KeepScenario, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
   for (const auto& [key, snowball] : snowballs) {
     EXPECT_FLOAT_EQ(snowball.first.z, 19) << "a snowball comes out of the north gate";
     EXPECT_LT(std::abs(snowball.first.x - snowball.hero.x), 1.5f) << "in her column";
-    EXPECT_LT(snowball.last.z, 15) << "and rolls at her";
+    // One that comes out where she stands has hit her there, with no way to roll.
+    if (snowball.hero.z < 17) {
+      EXPECT_LT(snowball.last.z, 15) << "and rolls at her";
+    }
   }
   ASSERT_FALSE(trailGaps.empty());
   EXPECT_THAT(trailGaps, Each(Lt(0.6f))) << "its powder keeps to its trail";

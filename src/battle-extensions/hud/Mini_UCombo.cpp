@@ -28,6 +28,7 @@ void Mini_UCombo::OnEnable() {
   stage_ = 0;
   level_ = 0;
   time_ = 0;
+  isLastMarkPassed_ = false;
 }
 
 void Mini_UCombo::OnUpdate() {
@@ -47,7 +48,9 @@ void Mini_UCombo::Combo() {
   const int stages = static_cast<int>(sorceData_.size());
   const int levels = static_cast<int>(go_level_.size());
   int stage = stage_;
-  if (time_ > static_cast<float>(sorceData_[stage].time)) {
+  // The last mark's second is passed once: past it there is no further mark to fall behind.
+  if (time_ > static_cast<float>(sorceData_[stage].time) && !isLastMarkPassed_) {
+    isLastMarkPassed_ = stage == stages - 1;
     stage = std::min(stage + 1, stages - 1);
     stage_ = stage;
     if (isDownStage_ && killCount_ < sorceData_[stage].killCount)
@@ -92,6 +95,13 @@ void MiniUIComboColor::SetComboColor(const std::string& text) {
   const auto parsed = engine::TryParse<int>(text);
   if (!parsed) return;
   count = *parsed;
+  // A count below the band on show has started over (a new stage): the colour goes back to the count's band.
+  if (currentIndex > 0 && currentIndex <= std::ssize(colorData) && count < colorData[currentIndex - 1].targetCount) {
+    currentIndex = 0;
+    while (currentIndex < std::ssize(colorData) && count >= colorData[currentIndex].targetCount) ++currentIndex;
+    if (currentIndex > 0) colorData[currentIndex - 1].event.Invoke();
+    return;
+  }
   if (currentIndex >= 0 && currentIndex < std::ssize(colorData) && count >= colorData[currentIndex].targetCount) {
     colorData[currentIndex].event.Invoke();
     ++currentIndex;

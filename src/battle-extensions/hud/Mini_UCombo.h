@@ -54,6 +54,7 @@ class Mini_UCombo final : public engine::Behaviour {
   int stage_ = 0;
   int level_ = 0;
   float time_ = 0;
+  bool isLastMarkPassed_ = false;
 };
 
 /// Raises one event for each kill-count threshold, to recolour the combo display.
@@ -69,7 +70,7 @@ class MiniUIComboColor final : public engine::Behaviour {
   static void Describe(engine::Type<MiniUIComboColor>& type);
 
   void set_ComboValue(std::string text);
-  /// Passes at most one threshold a call.
+  /// Passes at most one threshold a call; a count below the band on show goes back to its own band.
   void SetComboColor(const std::string& text);
 
   /// In ascending order of targetCount, and at least one.

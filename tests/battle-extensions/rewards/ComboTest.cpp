@@ -56,6 +56,19 @@ TEST_F(Combo, KillsRaiseTheLevelAndAStagePassedByTimeWithoutThemLowersIt) {
   EXPECT_EQ(combo->level(), 0);
 }
 
+TEST_F(Combo, PastTheLastMarkTheLevelDropsOnceAndHolds) {
+  combo->set_KillCount("10");
+  combo->set_KillCount("20");
+  ASSERT_EQ(combo->level(), 2);
+  ASSERT_EQ(combo->stage(), 2);
+  ASSERT_TRUE(StepUntil([&] { return engine::Time::now() > 15.1f; }, 1000));
+  EXPECT_EQ(combo->level(), 1) << "falling behind the last mark drops one";
+  StepSeconds(5);
+  EXPECT_EQ(combo->level(), 1) << "and no more while no further mark is passed";
+  combo->set_KillCount("30");
+  EXPECT_EQ(combo->level(), 2) << "reaching the last mark's kills still climbs";
+}
+
 TEST_F(Combo, EachColourThresholdIsRaisedOnceAndOneStepACall) {
   Witness::Take();
   const auto raised = [&](const std::string& count) {
@@ -74,6 +87,11 @@ TEST_F(Combo, EachColourThresholdIsRaisedOnceAndOneStepACall) {
   color->object().SetActive(false);
   color->object().SetActive(true);
   EXPECT_THAT(raised("x"), ElementsAre("20")) << "enabling past the last threshold raises it again";
+
+  EXPECT_THAT(raised("7"), ElementsAre("5")) << "a count that starts over goes back to its band";
+  EXPECT_THAT(raised("11"), ElementsAre("10"));
+  EXPECT_THAT(raised("2"), IsEmpty()) << "below the first band nothing is raised";
+  EXPECT_THAT(raised("5"), ElementsAre("5"));
 }
 
 TEST_F(Combo, EnablingTheColourRaisesTheBandOfItsCount) {

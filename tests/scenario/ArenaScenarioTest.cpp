@@ -1,0 +1,87 @@
+#include <optional>
+
+#include "character/components/Antigravity.h"
+#include "character/components/ThirdPersonPlayer.h"
+#include "combat/components/BulletDefinition.h"
+#include "combat/components/EffectTarget.h"
+#include "combat/components/PrefabLoader.h"
+#include "combat/components/Skill.h"
+#include "engine/ecs/Transforms.h"
+#include "engine/physics/character/CharacterBody.h"
+#include "level/components/SpawnerDefinition.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+/// The guide's arena without its waves, and a hero who does not shoot, with drops and enemies put where a test wants.
+struct ArenaScenario : testing::Test, test::Game {
+  ArenaScenario() {
+    world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
+    world.Remove<BulletDefinitionData>(Hero());
+  }
+
+  ecs::Entity Hero() const { return world.Singleton<const ThirdPersonPlayer>().ControlledCharacter; }
+
+  ecs::Entity Spawn(std::string_view name, glm::vec3 offset) {
+    ecs::Entity prefab;
+    Await(name, [&] {
+      prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
+      return static_cast<bool>(prefab);
+    });
+    const ecs::Entity entity = world.Instantiate(prefab);
+    world.Get<ecs::LocalTransform>(entity).position = world.Get<const ecs::LocalTransform>(Hero()).position + offset;
+    return entity;
+  }
+
+  ecs::World& world = engine::Get<ecs::World>();
+};
+
+TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
+  StepSeconds(1);
+  auto& target = world.Get<EffectTarget>(Hero());
+  const int hpMax = world.Get<const EffectTargetData>(Hero()).hpMax;
+  target.hp = hpMax / 2;
+  Spawn("pickups/vigour", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_EQ(target.hp, hpMax / 2 + hpMax / 5);
+
+  target.hp = hpMax - 3;
+  Spawn("pickups/vigour", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_EQ(target.hp, hpMax) << "never above her full health";
+  StepSeconds(3);
+  EXPECT_EQ(target.hp, hpMax) << "nothing is taken back";
+}
+
+TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
+  StepSeconds(1);
+  const auto scale = [&] { return world.Get<const SkillCooldownScale>(Hero()).value; };
+  const float before = scale();
+  Spawn("pickups/haste", {0, 0, -0.5f});
+  StepSeconds(1);
+  EXPECT_NEAR(scale(), before * 0.9f, 1e-5f);
+  Spawn("pickups/haste", {0, 0, -0.5f});
+  StepSeconds(10);
+  EXPECT_NEAR(scale(), before * 0.81f, 1e-5f);
+}
+
+// Seen from above, only its shadow tells how high a pouncer hangs.
+TEST_F(ArenaScenario, APouncersShadowStaysOnTheGroundWhileItHangs) {
+  StepSeconds(1);
+  const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
+  Await("its hang",
+        [&] { return world.Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
+  const test::Frame seen = Look();
+  const glm::vec3 at = world.Get<const ecs::LocalToWorld>(pouncer).position();
+  ASSERT_GT(at.y, 2);
+  std::optional<glm::vec3> shadow;
+  for (const test::Drawn& drawn : seen.Of("enemies/parts/shadow")) {
+    if (glm::length(glm::vec2(drawn.position().x - at.x, drawn.position().z - at.z)) < 0.05f) shadow = drawn.position();
+  }
+  ASSERT_TRUE(shadow);
+  EXPECT_NEAR(shadow->y, 0.03f, 0.02f);
+}
+
+}  // namespace
+}  // namespace Kestrova
