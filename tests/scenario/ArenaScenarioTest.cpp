@@ -9,19 +9,17 @@
 #include "engine/ecs/Transforms.h"
 #include "engine/physics/character/CharacterBody.h"
 #include "level/components/SpawnerDefinition.h"
-#include "tests/support/game/Game.h"
+#include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
 namespace {
 
 /// The guide's arena without its waves, and a hero who does not shoot, with drops and enemies put where a test wants.
-struct ArenaScenario : testing::Test, test::Game {
+struct ArenaScenario : testing::Test, test::Scenario {
   ArenaScenario() {
-    world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
-    world.Remove<BulletDefinitionData>(Hero());
+    world().Destroy(world().SingletonEntity<SpawnerDefinitionData>());
+    world().Remove<BulletDefinitionData>(hero());
   }
-
-  ecs::Entity Hero() const { return world.Singleton<const ThirdPersonPlayer>().ControlledCharacter; }
 
   ecs::Entity Spawn(std::string_view name, glm::vec3 offset) {
     ecs::Entity prefab;
@@ -29,18 +27,17 @@ struct ArenaScenario : testing::Test, test::Game {
       prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
       return static_cast<bool>(prefab);
     });
-    const ecs::Entity entity = world.Instantiate(prefab);
-    world.Get<ecs::LocalTransform>(entity).position = world.Get<const ecs::LocalTransform>(Hero()).position + offset;
+    const ecs::Entity entity = world().Instantiate(prefab);
+    world().Get<ecs::LocalTransform>(entity).position = world().Get<const ecs::LocalTransform>(hero()).position + offset;
     return entity;
   }
 
-  ecs::World& world = engine::Get<ecs::World>();
 };
 
 TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
   StepSeconds(1);
-  auto& target = world.Get<EffectTarget>(Hero());
-  const int hpMax = world.Get<const EffectTargetData>(Hero()).hpMax;
+  auto& target = world().Get<EffectTarget>(hero());
+  const int hpMax = world().Get<const EffectTargetData>(hero()).hpMax;
   target.hp = hpMax / 2;
   Spawn("pickups/vigour", {0, 0, -0.5f});
   StepSeconds(1);
@@ -56,7 +53,7 @@ TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
 
 TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
   StepSeconds(1);
-  const auto scale = [&] { return world.Get<const SkillCooldownScale>(Hero()).value; };
+  const auto scale = [&] { return world().Get<const SkillCooldownScale>(hero()).value; };
   const float before = scale();
   Spawn("pickups/haste", {0, 0, -0.5f});
   StepSeconds(1);
@@ -71,9 +68,9 @@ TEST_F(ArenaScenario, APouncersShadowStaysOnTheGroundWhileItHangs) {
   StepSeconds(1);
   const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
   Await("its hang",
-        [&] { return world.Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
+        [&] { return world().Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
   const test::Frame seen = Look();
-  const glm::vec3 at = world.Get<const ecs::LocalToWorld>(pouncer).position();
+  const glm::vec3 at = world().Get<const ecs::LocalToWorld>(pouncer).position();
   ASSERT_GT(at.y, 2);
   std::optional<glm::vec3> shadow;
   for (const test::Drawn& drawn : seen.Of("enemies/parts/shadow")) {
