@@ -28,10 +28,10 @@ struct ArenaScenario : testing::Test, test::Scenario {
       return static_cast<bool>(prefab);
     });
     const ecs::Entity entity = world().Instantiate(prefab);
-    world().Get<ecs::LocalTransform>(entity).position = world().Get<const ecs::LocalTransform>(hero()).position + offset;
+    world().Get<ecs::LocalTransform>(entity).position =
+        world().Get<const ecs::LocalTransform>(hero()).position + offset;
     return entity;
   }
-
 };
 
 TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
