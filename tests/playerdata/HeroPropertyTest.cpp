@@ -98,7 +98,8 @@ TEST(SavedRun, IsRebuiltWithTheRolesBonusesOnceWhenTheRoleHasChanged) {
   const IUserData::Property property = hero.Continue({"Slash2", "Guard1", "Cannon3", "Fire2"});
   EXPECT_EQ(property.name, "KnightView");
   EXPECT_EQ(property.spawnerLayerMask, 2);
-  EXPECT_THAT(*property.attributes, ElementsAre(Bonus(Hp, 0.25), Bonus(Attack, 1 + 6)));
+  // The cap has no skill to be saved by, yet it still counts.
+  EXPECT_THAT(*property.attributes, ElementsAre(Bonus(Hp, 0.25 + 1), Bonus(Attack, 1 + 6)));
   EXPECT_THAT(*property.skills, ElementsAre(One("Slash2", 0.5), Group("Slash", 0.5), Group("Guard", 0.5),
                                             One("Dash", 0.5), One("Guard1", 0.5), One("Cannon3", 1), Group("Cannon", 1),
                                             One("Fire2", 0.5), Group("Fire", 0.5)));

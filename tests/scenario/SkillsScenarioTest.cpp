@@ -10,6 +10,7 @@
 #include "engine/physics/character/CharacterBody.h"
 #include "framework/NameHelper.h"
 #include "level/components/LevelDefinition.h"
+#include "level/components/SpawnerDefinition.h"
 #include "level/hud/SkillManager.h"
 #include "tests/support/game/Scenario.h"
 
@@ -17,13 +18,15 @@ namespace Kestrova {
 namespace {
 
 /// The shipped hero stands in a ring of slimes that neither move nor die, placed in the world by hand, and holds the
-/// skills that a test gives her. The level's stages are stopped.
+/// skills that a test gives her. The level's stages and their waves are stopped.
 class SkillsScenario : public testing::Test {
  protected:
   SkillsScenario() {
     ecs::World& world = game.world();
     EffectTarget::MakeInvincible(world, game.hero(), 1000);
     world.Remove<LevelDefinitionData>(world.SingletonEntity<LevelDefinitionData>());
+    // The first stage's waves are already under way, and their enemies would walk in and hurt her.
+    world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
 
     ecs::Entity root;
     const ecs::TemplateRef slimes("enemies/slime");

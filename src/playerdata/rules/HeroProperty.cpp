@@ -116,6 +116,13 @@ IUserData::Property HeroProperty::Rebuild(const design::Names& skills) const {
       AddSavedAccessory(builder, *kind, skill);
     }
   }
+  // A piece without a skill never shows in the saved list, yet she still wears it.
+  for (const design::AccessorySlot& slot : catalog_.accessorySlots) {
+    const auto worn = WornIn(slot);
+    if (worn && worn->kind->skillName.empty()) {
+      builder.AddAccessory(*worn->kind, worn->stage, slot.styleName, saved::SlotLevel(slot.name).value(), "");
+    }
+  }
   return std::move(builder).Finish();
 }
 

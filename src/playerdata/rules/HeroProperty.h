@@ -21,7 +21,8 @@ class HeroProperty {
       : catalog_(catalog), accessories_(accessories), roles_(roles), talents_(talents), cards_(cards) {}
 
   IUserData::Property ApplyProperty() const;
-  /// For a saved run: keeps its skills while their cards and role are in place, and is built from them alone otherwise.
+  /// For a saved run: keeps its skills while their cards and role are in place, and is built otherwise from them and
+  /// the worn pieces that have no skill to save.
   IUserData::Property ApplyProperty(const design::Names& cacheSkills) const;
 
  private:
