@@ -47,7 +47,7 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextRun) {
   EXPECT_EQ(NumberAt("HeroBar/Number"), fullHp);
   EXPECT_EQ(TextAt("Top/Gold/Label"), "0");
   EXPECT_FALSE(Find("Defeat"));
-  StepSeconds(2.5f);
+  Await("the new run's horde", [&] { return !Look().Of("enemies/meshes/").empty(); });
   EXPECT_TRUE(Moves("enemies/meshes/")) << "the new run's clock runs";
 }
 
