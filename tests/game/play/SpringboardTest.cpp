@@ -38,6 +38,17 @@ struct Springboards : testing::Test, test::Game {
     if (arrows.empty()) return std::nullopt;
     return arrows.front().position();
   }
+  /// The green springboard whose middle shows on the screen with room above it for its arrow; absent when there is
+  /// none, or only its rim pokes in at an edge.
+  static std::optional<glm::vec3> PadInView(const test::Frame& frame) {
+    for (const test::Drawn& pad : frame.Of("battle/meshes/pad")) {
+      const auto shows = [&](float height) {
+        return pad.viewport.Contains(pad.ScreenOf(pad.position() + glm::vec3(0, height, 0)));
+      };
+      if (shows(0) && shows(2.1f)) return pad.position();
+    }
+    return std::nullopt;
+  }
   /// Whether the arrow stands over the spot, at whatever height its bob has it.
   static bool IsOver(glm::vec3 arrow, glm::vec3 spot) {
     const float height = arrow.y - spot.y;
@@ -123,7 +134,7 @@ TEST_F(Springboards, TheFirstOneToLightUpPointsOutTheNearestForTheRestOfTheRunAn
 TEST_F(Springboards, AGreenOneInViewHasAnArrowAndThrowsHerUp) {
   EnterLevel(2);
   test::Bot bot(*this);
-  bot.Play(60, [&] { return !Look().Of("battle/meshes/pad").empty(); });
+  bot.Play(60, [&] { return PadInView(Look()).has_value(); });
   StepSeconds(0.2f);
   const test::Frame seen = Look();
   const auto pads = seen.Of("battle/meshes/pad");
@@ -143,12 +154,13 @@ TEST_F(Springboards, AGreenOneInViewHasAnArrowAndThrowsHerUp) {
   });
   EXPECT_GT(highest, 3.5f) << "she flies for a while, higher than she jumps";
 
-  bot.Play(40, [&] { return !Look().Of("battle/meshes/pad").empty(); });
+  bot.Play(40, [&] { return PadInView(Look()).has_value(); });
   const test::Frame later = Look();
-  ASSERT_FALSE(later.Of("battle/meshes/pad").empty()) << "a new one comes";
-  const std::optional<glm::vec3> next = ArrowAt(later, "battle/meshes/greenarrow");
-  ASSERT_TRUE(next);
-  EXPECT_TRUE(IsOver(*next, later.Of("battle/meshes/pad").front().position())) << "with its arrow";
+  const std::optional<glm::vec3> next = PadInView(later);
+  ASSERT_TRUE(next) << "a new one comes";
+  const std::optional<glm::vec3> nextArrow = ArrowAt(later, "battle/meshes/greenarrow");
+  ASSERT_TRUE(nextArrow);
+  EXPECT_TRUE(IsOver(*nextArrow, *next)) << "with its arrow";
 }
 
 }  // namespace
