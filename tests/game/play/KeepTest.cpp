@@ -1,0 +1,229 @@
+#include <map>
+
+#include "engine/core/Time.h"
+#include "tests/support/game/Bot.h"
+#include "tests/support/game/Game.h"
+
+namespace Kestrova {
+namespace {
+
+using test::Drawn;
+using test::Frame;
+using testing::Each;
+using testing::Lt;
+
+float Across(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+glm::vec3 Forward(const Drawn& drawn) { return glm::normalize(glm::vec3(drawn.model[2])); }
+
+/// Follows what a frame draws of one kind from frame to frame: each is the nearest one of the frame before, within a
+/// step that nothing of that kind covers in one frame.
+class Tracks {
+ public:
+  struct Track {
+    /// Where it was first drawn and where she was then, and each place since.
+    glm::vec3 first, hero;
+    std::vector<Drawn> seen;
+    double firstAt = 0, lastAt = 0;
+    bool isLive = true;
+  };
+
+  explicit Tracks(float step) : step_(step) {}
+
+  void Note(const std::vector<Drawn>& drawn, glm::vec3 hero) {
+    std::vector<bool> taken(drawn.size());
+    for (Track& track : tracks_) {
+      if (!track.isLive) continue;
+      track.isLive = false;
+      float nearest = step_;
+      std::size_t found = drawn.size();
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const float gap = glm::distance(drawn[i].position(), track.seen.back().position());
+        if (!taken[i] && gap < nearest) nearest = gap, found = i;
+      }
+      if (found == drawn.size()) continue;
+      taken[found] = track.isLive = true;
+      track.seen.push_back(drawn[found]);
+      track.lastAt = engine::Time::now();
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const double now = engine::Time::now();
+      if (!taken[i]) tracks_.push_back({drawn[i].position(), hero, {drawn[i]}, now, now});
+    }
+  }
+
+  const std::vector<Track>& all() const { return tracks_; }
+
+ private:
+  float step_;
+  std::vector<Track> tracks_;
+};
+
+/// Frostfall Keep as its player meets it: the Gloom King's frost, his wolves, the hail and the runes, seen in what the
+/// frames draw and what the HUD shows.
+struct Keep : testing::Test, test::Game {
+  /// Plays on at the level's third stage until the King has come.
+  void MeetTheKing() {
+    EnterLevel(3, 2);
+    Watch(600, [](const Frame& frame) { return !frame.Of("enemies/king").empty(); });
+    ASSERT_FALSE(frame_.Of("enemies/king").empty()) << "the King came";
+  }
+
+  /// Plays on for so many seconds, looking at the field at each of the bot's decisions, or until `look` answers
+  /// true.
+  void Watch(float seconds, const std::function<bool(const Frame&)>& look) {
+    bot_.Play(seconds, [&] {
+      frame_ = Look();
+      return !IsInPlay(frame_) ? IsOver() : look(frame_);
+    });
+    ASSERT_FALSE(Find("Hud/Defeat")) << "she fell";
+  }
+
+  static bool IsInPlay(const Frame& frame) {
+    return engine::Time::scale() == 1 && !frame.Of("hero/meshes/body").empty();
+  }
+  bool IsOver() const { return Find("Hud/Defeat") || Find("Hud/Victory"); }
+  static glm::vec3 HeroIn(const Frame& frame) { return frame.Of("hero/meshes/body").front().position(); }
+
+  /// The figure that the boss's bar shows, or nothing while it is hidden.
+  std::optional<int> BossHp() const {
+    if (!Find("BossBar/Label")) return std::nullopt;
+    return std::stoi(TextAt("BossBar/Label"));
+  }
+
+  test::Bot bot_{*this};
+  Frame frame_;
+};
+
+TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
+  MeetTheKing();
+
+  // He faces his gate, away from the camera, as he steps through it.
+  float mostNorth = -1;
+  Watch(1.2f, [&](const Frame& frame) {
+    for (const Drawn& king : frame.Of("enemies/king")) mostNorth = std::max(mostNorth, Forward(king).z);
+    return false;
+  });
+  EXPECT_GT(mostNorth, 0.9f);
+
+  Tracks icicles(0.5f), lines(0.5f), snowballs(5), snares(0.5f);
+  std::vector<float> trailGaps, kingTurnsWhileIciclesForm, icicleAims;
+  std::optional<glm::vec3> kingWhenIciclesFormed;
+  float lowestIcicle = engine::kInfinity;
+  double iciclesFormedAt = -1;
+  std::vector<std::pair<double, int>> hp;
+  std::optional<std::size_t> leapedFrom;
+  double leapedAt = 0;
+  Watch(30, [&](const Frame& frame) {
+    const glm::vec3 hero = HeroIn(frame);
+    if (const auto figure = BossHp()) hp.emplace_back(engine::Time::now(), *figure);
+
+    const auto icicleDraws = frame.Of("frost-parts/icicle");
+    std::vector<Drawn> hanging;
+    std::ranges::copy_if(icicleDraws, std::back_inserter(hanging),
+                         [](const Drawn& icicle) { return icicle.position().y > 6.49f; });
+    icicles.Note(hanging, hero);
+    // Once it has taken its aim, it points at her while it hangs.
+    for (const auto& icicle : icicles.all()) {
+      if (!icicle.isLive || icicle.seen.size() < 2) continue;
+      const Drawn& now = icicle.seen.back();
+      icicleAims.push_back(
+          glm::degrees(std::acos(std::min(glm::dot(Forward(now), glm::normalize(hero - now.position())), 1.f))));
+    }
+    for (const Drawn& icicle : icicleDraws) lowestIcicle = std::min(lowestIcicle, icicle.position().y);
+    const auto king = frame.Of("enemies/king");
+    if (!icicleDraws.empty() && !king.empty() && iciclesFormedAt < 0) {
+      iciclesFormedAt = engine::Time::now();
+      kingWhenIciclesFormed = Forward(king.front());
+    }
+    if (kingWhenIciclesFormed && !king.empty() && engine::Time::now() - iciclesFormedAt < 1) {
+      kingTurnsWhileIciclesForm.push_back(
+          glm::degrees(std::acos(std::min(glm::dot(*kingWhenIciclesFormed, Forward(king.front())), 1.f))));
+    }
+    lines.Note(frame.Of("frost-bursts/line"), hero);
+    const auto balls = frame.Of("frost-parts/snowball");
+    snowballs.Note(balls, hero);
+    for (const Drawn& trail : frame.Of("frost-parts/trail")) {
+      float nearest = engine::kInfinity;
+      for (const Drawn& ball : balls) nearest = std::min(nearest, glm::distance(trail.position(), ball.position()));
+      if (!balls.empty()) trailGaps.push_back(nearest);
+    }
+
+    // She leaps as soon as a snare binds her.
+    const std::size_t known = snares.all().size();
+    snares.Note(frame.Of("frost-bursts/snare"), hero);
+    HoldKey(engine::Key::Space, false);
+    if (!leapedFrom && snares.all().size() > known && Across(snares.all().back().first, hero) < 1.2f) {
+      leapedFrom = snares.all().size() - 1;
+      leapedAt = engine::Time::now();
+      HoldKey(engine::Key::Space, true);
+    }
+    return false;
+  });
+
+  ASSERT_GE(icicles.all().size(), 3u);
+  for (const auto& icicle : icicles.all()) {
+    EXPECT_LT(Across(icicle.first, icicle.hero), 1.5f) << "an icicle forms above her";
+    EXPECT_NEAR(icicle.first.y, 6.5f, 0.01f) << "high over the yard";
+  }
+  EXPECT_LT(lowestIcicle, 1) << "and falls at her";
+  EXPECT_THAT(icicleAims, Each(Lt(10))) << "it turns after her while it hangs";
+  EXPECT_THAT(kingTurnsWhileIciclesForm, Each(Lt(1))) << "he holds still while they form";
+
+  int rows = 0, columns = 0;
+  for (const auto& line : lines.all()) {
+    // A row's mesh is turned to lie along X.
+    const bool isRow = std::abs(Forward(line.seen.front()).x) > 0.9f;
+    rows += isRow, columns += !isRow;
+    if (isRow) {
+      EXPECT_NEAR(line.first.x, 0, 0.01f) << "a row crosses the seal";
+      EXPECT_LT(std::abs(line.first.z - line.hero.z), 1.5f) << "where it passes nearest to her";
+    } else {
+      EXPECT_NEAR(line.first.z, 0, 0.01f) << "a column crosses the seal";
+      EXPECT_LT(std::abs(line.first.x - line.hero.x), 1.5f);
+    }
+  }
+  EXPECT_GT(rows, 0);
+  EXPECT_GT(columns, 0);
+
+  int rolled = 0;
+  for (const auto& ball : snowballs.all()) {
+    // One seen first at the gate came out of it; the others rolled into view.
+    if (ball.first.z < 18.5f) continue;
+    EXPECT_LT(std::abs(ball.first.x - ball.hero.x), 1.5f) << "a snowball comes out of the north gate in her column";
+    rolled += ball.seen.back().position().z < ball.first.z - 3;
+  }
+  EXPECT_GT(rolled, 0) << "and rolls at her";
+  ASSERT_FALSE(trailGaps.empty());
+  EXPECT_THAT(trailGaps, Each(Lt(1.5f))) << "its powder keeps to its trail";
+
+  ASSERT_TRUE(leapedFrom) << "a snare binds her feet";
+  for (const auto& snare : snares.all()) EXPECT_LT(Across(snare.first, snare.hero), 1.2f) << "each at her feet";
+  // It would last four seconds.
+  EXPECT_LT(snares.all()[*leapedFrom].lastAt - leapedAt, 0.5) << "her leap breaks it";
+
+  // Every fourteen seconds his ice closes, and for three her shots take nothing from his bar.
+  ASSERT_FALSE(hp.empty()) << "his bar was shown";
+  std::pair<double, double> longestHold;
+  for (auto start = hp.begin(); start != hp.end();) {
+    const auto end =
+        std::ranges::find_if(start, hp.end(), [&](const auto& seen) { return seen.second != start->second; });
+    const double until = end == hp.end() ? hp.back().first : end->first;
+    if (until - start->first > longestHold.second - longestHold.first) longestHold = {start->first, until};
+    start = end;
+  }
+  const auto lost = [&](double from, double to) {
+    std::optional<int> before, after;
+    for (const auto& [at, figure] : hp) {
+      if (at >= from && !before) before = figure;
+      if (at <= to) after = figure;
+    }
+    return before && after ? *before - *after : 0;
+  };
+  EXPECT_GT(longestHold.second - longestHold.first, 2.6) << "his armour holds";
+  EXPECT_LT(longestHold.second - longestHold.first, 4) << "for three seconds";
+  EXPECT_GT(lost(longestHold.first - 3, longestHold.first), 0) << "while she hurts him before";
+  EXPECT_GT(lost(longestHold.second, longestHold.second + 3), 0) << "and after";
+}
+
+}  // namespace
+}  // namespace Kestrova
