@@ -61,10 +61,13 @@ class Tracks {
 /// Frostfall Keep as its player meets it: the Gloom King's frost, his wolves, the hail and the runes, seen in what the
 /// frames draw and what the HUD shows.
 struct Keep : testing::Test, test::Game {
-  /// Plays on at the level's third stage until the King has come.
+  /// Plays on at the level's third stage until the King is called, and runs north to meet him at his gate.
   void MeetTheKing() {
     EnterLevel(3, 2);
-    Watch(600, [](const Frame& frame) { return !frame.Of("enemies/king").empty(); });
+    Watch(600, [&](const Frame&) { return Find("BossWarning") != nullptr; });
+    ASSERT_TRUE(Find("BossWarning")) << "the King was called";
+    calledAt_ = engine::Time::now();
+    WatchEveryFrame(2, glm::vec2(0, 1), [](const Frame& frame) { return !frame.Of("enemies/king").empty(); });
     ASSERT_FALSE(frame_.Of("enemies/king").empty()) << "the King came";
   }
 
@@ -76,6 +79,22 @@ struct Keep : testing::Test, test::Game {
       return !IsInPlay(frame_) ? IsOver() : look(frame_);
     });
     ASSERT_FALSE(Find("Hud/Defeat")) << "she fell";
+  }
+
+  /// Plays on for so many seconds, looking at every frame, while she runs one way, or in wide rings about the yard.
+  void WatchEveryFrame(float seconds, std::optional<glm::vec2> heading, const std::function<bool(const Frame&)>& look) {
+    for (const double end = engine::Time::now() + seconds; engine::Time::now() < end;) {
+      frame_ = Look();
+      ASSERT_FALSE(Find("Hud/Defeat")) << "she fell";
+      if (!IsInPlay(frame_)) {
+        bot_.Play(0.1f);
+        continue;
+      }
+      const float angle = 0.6f * engine::Time::now();
+      Steer(heading.value_or(glm::vec2(std::cos(angle), std::sin(angle))));
+      if (look(frame_)) break;
+    }
+    Steer({});
   }
 
   static bool IsInPlay(const Frame& frame) {
@@ -92,20 +111,22 @@ struct Keep : testing::Test, test::Game {
 
   test::Bot bot_{*this};
   Frame frame_;
+  double calledAt_ = 0;
 };
 
 TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
   MeetTheKing();
 
   // He faces his gate, away from the camera, as he steps through it.
+  ASSERT_LT(engine::Time::now() - calledAt_, 1.3) << "she sees him come";
   float mostNorth = -1;
-  Watch(1.2f, [&](const Frame& frame) {
+  WatchEveryFrame(calledAt_ + 1.45 - engine::Time::now(), glm::vec2(0, 1), [&](const Frame& frame) {
     for (const Drawn& king : frame.Of("enemies/king")) mostNorth = std::max(mostNorth, Forward(king).z);
     return false;
   });
   EXPECT_GT(mostNorth, 0.9f);
 
-  Tracks icicles(0.5f), lines(0.5f), snowballs(5), snares(0.5f);
+  Tracks icicles(0.5f), lines(0.5f), snowballs(5), snares(0.5f), wolves(2.5f);
   std::vector<float> trailGaps, kingTurnsWhileIciclesForm, icicleAims;
   std::optional<glm::vec3> kingWhenIciclesFormed;
   float lowestIcicle = engine::kInfinity;
@@ -113,7 +134,7 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
   std::vector<std::pair<double, int>> hp;
   std::optional<std::size_t> leapedFrom;
   double leapedAt = 0;
-  Watch(30, [&](const Frame& frame) {
+  const auto look = [&](const Frame& frame) {
     const glm::vec3 hero = HeroIn(frame);
     if (const auto figure = BossHp()) hp.emplace_back(engine::Time::now(), *figure);
 
@@ -124,7 +145,7 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
     icicles.Note(hanging, hero);
     // Once it has taken its aim, it points at her while it hangs.
     for (const auto& icicle : icicles.all()) {
-      if (!icicle.isLive || icicle.seen.size() < 2) continue;
+      if (!icicle.isLive || icicle.seen.size() < 3) continue;
       const Drawn& now = icicle.seen.back();
       icicleAims.push_back(
           glm::degrees(std::acos(std::min(glm::dot(Forward(now), glm::normalize(hero - now.position())), 1.f))));
@@ -142,11 +163,15 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
     lines.Note(frame.Of("frost-bursts/line"), hero);
     const auto balls = frame.Of("frost-parts/snowball");
     snowballs.Note(balls, hero);
+    // A trail waits where it was made for the first frame of its snowball, and then keeps to the snowball's heels.
+    const bool isRolling =
+        std::ranges::all_of(snowballs.all(), [](const auto& ball) { return !ball.isLive || ball.seen.size() > 2; });
     for (const Drawn& trail : frame.Of("frost-parts/trail")) {
       float nearest = engine::kInfinity;
       for (const Drawn& ball : balls) nearest = std::min(nearest, glm::distance(trail.position(), ball.position()));
-      if (!balls.empty()) trailGaps.push_back(nearest);
+      if (!balls.empty() && isRolling) trailGaps.push_back(nearest);
     }
+    wolves.Note(frame.Of("frost-bursts/wolf"), hero);
 
     // She leaps as soon as a snare binds her.
     const std::size_t known = snares.all().size();
@@ -158,7 +183,13 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
       HoldKey(engine::Key::Space, true);
     }
     return false;
-  });
+  };
+  // She fights on, and runs north as his snowballs are due, to see them come out of his gate.
+  for (const double snowballDue : {10.5, 24.5}) {
+    Watch(calledAt_ + snowballDue - 2.5 - engine::Time::now(), look);
+    WatchEveryFrame(3, glm::vec2(0, 1), look);
+  }
+  Watch(calledAt_ + 32 - engine::Time::now(), look);
 
   ASSERT_GE(icicles.all().size(), 3u);
   for (const auto& icicle : icicles.all()) {
@@ -201,28 +232,90 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
   // It would last four seconds.
   EXPECT_LT(snares.all()[*leapedFrom].lastAt - leapedAt, 0.5) << "her leap breaks it";
 
-  // Every fourteen seconds his ice closes, and for three her shots take nothing from his bar.
-  ASSERT_FALSE(hp.empty()) << "his bar was shown";
-  std::pair<double, double> longestHold;
-  for (auto start = hp.begin(); start != hp.end();) {
-    const auto end =
-        std::ranges::find_if(start, hp.end(), [&](const auto& seen) { return seen.second != start->second; });
-    const double until = end == hp.end() ? hp.back().first : end->first;
-    if (until - start->first > longestHold.second - longestHold.first) longestHold = {start->first, until};
-    start = end;
+  // A wolf is seen a moment after it sprang, and the horde jostles it a little.
+  int ran = 0, atHer = 0;
+  for (const auto& wolf : wolves.all()) {
+    const glm::vec2 start(wolf.first.x, wolf.first.z),
+        end(wolf.seen.back().position().x, wolf.seen.back().position().z);
+    if (glm::distance(start, end) < 4) continue;
+    ++ran;
+    const glm::vec2 way = glm::normalize(end - start),
+                    aim = glm::normalize(glm::vec2(wolf.hero.x, wolf.hero.z) - start);
+    float strayed = 0;
+    for (const Drawn& seen : wolf.seen) {
+      const glm::vec2 offset = glm::vec2(seen.position().x, seen.position().z) - start;
+      strayed = std::max(strayed, std::abs(offset.x * way.y - offset.y * way.x));
+    }
+    EXPECT_LT(strayed, 1.5f) << "a wolf runs in a straight line";
+    atHer += glm::dot(way, aim) > std::cos(glm::radians(45.f));
   }
+  ASSERT_GT(ran, 0) << "his wolves ran";
+  EXPECT_GE(atHer, 2 * ran / 3.0) << "at where she stood";
+
+  // Fourteen seconds after he came his ice closes, and for three her shots take nothing from his bar.
+  ASSERT_FALSE(hp.empty()) << "his bar was shown";
   const auto lost = [&](double from, double to) {
     std::optional<int> before, after;
     for (const auto& [at, figure] : hp) {
-      if (at >= from && !before) before = figure;
-      if (at <= to) after = figure;
+      if (at >= calledAt_ + from && !before) before = figure;
+      if (at <= calledAt_ + to) after = figure;
     }
     return before && after ? *before - *after : 0;
   };
-  EXPECT_GT(longestHold.second - longestHold.first, 2.6) << "his armour holds";
-  EXPECT_LT(longestHold.second - longestHold.first, 4) << "for three seconds";
-  EXPECT_GT(lost(longestHold.first - 3, longestHold.first), 0) << "while she hurts him before";
-  EXPECT_GT(lost(longestHold.second, longestHold.second + 3), 0) << "and after";
+  EXPECT_GT(lost(10, 14), 0) << "she hurts him";
+  EXPECT_EQ(lost(14.4, 16.8), 0) << "but not through his armour";
+  EXPECT_GT(lost(17.4, 21), 0) << "until it thaws";
+}
+
+TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
+  EnterLevel(3, 1);
+  Tracks hailstones(0.6f), orbs(0.5f), runes(0.1f), wards(0.1f);
+  // By the hailstone's place in its tracks: how often it came down and rose again.
+  std::map<std::size_t, int> bounces;
+  std::map<std::size_t, bool> wasLow;
+  int lowCasts = 0, highCasts = 0;
+  WatchEveryFrame(25, std::nullopt, [&](const Frame& frame) {
+    const glm::vec3 hero = HeroIn(frame);
+    const auto hail = frame.Of("frost-bursts/hailstone");
+    hailstones.Note(hail, hero);
+    for (std::size_t i = 0; i < hailstones.all().size(); ++i) {
+      if (!hailstones.all()[i].isLive) continue;
+      const float height = hailstones.all()[i].seen.back().position().y;
+      if (height < 0.3f) wasLow[i] = true;
+      if (height > 2.5f && wasLow[i]) ++bounces[i], wasLow[i] = false;
+    }
+    // Its shots start from it, low as it leaves the ground and high in its leap.
+    const std::size_t known = orbs.all().size();
+    orbs.Note(frame.Of("enemies/parts/orb"), hero);
+    for (std::size_t i = known; i < orbs.all().size(); ++i) {
+      const glm::vec3 at = orbs.all()[i].first;
+      if (std::ranges::none_of(hail, [&](const Drawn& stone) { return glm::distance(stone.position(), at) < 1.2f; })) {
+        continue;
+      }
+      lowCasts += at.y<1.2f, highCasts += at.y> 2.5f;
+    }
+    runes.Note(frame.Of("ward-meshes/rune"), hero);
+    wards.Note(frame.Of("ward-meshes/ward"), hero);
+    return false;
+  });
+
+  const auto bounciest = std::ranges::max_element(bounces, {}, [](const auto& entry) { return entry.second; });
+  ASSERT_NE(bounciest, bounces.end()) << "hail fell";
+  EXPECT_GE(bounciest->second, 2) << "a hailstone bounces on and on";
+  EXPECT_GT(lowCasts, 0) << "casting shards low";
+  EXPECT_GT(highCasts, 0) << "and hail high";
+
+  ASSERT_FALSE(runes.all().empty()) << "runes appeared";
+  int raised = 0;
+  for (const auto& rune : runes.all()) {
+    if (rune.isLive) continue;
+    ++raised;
+    EXPECT_NEAR(rune.lastAt - rune.firstAt, 1.5, 0.1) << "a rune lies in the snow for a moment";
+    EXPECT_TRUE(std::ranges::any_of(wards.all(), [&](const auto& ward) {
+      return Across(ward.first, rune.first) < 0.05f && std::abs(ward.firstAt - rune.lastAt) < 0.1;
+    })) << "and becomes a ward where it lay";
+  }
+  EXPECT_GT(raised, 0);
 }
 
 }  // namespace
