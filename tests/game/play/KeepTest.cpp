@@ -97,6 +97,39 @@ struct Keep : testing::Test, test::Game {
     Steer({});
   }
 
+  /// Steers her there on the ground, until she is there or can go no nearer.
+  void WalkTo(glm::vec2 spot) {
+    float nearest = engine::kInfinity;
+    for (int stuck = 0; stuck < 30;) {
+      frame_ = Look();
+      if (!IsInPlay(frame_)) {
+        bot_.Play(0.2f);
+        continue;
+      }
+      const glm::vec3 hero = HeroIn(frame_);
+      const glm::vec2 way = spot - glm::vec2(hero.x, hero.z);
+      if (glm::length(way) < 0.3f) break;
+      stuck = glm::length(way) < nearest - 0.01f ? 0 : stuck + 1;
+      nearest = std::min(nearest, glm::length(way));
+      Steer(way);
+    }
+    Steer({});
+    Step(10);
+  }
+
+  /// Of the middle of the screen, where she is drawn below her bars: the cobalt of her coat, which nothing that
+  /// could stand before her has.
+  static int CobaltAboutHer(const test::Screenshot& picture) {
+    int cobalt = 0;
+    for (int x = 230; x < 310; ++x) {
+      for (int y = 460; y < 520; ++y) {
+        const engine::Color color = picture.At(x, y);
+        cobalt += color.b > 0.55f && color.r < 0.3f && color.b - color.g > 0.3f;
+      }
+    }
+    return cobalt;
+  }
+
   static bool IsInPlay(const Frame& frame) {
     return engine::Time::scale() == 1 && !frame.Of("hero/meshes/body").empty();
   }
@@ -316,6 +349,17 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
     })) << "and becomes a ward where it lay";
   }
   EXPECT_GT(raised, 0);
+}
+
+TEST_F(Keep, APillarOrACrystalBetweenTheCameraAndHerOpensAboutHer) {
+  EnterLevel(3);
+  // Drawn whole, about 850 of these show her; a pillar's flame would leave fewer than 100, and a crystal
+  // about 500.
+  WalkTo({0, 6.1f});
+  WalkTo({5, 6.1f});
+  EXPECT_GT(CobaltAboutHer(Capture()), 650) << "behind a pillar";
+  WalkTo({-14.4f, 13.3f});
+  EXPECT_GT(CobaltAboutHer(Capture()), 650) << "behind a crystal";
 }
 
 }  // namespace
