@@ -362,5 +362,27 @@ TEST_F(Keep, APillarOrACrystalBetweenTheCameraAndHerOpensAboutHer) {
   EXPECT_GT(CobaltAboutHer(Capture()), 650) << "behind a crystal";
 }
 
+TEST_F(Keep, TheFloeLiftsHerAboardWhereItWouldPinHerToTheTerrace) {
+  EnterLevel(3);
+  // In the channel, against the east terrace's sheer side, where the floe docks.
+  WalkTo({6.4f, -9.5f});
+  WalkTo({6.4f, -13});
+  bool wasInside = false, wasAboard = false;
+  for (const double end = engine::Time::now() + 13; engine::Time::now() < end;) {
+    frame_ = Look();
+    const auto floes = frame_.Of("keep/meshes/floe");
+    if (!IsInPlay(frame_) || floes.empty()) {
+      bot_.Play(0.2f);
+      continue;
+    }
+    const glm::vec3 hero = HeroIn(frame_), floe = floes.front().position();
+    const bool isOver = std::abs(hero.x - floe.x) < 1.8f && std::abs(hero.z - floe.z) < 1.8f;
+    wasInside |= isOver && hero.y < floe.y - 0.1f;
+    wasAboard |= isOver && hero.y > floe.y - 0.05f;
+  }
+  EXPECT_FALSE(wasInside) << "the floe never shuts her in its ice";
+  EXPECT_TRUE(wasAboard) << "it takes her on board";
+}
+
 }  // namespace
 }  // namespace Kestrova
