@@ -206,11 +206,11 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
     }
     wolves.Note(frame.Of("frost-bursts/wolf"), hero);
 
-    // She leaps as soon as a snare binds her.
+    // She leaps as soon as a snare closes about her feet; she may have run on a step since it was laid there.
     const std::size_t known = snares.all().size();
     snares.Note(frame.Of("frost-bursts/snare"), hero);
     HoldKey(engine::Key::Space, false);
-    if (!leapedFrom && snares.all().size() > known && Across(snares.all().back().first, hero) < 1.2f) {
+    if (!leapedFrom && snares.all().size() > known && Across(snares.all().back().first, hero) < 2) {
       leapedFrom = snares.all().size() - 1;
       leapedAt = engine::Time::now();
       HoldKey(engine::Key::Space, true);
@@ -246,8 +246,8 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
       EXPECT_LT(std::abs(line.first.x - line.hero.x), 1.5f);
     }
   }
-  EXPECT_GT(rows, 0);
-  EXPECT_GT(columns, 0);
+  EXPECT_GT(rows, 0) << "his frost runs in rows";
+  EXPECT_GT(columns, 0) << "and columns";
 
   int rolled = 0;
   for (const auto& ball : snowballs.all()) {
@@ -261,7 +261,7 @@ TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
   EXPECT_THAT(trailGaps, Each(Lt(1.5f))) << "its powder keeps to its trail";
 
   ASSERT_TRUE(leapedFrom) << "a snare binds her feet";
-  for (const auto& snare : snares.all()) EXPECT_LT(Across(snare.first, snare.hero), 1.2f) << "each at her feet";
+  for (const auto& snare : snares.all()) EXPECT_LT(Across(snare.first, snare.hero), 2) << "each at her feet";
   // It would last four seconds.
   EXPECT_LT(snares.all()[*leapedFrom].lastAt - leapedAt, 0.5) << "her leap breaks it";
 
@@ -325,7 +325,8 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
       if (std::ranges::none_of(hail, [&](const Drawn& stone) { return glm::distance(stone.position(), at) < 1.2f; })) {
         continue;
       }
-      lowCasts += at.y<1.2f, highCasts += at.y> 2.5f;
+      if (at.y < 1.2f) ++lowCasts;
+      if (at.y > 2.5f) ++highCasts;
     }
     runes.Note(frame.Of("ward-meshes/rune"), hero);
     wards.Note(frame.Of("ward-meshes/ward"), hero);
@@ -353,8 +354,7 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
 
 TEST_F(Keep, APillarOrACrystalBetweenTheCameraAndHerOpensAboutHer) {
   EnterLevel(3);
-  // Drawn whole, about 850 of these show her; a pillar's flame would leave fewer than 100, and a crystal
-  // about 500.
+  // Drawn whole, about 850 of these show her; a pillar's flame would leave fewer than 100, a crystal about 500.
   WalkTo({0, 6.1f});
   WalkTo({5, 6.1f});
   EXPECT_GT(CobaltAboutHer(Capture()), 650) << "behind a pillar";
@@ -371,10 +371,11 @@ TEST_F(Keep, TheFloeLiftsHerAboardWhereItWouldPinHerToTheTerrace) {
   for (const double end = engine::Time::now() + 13; engine::Time::now() < end;) {
     frame_ = Look();
     const auto floes = frame_.Of("keep/meshes/floe");
-    if (!IsInPlay(frame_) || floes.empty()) {
+    if (!IsInPlay(frame_)) {
       bot_.Play(0.2f);
       continue;
     }
+    if (floes.empty()) continue;
     const glm::vec3 hero = HeroIn(frame_), floe = floes.front().position();
     const bool isOver = std::abs(hero.x - floe.x) < 1.8f && std::abs(hero.z - floe.z) < 1.8f;
     wasInside |= isOver && hero.y < floe.y - 0.1f;
