@@ -47,6 +47,13 @@ TEST_F(Placements, ADelayedLaunchAimsOnceAndFliesThere) {
   EXPECT_THAT(velocity(shot), Near({0, 0, -8}));
 }
 
+TEST_F(Placements, ALaunchStraightOverTheHeroFacesDownAtHer) {
+  const ecs::Entity shot =
+      At({0, 6, 0}, "Mini_DelayTimeAuthoring: {_time: 0.2, _speed: 8, _maxDistance: 30, _layerMask: Player}");
+  Step();
+  EXPECT_THAT(forward(shot), Near({0, -1, 0}));
+}
+
 TEST_F(Placements, ATurningLaunchFollowsTheHeroUntilItFlies) {
   const ecs::Entity shot = At({0, 1, 10},
                               "Mini_DelayTimeAuthoring: {_time: 0.3, _speed: 8, _maxDistance: 30, "

@@ -5,6 +5,17 @@
 #include "engine/core/Math.h"
 
 namespace Kestrova {
+namespace {
+
+/// Turned to face along `direction`, with +Y up; one aimed straight up or down keeps +Z up, so that it still faces
+/// the way it flies.
+glm::quat AimedAlong(glm::vec3 direction) {
+  const glm::vec3 up =
+      engine::IsSet(engine::LengthSquared(glm::cross(engine::kUp, direction))) ? engine::kUp : engine::kForward;
+  return engine::LookRotationSafe(direction, up);
+}
+
+}  // namespace
 
 Mini_DelayTimeSystem::Mini_DelayTimeSystem() { Require<ThirdPersonPlayer>(); }
 
@@ -26,7 +37,7 @@ void Mini_DelayTimeSystem::OnUpdate(ecs::Context& context) {
         // Out of reach, it goes on looking and stays unaimed.
         if (const auto point = NearestPointOf(hero, transform.position, projectile.maxDistance, projectile.layerMask)) {
           projectile.dir = engine::NormalizeSafe(*point - transform.position);
-          transform.rotation = engine::LookRotationSafe(projectile.dir, engine::kUp);
+          transform.rotation = AimedAlong(projectile.dir);
         }
       }
       velocity.linear = {};

@@ -258,6 +258,19 @@ TEST(CharacterController, TurnsWithAPlatformButIsNotCarriedByOtherBodies) {
   }
 }
 
+TEST(CharacterController, CaughtBetweenAMovingBodyAndAWallItClimbsOverTheMovingOne) {
+  Course course;
+  course.AddBox({3.5f, 2, 0}, {1, 4, 10});
+  const ecs::Entity floe = course.AddKinematic({-3, 0.5f, 0}, {Box{{}, {1, 0.5f, 1}}}, {2, 0, 0});
+  course.world.Add<MovingPlatform>(floe);
+  // It comes to rest against the wall.
+  ASSERT_TRUE(course.StepUntil([&] { return course.PositionOf(floe).x >= 2; }, 200));
+  course.VelocityOf(floe).linear = {};
+  course.StepSeconds(1);
+  EXPECT_THAT(course.position(), IsNearPoint(vec3(course.position().x, 1 + kSkin, 0), 0.01f));
+  EXPECT_EQ(course.body().parent, floe);
+}
+
 TEST(CharacterController, ShovesLightBodiesAndIsHeldUpByHeavyOnes) {
   for (const auto& [mass, leastX, mostX] : {std::tuple(0.02f, 4.5f, 6.0f), std::tuple(1000.0f, 0.5f, 0.7f)}) {
     Course course;

@@ -92,6 +92,7 @@ class CharacterController {
 
   void PartFromCharacters();
   void LeaveOverlaps();
+  void ClimbOver(const Hit& pusher);
   void SweepAndSlide();
   void PushDynamicBodies();
 

@@ -52,16 +52,35 @@ void CharacterController::PartFromCharacters() {
 
 // Dynamic bodies are left to the solver, which pushes them out of the character.
 void CharacterController::LeaveOverlaps() {
-  for (int iteration = 0; iteration < properties_.maxOverlapIterations; ++iteration) {
+  // Of the bodies that it leaves, or of those of one kind only.
+  const auto deepestWithin = [this](float distance, std::optional<BodyKind> only) {
     std::optional<Hit> deepest;
-    SurroundingsAlong(position(), {}).ForEachWithin(properties_.skin / 2, position(), [&](const Hit& hit) {
+    SurroundingsAlong(position(), {}).ForEachWithin(distance, position(), [&](const Hit& hit) {
       if (IsKind(hit, BodyKind::Character) || IsKind(hit, BodyKind::Dynamic)) return;
+      if (only && !IsKind(hit, *only)) return;
       if (!deepest || hit.fraction < deepest->fraction) deepest = hit;
     });
+    return deepest;
+  };
+  for (int iteration = 0; iteration < properties_.maxOverlapIterations; ++iteration) {
+    const std::optional<Hit> deepest = deepestWithin(properties_.skin / 2, std::nullopt);
     if (!deepest) return;
     position() += deepest->normal * (properties_.skin - deepest->fraction);
     Record(BeginHit(*deepest, IsWalkable(deepest->normal)));
   }
+  // Still inside a moving body, it is caught between that and something that holds: the way out is over the top.
+  if (const std::optional<Hit> pusher = deepestWithin(0, BodyKind::Kinematic)) ClimbOver(*pusher);
+}
+
+void CharacterController::ClimbOver(const Hit& pusher) {
+  const glm::vec3 up = body_.groundingUp;
+  const float reach = collider_.bounds().size().y * transform_.scale + properties_.skin;
+  const glm::vec3 above = position() + up * reach;
+  const std::optional<Hit> top = Sweep(above, -up * reach);
+  // Something lies on the pusher, or over her: she stays.
+  if (!top || top->entity != pusher.entity || top->fraction <= 0 || !IsWalkable(top->normal)) return;
+  position() = above - up * (reach * top->fraction);
+  Record(BeginHit(*top, true));
 }
 
 void CharacterController::SweepAndSlide() {
