@@ -61,6 +61,8 @@ struct KeepScenario : testing::Test, test::Scenario {
 
 TEST_F(KeepScenario, TheKingsFrostTakesItsAimFromTheHeroAndTheKeep) {
   EnterLevel(3, 1);
+  // What is watched is where he aims, not whether she lasts: she is spared his frost.
+  EffectTarget::MakeInvincible(world(), hero(), 10000);
   test::Bot bot(*this);
   PlayFor(bot, 600, [&] { return bool(King()); });
   const ecs::Entity king = King();
