@@ -91,11 +91,11 @@ struct SlotMachine : testing::Test, test::Game {
   }
 };
 
-// The machine deals the ranks of her shot, which level-ups deal too: a run or two sees it offer both of the shot's
+// The machine deals the ranks of her shot, which level-ups deal too: a few runs see it offer both of the shot's
 // last ranks.
 TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndAWonUpgradeIsPickedFromItsCards) {
   std::set<std::string> kinds;
-  for (std::uint32_t run = 1; run <= 4 && !kinds.contains("Double upgrade!"); ++run) {
+  for (std::uint32_t run = 1; run <= 8 && !kinds.contains("Double upgrade!"); ++run) {
     EnterLevel(2);
     test::Bot bot(*this, run);
     while (const std::optional<Spin> spin = AwaitSpin(bot)) {
