@@ -7,22 +7,14 @@ namespace {
 
 using engine::SceneObject;
 
-/// Where an object is drawn, in screen pixels.
-engine::Rect ScreenRectOf(SceneObject& object) {
-  const auto corners = ui::RectTransform::Of(object).worldCorners();
-  const ui::Canvas* canvas = ui::Canvas::Of(object);
-  const engine::Camera* camera = canvas ? canvas->camera() : nullptr;
-  return {ui::WorldToScreen(corners[0], camera), ui::WorldToScreen(corners[2], camera)};
-}
-
 TEST(Screens, KeepClearOfANotchOnATallPhone) {
   constexpr float kNotch = 2300;
   test::Game game({.size = {1080, 2400}, .safeArea = engine::Rect{{0, 0}, {1080, kNotch}}});
-  EXPECT_LE(ScreenRectOf(*game.Find("PauseButton")).max.y, kNotch);
-  EXPECT_LE(ScreenRectOf(*game.Find("Gauges/Top")).max.y, kNotch);
+  EXPECT_LE(test::ScreenRectOf(*game.Find("PauseButton")).max.y, kNotch);
+  EXPECT_LE(test::ScreenRectOf(*game.Find("Gauges/Top")).max.y, kNotch);
   game.EnterLobby();
-  EXPECT_LE(ScreenRectOf(*game.Find("Safe/Purse")).max.y, kNotch);
-  EXPECT_GT(ScreenRectOf(*game.Find("Safe/Purse")).max.y, kNotch - 200) << "and hang from it";
+  EXPECT_LE(test::ScreenRectOf(*game.Find("Safe/Purse")).max.y, kNotch);
+  EXPECT_GT(test::ScreenRectOf(*game.Find("Safe/Purse")).max.y, kNotch - 200) << "and hang from it";
 }
 
 TEST(Screens, BoxTheBattleOnATabletAndFillATallPhone) {
@@ -79,14 +71,7 @@ TEST(Settings, SayWhatEachIsForUntilSomethingElseIsTouched) {
 TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
   test::Game game;
   game.EnterLobby();
-  while (!game.Find("Tired")) {
-    game.Tap("Play");
-    game.AwaitScene("Level1");
-    game.Tap("PauseButton");
-    game.Tap("Quit");
-    game.Tap("Leave");
-    game.AwaitScene("Login");
-  }
+  game.SpendTheEnergy();
   SceneObject& tired = *game.Find("Tired");
   const auto* icon = tired.GetInChildren<ui::Image>();
   ASSERT_TRUE(icon);
@@ -95,7 +80,7 @@ TEST(EnergyWarning, ShowsItsIconAndLinksToTheEnergyShop) {
   EXPECT_FALSE(game.Find("EnergyPanel/Window"));
   // The link ends the line.
   game.StepSeconds(1);
-  const engine::Rect shown = ScreenRectOf(tired);
+  const engine::Rect shown = test::ScreenRectOf(tired);
   game.finger().Tap({shown.max.x - shown.size().x * 0.03f, shown.center().y});
   game.StepSeconds(0.5f);
   EXPECT_TRUE(game.Find("EnergyPanel/Window"));
@@ -153,10 +138,10 @@ TEST(HeroPage, AnItemUnderTheFingerRaisesItsTipAboveItInsideTheBag) {
   game.Step();
   ASSERT_TRUE(game.Find("ItemTip/Window"));
   EXPECT_EQ(game.TextAt("ItemTip/Window/Title"), "Plume");
-  const engine::Rect tip = ScreenRectOf(*game.Find("ItemTip/Window")), cell = ScreenRectOf(plume);
+  const engine::Rect tip = test::ScreenRectOf(*game.Find("ItemTip/Window")), cell = test::ScreenRectOf(plume);
   EXPECT_GT(tip.min.y, cell.center().y);
   EXPECT_NEAR(tip.min.x, cell.center().x, 1);
-  EXPECT_LE(tip.max.x, ScreenRectOf(*game.Find("HeroPage/Bag")).max.x);
+  EXPECT_LE(tip.max.x, test::ScreenRectOf(*game.Find("HeroPage/Bag")).max.x);
   game.finger().Lift();
   EXPECT_FALSE(game.Find("ItemTip/Window"));
 }

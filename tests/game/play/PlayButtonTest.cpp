@@ -28,23 +28,12 @@ bool Beckons(test::Game& game) {
   return changes > 0;
 }
 
-void SpendTheEnergy(test::Game& game) {
-  while (!game.Find("Tired")) {
-    game.Tap("Play");
-    game.AwaitScene("Level1");
-    game.Tap("PauseButton");
-    game.Tap("Quit");
-    game.Tap("Leave");
-    game.AwaitScene("Login");
-  }
-}
-
 TEST(PlayButton, BeckonsWhileARunCanBePaidForAndStaysStillAfterAnotherPage) {
   test::Game game;
   game.EnterLobby();
   EXPECT_TRUE(Beckons(game));
 
-  SpendTheEnergy(game);
+  game.SpendTheEnergy();
   EXPECT_FALSE(Beckons(game));
   game.Tap("HeroTab");
   game.StepSeconds(0.5f);

@@ -4,14 +4,6 @@
 namespace Kestrova {
 namespace {
 
-/// Where an object is drawn, in screen pixels from the bottom left.
-engine::Rect ScreenRectOf(engine::SceneObject& object) {
-  const auto corners = ui::RectTransform::Of(object).worldCorners();
-  const ui::Canvas* canvas = ui::Canvas::Of(object);
-  const engine::Camera* camera = canvas ? canvas->camera() : nullptr;
-  return {ui::WorldToScreen(corners[0], camera), ui::WorldToScreen(corners[2], camera)};
-}
-
 /// The largest change of colour from one pixel to the next along a row, from x0 up to x1.
 float LargestStep(const test::Screenshot& frame, int y, int x0, int x1) {
   float largest = 0;
@@ -28,7 +20,7 @@ TEST(HeroPage, HerSunFadesIntoHerSkyOnEveryScreen) {
     test::Game game({.size = size});
     game.EnterLobby();
     game.Open("HeroTab");
-    const engine::Rect sky = ScreenRectOf(*game.Find("Showcase/Sky"));
+    const engine::Rect sky = test::ScreenRectOf(*game.Find("Showcase/Sky"));
     const test::Screenshot frame = game.Capture();
     // Along the middle of the sky, from its left edge to just short of her.
     const int y = static_cast<int>(sky.center().y), left = static_cast<int>(sky.min.x) + 4;
@@ -44,16 +36,9 @@ bool IsGreen(const engine::Color& color) {
 TEST(EnergyWarning, TheLineThatSaysSheIsOutOfEnergyFitsItsWordsAndIconInItsBox) {
   test::Game game;
   game.EnterLobby();
-  while (!game.Find("Tired")) {
-    game.Tap("Play");
-    game.AwaitScene("Level1");
-    game.Tap("PauseButton");
-    game.Tap("Quit");
-    game.Tap("Leave");
-    game.AwaitScene("Login");
-  }
+  game.SpendTheEnergy();
   game.StepSeconds(1);
-  const engine::Rect box = ScreenRectOf(*game.Find("Tired"));
+  const engine::Rect box = test::ScreenRectOf(*game.Find("Tired"));
   const test::Screenshot frame = game.Capture();
   const auto greenBetween = [&](int x0, int x1) {
     int count = 0;

@@ -212,6 +212,17 @@ bool Game::ChooseLevel(int level) {
   return true;
 }
 
+void Game::SpendTheEnergy() {
+  while (!Find("Tired")) {
+    Tap("Play");
+    AwaitScene("Level1");
+    Tap("PauseButton");
+    Tap("Quit");
+    Tap("Leave");
+    AwaitScene("Login");
+  }
+}
+
 void Game::ClearStage(std::string_view stage) {
   Await(stage, [&] { return IsAt(stage); });
   const Outcome& outcome = Bot(*this).Play(900, [&] { return !IsAt(stage); });

@@ -51,6 +51,8 @@ class Game {
   /// Starts a level, counted from 1, from the lobby, at a stage counted from 0. The game is started again on a device
   /// where the levels below were cleared; for a later stage, with the debug panel, on which it is picked.
   void EnterLevel(int level, int stage = 0);
+  /// From the lobby, starts runs and leaves them until the lobby says there is too little energy for another.
+  void SpendTheEnergy();
   /// In the lobby, pages through the levels to this one, counted from 1; false when it offers none such.
   bool ChooseLevel(int level);
   /// Waits for the stage of this name, and plays it to its end as the bot does. Throws if she falls.

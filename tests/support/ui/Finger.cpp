@@ -4,6 +4,13 @@
 
 namespace test {
 
+engine::Rect ScreenRectOf(engine::SceneObject& object) {
+  const auto corners = ui::RectTransform::Of(object).worldCorners();
+  const ui::Canvas* canvas = ui::Canvas::Of(object);
+  const engine::Camera* camera = canvas ? canvas->camera() : nullptr;
+  return {ui::WorldToScreen(corners[0], camera), ui::WorldToScreen(corners[2], camera)};
+}
+
 glm::vec2 CenterOf(engine::SceneObject& object) {
   const auto corners = ui::RectTransform::Of(object).worldCorners();
   const ui::Canvas* canvas = ui::Canvas::Of(object);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/host/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TestEngine.h"
 
 namespace test {
 
+/// Where an object's rectangle is drawn, in screen pixels from the bottom left.
+engine::Rect ScreenRectOf(engine::SceneObject& object);
 /// The screen point in the middle of an object's rectangle.
 glm::vec2 CenterOf(engine::SceneObject& object);
 
