@@ -225,7 +225,8 @@ void Game::SpendTheEnergy() {
 
 void Game::ClearStage(std::string_view stage) {
   Await(stage, [&] { return IsAt(stage); });
-  const Outcome& outcome = Bot(*this).Play(900, [&] { return !IsAt(stage); });
+  Bot bot(*this);
+  const Outcome& outcome = bot.Play(900, [&] { return !IsAt(stage); });
   if (outcome.end == Outcome::End::Lost) throw engine::Error("She fell in {}", stage);
   if (IsAt(stage)) throw engine::Error("{} was not cleared: {}", stage, outcome.ToText());
 }
