@@ -1,5 +1,6 @@
 #include "engine/core/Jobs.h"
 
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 
@@ -14,6 +15,9 @@ namespace engine {
 struct WorkerPool::Threads {
   int count;
   Threads* outer;
+  // The outermost pool waits for the library's threads to end, so that none is still stopping while the program exits.
+  tbb::task_scheduler_handle scheduler =
+      outer ? tbb::task_scheduler_handle() : tbb::task_scheduler_handle(tbb::attach());
   tbb::task_arena arena{count};
   std::int64_t sharedJobs = 0;
 
@@ -88,7 +92,11 @@ WorkerPool::WorkerPool(int workerCount)
   currentThreads = threads_.get();
 }
 
-WorkerPool::~WorkerPool() { currentThreads = threads_->outer; }
+WorkerPool::~WorkerPool() {
+  currentThreads = threads_->outer;
+  threads_->arena.terminate();
+  if (threads_->scheduler) tbb::finalize(threads_->scheduler, std::nothrow);
+}
 
 std::int64_t WorkerPool::sharedJobs() const { return threads_->sharedJobs; }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Jobs.h"
 
 #include <atomic>
+#include <filesystem>
 #include <latch>
 
 #include "engine/core/Error.h"
@@ -21,6 +22,24 @@ TEST(Jobs, EveryIndexRunsOnceAlsoInNestedJobsAndNoTwoWorkersShareAnIndex) {
     });
     EXPECT_THAT(visits, testing::Each(3));
   }
+}
+
+int ThreadCount() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+TEST(Jobs, ThePoolsThreadsHaveEndedWhenItHas) {
+  const int before = ThreadCount();
+  {
+    const WorkerPool workers(4);
+    std::atomic<int> visits = 0;
+    ParallelFor(64, 1, [&](int) { ++visits; });
+    EXPECT_EQ(visits, 64);
+    EXPECT_GT(ThreadCount(), before);
+  }
+  // A thread still stopping as the program exits can bring down what checks the program's memory at its end.
+  EXPECT_EQ(ThreadCount(), before);
 }
 
 TEST(Jobs, AnErrorReachesTheCaller) {
