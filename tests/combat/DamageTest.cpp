@@ -119,6 +119,14 @@ TEST_F(Damage, ReactionsAnswerTheirLayersAndStun) {
   EXPECT_THAT(TakeMessages(target), ElementsAre(Heard{"Bar", {{kHP, 45}}}, Heard{"Glow", {{kHP, 45}, {kDamage, 0}}}));
 }
 
+// Her bar and the analytics show the hit points that a reaction carries, and a blow greater than what is left fells
+// with none left, not with fewer than none.
+TEST_F(Damage, AFellingBlowReportsNoHitPointsLeft) {
+  const ecs::Entity target = Target("{hp: 5, reactions: [{messageName: Bar}, {messageName: Dying, deadTime: 1}]}");
+  HpAfter(target, {.value = 8});
+  EXPECT_THAT(TakeMessages(target), ElementsAre(Heard{"Bar", {{kHP, 0}}}, Heard{"Dying", {{kHP, 0}}}));
+}
+
 TEST_F(Damage, AKillShowsANumberPaysDropsLootAndDestroysTheChildren) {
   Preload("number", "DelayDestroy: 100");
   AddTemplate("coin", "name: Coin");

@@ -142,7 +142,8 @@ class Apply {
     stunTime_ = std::fmax(stunTime_, reaction.delayTime);
 
     const Message message{Message::Key(random_.NextInt()), reaction.messageName, reaction.messageValue};
-    const PostedParameter hp{EffectAttributeID::HP, target_.hp};
+    // Hit points may fall below zero, but no bar or report shows fewer than none.
+    const PostedParameter hp{EffectAttributeID::HP, std::max(target_.hp, 0)};
     if (reaction.entityPrefabReference) {
       frame_.Announce(reaction.entityPrefabReference, entity_, message, hpLost_);
     } else if (reaction.layerMask & sourceLayers_) {
