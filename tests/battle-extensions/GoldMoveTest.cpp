@@ -1,9 +1,11 @@
 #include "battle-extensions/components/GoldMove.h"
+#include "battle-extensions/hud/MiniGoldMoveInstance.h"
 #include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/Delays.h"
 #include "engine/ecs/Query.h"
 #include "level/components/LevelStatus.h"
 #include "tests/battle-extensions/Field.h"
+#include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
 namespace {
@@ -139,6 +141,30 @@ TEST_F(GoldCoins, TheThirdCoinToJoinOpensABunchAndALoneCoinFliesAfterItsOwnWait)
   EXPECT_GE(style(coin).currentTime, style(coin).waitTimeToSelfFly);
   ASSERT_TRUE(StepUntil([&] { return !world.Exists(coin); }, 1000));
   EXPECT_EQ(gold(), 48);
+}
+
+// A victory stops the clock with coins still on their way, and the HUD asks for their gold.
+TEST_F(GoldCoins, TheGoldOnItsWayIsCountedAtOnceWhenTheHudAsksAndNotAgainWhenItArrives) {
+  auto& hud = *test::Spawn("{name: Hud, MiniGoldMoveInstance: {targetPosition: Counter}, children: [{name: Counter}]}")
+                   .Get<MiniGoldMoveInstance>();
+  const ecs::Entity flying = Enemy({3, 0, 0}, 7);
+  const ecs::Entity lingering = Enemy({5, 0, 0}, 5, 1);
+  Step(3);
+  Kill(flying);
+  Kill(lingering);
+  ASSERT_TRUE(StepUntil([&] { return !Coins().empty(); }, 20));
+  ASSERT_EQ(Coins().size(), 1u) << "the lingering enemy's coin is still to be made";
+  ASSERT_EQ(gold(), 40);
+
+  hud.CollectFlyingGold();
+  Step();
+  EXPECT_EQ(gold(), 52);
+  ASSERT_TRUE(StepUntil([&] { return !world.Exists(lingering) && Coins().empty(); }, 1000));
+  EXPECT_EQ(gold(), 52) << "the coins that arrive later bring nothing";
+
+  hud.CollectFlyingGold();
+  Step();
+  EXPECT_EQ(gold(), 52) << "nothing is on its way";
 }
 
 TEST_F(GoldCoins, ATemplateThatIsNoCoinKeepsItsPoseAndBringsNoGold) {

@@ -13,7 +13,8 @@ namespace Kestrova {
 
 void MiniGoldMoveInstance::Describe(engine::Type<MiniGoldMoveInstance>& type) {
   type.Required("targetPosition", &MiniGoldMoveInstance::targetPosition)
-      .Field("_distance", &MiniGoldMoveInstance::_distance);
+      .Field("_distance", &MiniGoldMoveInstance::_distance)
+      .Method("CollectFlyingGold", &MiniGoldMoveInstance::CollectFlyingGold);
 }
 
 engine::Handle<MiniGoldMoveInstance>& MiniGoldMoveInstance::instance() {

@@ -18,10 +18,15 @@ class MiniGoldMoveInstance final : public engine::Behaviour {
   glm::vec3 GetTargetPosition() const;
   bool GetRectChange() const { return rectChange; }
   void SetRectChange(bool value) { rectChange = value; }
+  /// Asks for the gold of every coin still on its way to be counted at once, as when a victory stops the clock
+  /// before they arrive. The coins fly on, and bring nothing more.
+  void CollectFlyingGold() { collectFlyingGold = true; }
 
   engine::Handle<engine::SceneObject> targetPosition;
   bool rectChange = false;
   float _distance = 30;
+  /// Set by CollectFlyingGold until the coins' system has counted their gold.
+  bool collectFlyingGold = false;
 
  private:
   void OnCreate() override;

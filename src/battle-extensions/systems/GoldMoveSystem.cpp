@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "battle-extensions/hud/MiniGoldMoveInstance.h"
 #include "character/components/MainCamera.h"
 #include "combat/components/PrefabLoader.h"
 #include "engine/core/Math.h"
@@ -235,6 +236,11 @@ void MiniGoldMoveManagerSystem::OnUpdate(ecs::Context& context) {
     });
   });
 
+  // A victory stops the clock before the coins on their way can arrive, and what they carry is hers all the same.
+  if (auto* hud = MiniGoldMoveInstance::instance().get(); hud && std::exchange(hud->collectFlyingGold, false)) {
+    CollectFlyingGold(status);
+  }
+
   // MiniCreateCheck
   const CoinFrame frame{world,        engine::Get<PrefabLoader>(), commands, -gravity, cameraForward, camera.position,
                         managerEntity};
@@ -274,6 +280,13 @@ void MiniGoldMoveManagerSystem::OnUpdate(ecs::Context& context) {
     chunk.ForEach([&](ecs::Entity entity, ecs::LocalTransform& transform, MiniGoldMoveStyleDataComponent& data,
                       MiniGoldMoveStyleComponent& style) { job.Move(entity, transform, data, style, random); });
   });
+}
+
+void MiniGoldMoveManagerSystem::CollectFlyingGold(LevelStatus* status) {
+  int gold = 0;
+  for (auto& [entity, enemy] : enemies_) gold += std::exchange(enemy.enemyGoldCount, 0);
+  coins_.ForEach([&](MiniGoldMoveStyleDataComponent& data) { gold += std::exchange(data.enemyGoldCount, 0); });
+  if (status) status->gold += gold;
 }
 
 }  // namespace Kestrova

@@ -9,6 +9,8 @@
 
 namespace Kestrova {
 
+struct LevelStatus;
+
 /// Turns the gold of killed enemies into coins that spring out, fall, and fly to the gold counter, alone or in bunches.
 /// The level's gold takes back what the kill added, and gets it again coin by coin as they arrive.
 class MiniGoldMoveManagerSystem final : public ecs::System {
@@ -33,6 +35,9 @@ class MiniGoldMoveManagerSystem final : public ecs::System {
   void OnUpdate(ecs::Context& context) override;
 
  private:
+  /// Counts at once the gold of every coin on its way, made or still to be made, which then brings nothing.
+  void CollectFlyingGold(LevelStatus* status);
+
   RunStart runStart_;
   ecs::Query<EffectTargetLevel, ecs::LocalTransform, MiniGoldMoveEnemyComponent, ecs::None<EffectTarget>> deadEnemies_;
   ecs::Query<ecs::LocalTransform, MiniGoldMoveStyleDataComponent, MiniGoldMoveStyleComponent> coins_;
