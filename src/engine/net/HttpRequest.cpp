@@ -23,6 +23,11 @@ constexpr std::uint64_t kMaxBufferBytes = 512 << 10;
 constexpr long kMaxRedirects = 5;
 constexpr int kPollMilliseconds = 100;
 
+std::atomic<int>& RunningCount() {
+  static std::atomic<int> count = 0;
+  return count;
+}
+
 std::string EncodeForm(const std::vector<FormField>& form) {
   std::string text;
   for (const FormField& field : form) {
@@ -73,7 +78,11 @@ class HttpRequest::Transfer {
     if (localPath_ && WorkerCount() == 1) {
       Run({});
     } else {
-      thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+      ++RunningCount();
+      thread_ = std::jthread([this](std::stop_token stop) {
+        Run(stop);
+        --RunningCount();
+      });
     }
   }
 
@@ -198,6 +207,8 @@ class HttpRequest::Transfer {
 HttpRequest::HttpRequest(HttpOptions options) : transfer_(std::make_unique<Transfer>(std::move(options))) {}
 
 HttpRequest::~HttpRequest() = default;
+
+int HttpRequest::running() { return RunningCount(); }
 
 bool HttpRequest::isDone() const { return transfer_->isDone; }
 

@@ -58,6 +58,9 @@ class HttpRequest {
   explicit HttpRequest(HttpOptions options);
   ~HttpRequest();
 
+  /// How many requests are under way on threads of their own: they end in real time, however fast the frames go.
+  static int running();
+
   bool isDone() const;
   /// -1 until the response begins; a local file answers 200, or 206 to a range.
   int status() const;

@@ -127,6 +127,21 @@ TEST(HttpRequest, ReportsProgressAndIsCancelledWithItsOwner) {
   EXPECT_FALSE(request.isDone());
 }
 
+TEST(HttpRequest, CountsThoseUnderWayUntilTheyEndOrAreCancelled) {
+  LoopbackServer server;
+  server.Serve("/file", "01234567");
+  server.Serve("/other", "89");
+  server.Break("/file", {.kind = Stall, .bytes = 2});
+  {
+    const HttpRequest stalled({.url = server.url("/file"), .stallSeconds = 1e6});
+    EXPECT_EQ(HttpRequest::running(), 1);
+    EXPECT_EQ(Fetch({.url = server.url("/other")}).body, "89");
+    while (HttpRequest::running() > 1) std::this_thread::yield();
+    EXPECT_EQ(HttpRequest::running(), 1);
+  }
+  EXPECT_EQ(HttpRequest::running(), 0);
+}
+
 TEST(HttpRequest, RefusesUntrustedCertificatesOtherHostsAndDowngrades) {
   LoopbackServer secure(LoopbackServer::Scheme::Https), plain;
   secure.Serve("/file", "safe");

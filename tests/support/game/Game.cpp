@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,10 @@ constexpr char kUnlockedLevel[] = "UserLevel";
 constexpr char kStageFlag[] = "UserStageFlag";
 constexpr int kCleared = 1;
 constexpr int kThumb = 1;
+/// How long an await may take: five minutes of play, and two minutes of real time spent on requests that run beside
+/// the frames, long enough for a build with a sanitizer on a machine whose cores are all busy.
+constexpr int kMostFrames = 15'000;
+constexpr std::chrono::seconds kMostRequestTime(120);
 
 /// How the lobby names each level, and what its arena is built from.
 struct Level {
@@ -245,11 +250,22 @@ void Game::PickStage(int stage) {
 }
 
 void Game::Await(std::string_view what, const std::function<bool()>& condition) {
-  // An asset server answers in real time, however fast the frames go.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!run_->engine.StepUntil(condition)) {
-    if (std::chrono::steady_clock::now() > deadline) throw engine::Error("Waited in vain for {}", what);
-    std::this_thread::yield();
+  // What the game does takes frames, whatever the machine's speed or load. Only a request that runs beside the frames,
+  // as one to an asset server does, takes real time, and the frames that wait for it are timed instead.
+  int frames = 0;
+  std::chrono::steady_clock::duration awaitingRequests{};
+  while (!condition()) {
+    if (engine::HttpRequest::running() > 0) {
+      const auto start = std::chrono::steady_clock::now();
+      std::this_thread::yield();
+      Step();
+      awaitingRequests += std::chrono::steady_clock::now() - start;
+      if (awaitingRequests > kMostRequestTime)
+        throw engine::Error("Waited {} s in vain for {}", kMostRequestTime.count(), what);
+    } else {
+      if (++frames > kMostFrames) throw engine::Error("Waited {} frames in vain for {}", kMostFrames, what);
+      Step();
+    }
   }
 }
 

@@ -60,6 +60,8 @@ class Game {
 
   void Step(int frames = 1, float delta = TestEngine::kFrame) { run_->engine.Step(frames, delta); }
   void StepSeconds(float seconds) { run_->engine.StepSeconds(seconds); }
+  /// Steps until the condition holds. Throws after five minutes of play, or two minutes of real time spent waiting
+  /// for requests that run beside the frames, such as an asset server's answers.
   void Await(std::string_view what, const std::function<bool()>& condition);
   /// Until the loading screen has gone and the scene shows: in a level, the hero's bar over her head.
   void AwaitScene(std::string_view name);
