@@ -1,5 +1,6 @@
 #include "battle-extensions/components/Slot.h"
 #include "battle-extensions/hud/MiniUISlotsInstance.h"
+#include "combat/components/Skill.h"
 #include "level/components/LevelStatus.h"
 #include "tests/support/game/Scenario.h"
 
@@ -12,6 +13,12 @@ struct PrizeScenario : testing::Test, test::Scenario {
     EnterLevel(1, 1);
     auto& odds = world().Get<Mini_SlotComponent>(hero());
     odds.goldWeight = odds.rewardWeight = 0;
+  }
+
+  std::vector<int> HeldSkills() {
+    std::vector<int> held;
+    for (const SkillActiveIndex& skill : world().Get<const SkillActiveIndex>(hero())) held.push_back(skill.value);
+    return held;
   }
 
   /// Spins until the machine deals a won upgrade's cards under it.
@@ -35,10 +42,12 @@ TEST_F(PrizeScenario, APrizeLeftUnpickedIsWithdrawnWhenTheLastStageEndsAndTheVic
   Await("the last stage's end", [&] { return IsAt("crown"); });
   Step();
   EXPECT_FALSE(Find("Prizes/Row/Card")) << "the prize is withdrawn";
+  const std::vector<int> held = HeldSkills();
   StepSeconds(0.3f);
   EXPECT_TRUE(Find("Flight/Crown")) << "the final form flies in";
   StepSeconds(5);
   ASSERT_TRUE(IsAt("win")) << "its arrival ends the level";
+  EXPECT_NE(HeldSkills(), held) << "and she holds the form that came";
   Tap("Quit");
   AwaitScene("Login");
 }

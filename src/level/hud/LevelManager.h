@@ -59,6 +59,9 @@ class LevelManager final : public engine::Behaviour {
   std::optional<std::vector<int>> CollectSelectedSkillIndices();
   /// Drops whatever is left of a selection: its panel, cards, picks and hold on the clock.
   void AbortSkillSelection();
+  /// How many selections have been dropped so far: a choice on offer across a rise was withdrawn, and nothing of it
+  /// will be picked.
+  int abortedSkillSelections() const { return abortedSkillSelections_; }
   /// The panel in use, or -1.
   int selectedSkillSelectionIndex() const { return selectedSkillSelectionIndex_; }
 
@@ -232,6 +235,7 @@ class LevelManager final : public engine::Behaviour {
 
   engine::Flags<SkillSelectionStatus> skillSelectionStatus_;
   int selectedSkillSelectionIndex_ = -1;
+  int abortedSkillSelections_ = 0;
   engine::TaskHandle startTask_;
   /// The panels announced and not yet closed: the next selection's may come before the last one has ended.
   std::deque<const SkillSelection*> openPanels_;

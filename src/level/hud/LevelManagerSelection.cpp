@@ -87,6 +87,7 @@ std::optional<std::vector<int>> LevelManager::CollectSelectedSkillIndices() {
 }
 
 void LevelManager::AbortSkillSelection() {
+  ++abortedSkillSelections_;
   startTask_.Stop();
   taskRunner_.Abort();
   DestroyCards();

@@ -278,7 +278,12 @@ void LevelSystemManaged::SkillSelection::Update(const Frame& frame) {
   if (!choice) return;
   const LevelSkillVersion version = frame.world.Get<const LevelSkillVersion>(choice);
   if (SkillVersion{version.value, version.index} == version_) {
-    ApplyPicks(frame, choice);
+    if (frame.manager.abortedSkillSelections() == aborted_) return ApplyPicks(frame, choice);
+    // The HUD dropped the choice, as the content may at a stage's end: it is closed with nothing picked, so that what
+    // waits for it comes next.
+    aborted_ = frame.manager.abortedSkillSelections();
+    isOpen_ = false;
+    frame.world.Switch<LevelSkill>(choice, false);
   } else if (frame.names && frame.world.IsOn<LevelSkill>(choice)) {
     Offer(frame, version, frame.world.Get<const LevelSkill>(choice));
   }
@@ -329,6 +334,7 @@ void LevelSystemManaged::SkillSelection::Offer(const Frame& frame, LevelSkillVer
 
   // Going by what is open, not by the index, pairs every begin with an end even when another choice cuts in.
   if (!isOpen_) frame.manager.SelectSkillBegin(version.selection, version.timeScale);
+  aborted_ = frame.manager.abortedSkillSelections();
   frame.manager.SelectSkills(version.priority, std::move(*list));
   isOpen_ = version.index + 1 < version.count;
   if (!isOpen_) frame.manager.SelectSkillEnd();

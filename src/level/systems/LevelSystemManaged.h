@@ -90,6 +90,8 @@ class LevelSystemManaged final : public ecs::System {
     SkillVersion version_;
     /// True from SelectSkillBegin to SelectSkillEnd.
     bool isOpen_ = false;
+    /// The HUD's count of dropped selections when it was given the choice: a rise shows that it was withdrawn.
+    int aborted_ = 0;
     int stage_ = 0;
     ecs::Query<BulletEntity> bulletGroup_;
     ecs::Query<BulletEntity, ecs::None<BulletEntityManaged>> bulletGroupUnmanaged_;
