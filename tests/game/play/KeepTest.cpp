@@ -55,13 +55,14 @@ class Tracks {
   std::vector<Track> tracks_;
 };
 
-/// Frostfall Keep as its player meets it: the hail, the runes and the floe, seen in what the frames draw.
+/// Frostfall Keep as its player meets it: the hail, the runes, the floe and what stands between the camera and her,
+/// seen in what the frames draw and the screen shows.
 struct Keep : testing::Test, test::Game {
   /// Plays on for so many seconds, looking at every frame, while she runs one way, or in wide rings about the yard.
   void WatchEveryFrame(float seconds, std::optional<glm::vec2> heading, const std::function<bool(const Frame&)>& look) {
     for (const double end = engine::Time::now() + seconds; engine::Time::now() < end;) {
       frame_ = Look();
-      ASSERT_FALSE(Find("Hud/Defeat")) << "she fell";
+      ASSERT_FALSE(Find("Menus/Defeat")) << "she fell";
       if (!IsInPlay(frame_)) {
         bot_.Play(0.1f);
         continue;
@@ -93,6 +94,38 @@ struct Keep : testing::Test, test::Game {
     Step(10);
   }
 
+  /// Of the middle of the screen, where she is drawn below her bars: the cobalt of her coat, which nothing that
+  /// could stand before her has.
+  static int CobaltAboutHer(const test::Screenshot& picture) {
+    int cobalt = 0;
+    for (int x = 230; x < 310; ++x) {
+      for (int y = 460; y < 520; ++y) {
+        const engine::Color color = picture.At(x, y);
+        cobalt += color.b > 0.55f && color.r < 0.3f && color.b - color.g > 0.3f;
+      }
+    }
+    return cobalt;
+  }
+
+  /// The most of her coat that shows in a second after she has walked this way, in clear air: the enemies that
+  /// crowd her come and go, and a squall rolls over the keep four seconds into every fourteen of the level and pales
+  /// her with the rest for seven. She fights on through it, and then sets out again.
+  int CobaltAboutHerAfter(const std::vector<glm::vec2>& way) {
+    for (;;) {
+      for (const glm::vec2& spot : way) WalkTo(spot);
+      const double into = std::fmod(engine::Time::now() - enteredAt_, 14);
+      if (into > 3.5 && into < 11.5) {
+        bot_.Play(std::max(0.1, 9.5 - into));
+        continue;
+      }
+      int most = 0;
+      for (int look = 0; look < 10; ++look, StepSeconds(0.1f)) {
+        if (IsInPlay(Look())) most = std::max(most, CobaltAboutHer(Capture()));
+      }
+      return most;
+    }
+  }
+
   static bool IsInPlay(const Frame& frame) {
     return engine::Time::scale() == 1 && !frame.Of("hero/meshes/body").empty();
   }
@@ -100,6 +133,7 @@ struct Keep : testing::Test, test::Game {
 
   test::Bot bot_{*this};
   Frame frame_;
+  double enteredAt_ = 0;
 };
 
 TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
@@ -152,6 +186,15 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
     })) << "and becomes a ward where it lay";
   }
   EXPECT_GT(raised, 0);
+}
+
+TEST_F(Keep, APillarOrACrystalBetweenTheCameraAndHerOpensAboutHer) {
+  EnterLevel(3);
+  enteredAt_ = engine::Time::now();
+  // Drawn whole, about 850 of these show her; with the pillar's flame left whole before her, fewer than 200 would, and
+  // with the crystal's spikes fewer than 500.
+  EXPECT_GT(CobaltAboutHerAfter({{0, 6.1f}, {5, 6.1f}}), 650) << "behind a pillar";
+  EXPECT_GT(CobaltAboutHerAfter({{-14, 15}, {-14, 12}}), 650) << "behind the crystal that she is pressed against";
 }
 
 TEST_F(Keep, TheFloeLiftsHerAboardWhereItWouldPinHerToTheTerrace) {
