@@ -9,8 +9,11 @@ namespace {
 
 using test::Drawn;
 using test::Frame;
+using testing::Each;
+using testing::Lt;
 
 float Across(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+glm::vec3 Forward(const Drawn& drawn) { return glm::normalize(glm::vec3(drawn.model[2])); }
 
 /// Follows what a frame draws of one kind from frame to frame: each is the nearest one of the frame before, within a
 /// step that nothing of that kind covers in one frame.
@@ -55,11 +58,60 @@ class Tracks {
   std::vector<Track> tracks_;
 };
 
-/// Frostfall Keep as its player meets it: the hail, the runes, the floe and what stands between the camera and her,
-/// seen in what the frames draw and the screen shows.
+/// Frostfall Keep as its player meets it: the Gloom King's frost and armour, his wolves, the hail, the runes, the floe
+/// and what stands between the camera and her, seen in what the frames draw and the screen shows.
 struct Keep : testing::Test, test::Game {
-  /// Plays on for so many seconds, looking at every frame, while she runs one way, or in wide rings about the yard.
-  void WatchEveryFrame(float seconds, std::optional<glm::vec2> heading, const std::function<bool(const Frame&)>& look) {
+  /// Plays on at the level's third stage until its bar is nearly full, and waits before his gate until the King it
+  /// calls is drawn there.
+  void MeetTheKing() {
+    EnterLevel(3, 2);
+    Watch(600, [&](const Frame&) { return FillAt("Top/Progress") > 0.9f; });
+    WalkTo({0, 7});
+    // Her shots fill the rest of the bar while she stands.
+    WatchEveryFrame(60, Standing, [](const Frame& frame) { return !frame.Of("enemies/king").empty(); });
+    ASSERT_FALSE(frame_.Of("enemies/king").empty()) << "the King came";
+    cameAt_ = engine::Time::now();
+  }
+
+  /// Plays on for so many seconds, looking at the field at each of the bot's decisions, or until `look` answers
+  /// true.
+  void Watch(float seconds, const std::function<bool(const Frame&)>& look) {
+    bot_.Play(seconds, [&] {
+      frame_ = Look();
+      return !IsInPlay(frame_) ? IsOver() : look(frame_);
+    });
+    ASSERT_FALSE(Find("Menus/Defeat")) << "she fell";
+  }
+
+  /// Which way she runs in a frame, as the stick is held: x to the right, y up the screen, and zero to stand.
+  using Steering = std::function<glm::vec2(const Frame&)>;
+  static glm::vec2 Standing(const Frame&) { return {}; }
+  static glm::vec2 InWideRings(const Frame&) {
+    const float angle = 0.6f * engine::Time::now();
+    return {std::cos(angle), std::sin(angle)};
+  }
+  /// Round and round the north half of the yard, so that his gate stays in view, keeping away from him and stepping
+  /// off a frost line before its spikes break out. Up the screen is north.
+  static glm::vec2 AboutHisYard(const Frame& frame) {
+    const glm::vec3 hero = HeroIn(frame);
+    const glm::vec2 at(hero.x, hero.z), middle(0, 8);
+    const float radius = glm::distance(at, middle);
+    const glm::vec2 out = radius > 0.1f ? (at - middle) / radius : glm::vec2(1, 0);
+    glm::vec2 way = glm::vec2(-out.y, out.x) + out * (8 - radius) * 0.5f;
+    for (const Drawn& line : frame.Of("frost-bursts/line")) {
+      const bool isRow = std::abs(Forward(line).x) > 0.9f;
+      const float off = isRow ? hero.z - line.position().z : hero.x - line.position().x;
+      if (std::abs(off) < 1.8f) way += (isRow ? glm::vec2(0, 1) : glm::vec2(1, 0)) * (off < 0 ? -3.f : 3.f);
+    }
+    for (const Drawn& king : frame.Of("enemies/king")) {
+      const glm::vec2 from = at - glm::vec2(king.position().x, king.position().z);
+      if (glm::length(from) < 4) way += glm::normalize(from) * 2.f;
+    }
+    return way;
+  }
+
+  /// Plays on for so many seconds, looking at every frame, while she runs as steered.
+  void WatchEveryFrame(float seconds, const Steering& steering, const std::function<bool(const Frame&)>& look) {
     for (const double end = engine::Time::now() + seconds; engine::Time::now() < end;) {
       frame_ = Look();
       ASSERT_FALSE(Find("Menus/Defeat")) << "she fell";
@@ -67,8 +119,7 @@ struct Keep : testing::Test, test::Game {
         bot_.Play(0.1f);
         continue;
       }
-      const float angle = 0.6f * engine::Time::now();
-      Steer(heading.value_or(glm::vec2(std::cos(angle), std::sin(angle))));
+      Steer(steering(frame_));
       if (look(frame_)) break;
     }
     Steer({});
@@ -129,12 +180,176 @@ struct Keep : testing::Test, test::Game {
   static bool IsInPlay(const Frame& frame) {
     return engine::Time::scale() == 1 && !frame.Of("hero/meshes/body").empty();
   }
+  bool IsOver() const { return Find("Menus/Defeat") || Find("Menus/Victory"); }
   static glm::vec3 HeroIn(const Frame& frame) { return frame.Of("hero/meshes/body").front().position(); }
+
+  /// The figure that the boss's bar shows, or nothing while it is hidden.
+  std::optional<int> BossHp() const {
+    if (!Find("BossBar/Label")) return std::nullopt;
+    return std::stoi(TextAt("BossBar/Label"));
+  }
 
   test::Bot bot_{*this};
   Frame frame_;
   double enteredAt_ = 0;
+  double cameAt_ = 0;
 };
+
+TEST_F(Keep, TheKingsFrostFindsHerWhereSheStandsAndHisArmourShutsOutHerShots) {
+  MeetTheKing();
+
+  // He faces his gate, away from the camera, as he steps through it, and then turns to her.
+  const glm::vec3 gate = frame_.Of("enemies/king").front().position();
+  EXPECT_GT(gate.z, 14) << "he comes through the north gate";
+  float mostNorth = -1;
+  WatchEveryFrame(1, Standing, [&](const Frame& frame) {
+    for (const Drawn& king : frame.Of("enemies/king")) mostNorth = std::max(mostNorth, Forward(king).z);
+    return false;
+  });
+  EXPECT_GT(mostNorth, 0.9f);
+  WatchEveryFrame(cameAt_ + 2.5 - engine::Time::now(), Standing, [](const Frame&) { return false; });
+  ASSERT_FALSE(frame_.Of("enemies/king").empty());
+  const Drawn king = frame_.Of("enemies/king").front();
+  const glm::vec3 toHer = HeroIn(frame_) - king.position();
+  EXPECT_GT(glm::dot(Forward(king), glm::normalize(glm::vec3(toHer.x, 0, toHer.z))), std::cos(glm::radians(20.f)));
+
+  Tracks icicles(0.5f), lines(0.5f), snowballs(5), snares(0.5f), wolves(2.5f);
+  std::vector<float> trailGaps, kingTurnsWhileIciclesForm, icicleAims;
+  std::optional<glm::vec3> kingWhenIciclesFormed;
+  float lowestIcicle = engine::kInfinity;
+  double iciclesFormedAt = -1;
+  std::vector<std::pair<double, int>> hp;
+  std::optional<std::size_t> leapedFrom;
+  double leapedAt = 0;
+  const auto look = [&](const Frame& frame) {
+    const glm::vec3 hero = HeroIn(frame);
+    if (const auto figure = BossHp()) hp.emplace_back(engine::Time::now(), *figure);
+
+    const auto icicleDraws = frame.Of("frost-parts/icicle");
+    std::vector<Drawn> hanging;
+    std::ranges::copy_if(icicleDraws, std::back_inserter(hanging),
+                         [](const Drawn& icicle) { return icicle.position().y > 6.49f; });
+    icicles.Note(hanging, hero);
+    // Once it has taken its aim, it points at her while it hangs.
+    for (const auto& icicle : icicles.all()) {
+      if (!icicle.isLive || icicle.seen.size() < 3) continue;
+      const Drawn& now = icicle.seen.back();
+      icicleAims.push_back(
+          glm::degrees(std::acos(std::min(glm::dot(Forward(now), glm::normalize(hero - now.position())), 1.f))));
+    }
+    for (const Drawn& icicle : icicleDraws) lowestIcicle = std::min(lowestIcicle, icicle.position().y);
+    const auto king = frame.Of("enemies/king");
+    if (!icicleDraws.empty() && !king.empty() && iciclesFormedAt < 0) {
+      iciclesFormedAt = engine::Time::now();
+      kingWhenIciclesFormed = Forward(king.front());
+    }
+    if (kingWhenIciclesFormed && !king.empty() && engine::Time::now() - iciclesFormedAt < 1) {
+      kingTurnsWhileIciclesForm.push_back(
+          glm::degrees(std::acos(std::min(glm::dot(*kingWhenIciclesFormed, Forward(king.front())), 1.f))));
+    }
+    lines.Note(frame.Of("frost-bursts/line"), hero);
+    const auto balls = frame.Of("frost-parts/snowball");
+    snowballs.Note(balls, hero);
+    // A trail waits where it was made for the first frame of its snowball, and then keeps to the snowball's heels.
+    const bool isRolling =
+        std::ranges::all_of(snowballs.all(), [](const auto& ball) { return !ball.isLive || ball.seen.size() > 2; });
+    for (const Drawn& trail : frame.Of("frost-parts/trail")) {
+      float nearest = engine::kInfinity;
+      for (const Drawn& ball : balls) nearest = std::min(nearest, glm::distance(trail.position(), ball.position()));
+      if (!balls.empty() && isRolling) trailGaps.push_back(nearest);
+    }
+    wolves.Note(frame.Of("frost-bursts/wolf"), hero);
+
+    // She leaps as soon as a snare closes about her feet; she may have run on a step since it was laid there.
+    const std::size_t known = snares.all().size();
+    snares.Note(frame.Of("frost-bursts/snare"), hero);
+    HoldKey(engine::Key::Space, false);
+    if (!leapedFrom && snares.all().size() > known && Across(snares.all().back().first, hero) < 2) {
+      leapedFrom = snares.all().size() - 1;
+      leapedAt = engine::Time::now();
+      HoldKey(engine::Key::Space, true);
+    }
+    return false;
+  };
+  // She fights on before his gate, through a round of his attacks and his armour's thaw.
+  WatchEveryFrame(cameAt_ + 22 - engine::Time::now(), AboutHisYard, look);
+
+  ASSERT_GE(icicles.all().size(), 3u);
+  for (const auto& icicle : icicles.all()) {
+    EXPECT_LT(Across(icicle.first, icicle.hero), 1.5f) << "an icicle forms above her";
+    EXPECT_NEAR(icicle.first.y, 6.5f, 0.01f) << "high over the yard";
+  }
+  // Unless it strikes her, it melts a little above the snow.
+  EXPECT_LT(lowestIcicle, 1.5f) << "and falls at her";
+  EXPECT_THAT(icicleAims, Each(Lt(10))) << "it turns after her while it hangs";
+  EXPECT_THAT(kingTurnsWhileIciclesForm, Each(Lt(1))) << "he holds still while they form";
+
+  int rows = 0, columns = 0;
+  for (const auto& line : lines.all()) {
+    // A row's mesh is turned to lie along X.
+    const bool isRow = std::abs(Forward(line.seen.front()).x) > 0.9f;
+    rows += isRow, columns += !isRow;
+    if (isRow) {
+      EXPECT_NEAR(line.first.x, 0, 0.01f) << "a row crosses the seal";
+      EXPECT_LT(std::abs(line.first.z - line.hero.z), 1.5f) << "where it passes nearest to her";
+    } else {
+      EXPECT_NEAR(line.first.z, 0, 0.01f) << "a column crosses the seal";
+      EXPECT_LT(std::abs(line.first.x - line.hero.x), 1.5f);
+    }
+  }
+  EXPECT_GT(rows, 0) << "his frost runs in rows";
+  EXPECT_GT(columns, 0) << "and columns";
+
+  int rolled = 0;
+  for (const auto& ball : snowballs.all()) {
+    // One seen first at the gate came out of it; the others rolled into view.
+    if (ball.first.z < 18.5f) continue;
+    EXPECT_LT(std::abs(ball.first.x - ball.hero.x), 1.5f) << "a snowball comes out of the north gate in her column";
+    rolled += ball.seen.back().position().z < ball.first.z - 3;
+  }
+  EXPECT_GT(rolled, 0) << "and rolls at her";
+  ASSERT_FALSE(trailGaps.empty());
+  EXPECT_THAT(trailGaps, Each(Lt(1.5f))) << "its powder keeps to its trail";
+
+  ASSERT_TRUE(leapedFrom) << "a snare binds her feet";
+  for (const auto& snare : snares.all()) EXPECT_LT(Across(snare.first, snare.hero), 2) << "each at her feet";
+  // It would last four seconds.
+  EXPECT_LT(snares.all()[*leapedFrom].lastAt - leapedAt, 0.5) << "her leap breaks it";
+
+  // A wolf is seen a moment after it sprang, and the horde jostles it a little.
+  int ran = 0, atHer = 0;
+  for (const auto& wolf : wolves.all()) {
+    const glm::vec2 start(wolf.first.x, wolf.first.z),
+        end(wolf.seen.back().position().x, wolf.seen.back().position().z);
+    if (glm::distance(start, end) < 4) continue;
+    ++ran;
+    const glm::vec2 way = glm::normalize(end - start),
+                    aim = glm::normalize(glm::vec2(wolf.hero.x, wolf.hero.z) - start);
+    float strayed = 0;
+    for (const Drawn& seen : wolf.seen) {
+      const glm::vec2 offset = glm::vec2(seen.position().x, seen.position().z) - start;
+      strayed = std::max(strayed, std::abs(offset.x * way.y - offset.y * way.x));
+    }
+    EXPECT_LT(strayed, 1.5f) << "a wolf runs in a straight line";
+    atHer += glm::dot(way, aim) > std::cos(glm::radians(45.f));
+  }
+  ASSERT_GT(ran, 0) << "his wolves ran";
+  EXPECT_GE(atHer, 2 * ran / 3.0) << "at where she stood";
+
+  // Fourteen seconds after he came his ice closes, and for three her shots take nothing from his bar.
+  ASSERT_FALSE(hp.empty()) << "his bar was shown";
+  const auto lost = [&](double from, double to) {
+    std::optional<int> before, after;
+    for (const auto& [at, figure] : hp) {
+      if (at >= cameAt_ + from && !before) before = figure;
+      if (at <= cameAt_ + to) after = figure;
+    }
+    return before && after ? *before - *after : 0;
+  };
+  EXPECT_GT(lost(10, 14), 0) << "she hurts him";
+  EXPECT_EQ(lost(14.4, 16.8), 0) << "but not through his armour";
+  EXPECT_GT(lost(17.4, 21), 0) << "until it thaws";
+}
 
 TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
   EnterLevel(3, 1);
@@ -143,7 +358,7 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
   std::map<std::size_t, int> bounces;
   std::map<std::size_t, bool> wasLow;
   int lowCasts = 0, highCasts = 0;
-  WatchEveryFrame(25, std::nullopt, [&](const Frame& frame) {
+  WatchEveryFrame(25, InWideRings, [&](const Frame& frame) {
     const glm::vec3 hero = HeroIn(frame);
     const auto hail = frame.Of("frost-bursts/hailstone");
     hailstones.Note(hail, hero);
