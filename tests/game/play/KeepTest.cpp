@@ -131,6 +131,7 @@ struct Keep : testing::Test, test::Game {
     for (int stuck = 0; stuck < 30;) {
       frame_ = Look();
       if (!IsInPlay(frame_)) {
+        ASSERT_FALSE(IsOver()) << "her run ended";
         bot_.Play(0.2f);
         continue;
       }
@@ -164,6 +165,7 @@ struct Keep : testing::Test, test::Game {
   int CobaltAboutHerAfter(const std::vector<glm::vec2>& way) {
     for (;;) {
       for (const glm::vec2& spot : way) WalkTo(spot);
+      if (IsOver()) return 0;
       const double into = std::fmod(engine::Time::now() - enteredAt_, 14);
       if (into > 3.5 && into < 11.5) {
         bot_.Play(std::max(0.1, 9.5 - into));
