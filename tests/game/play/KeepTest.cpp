@@ -161,7 +161,7 @@ struct Keep : testing::Test, test::Game {
 
   /// The most of her coat that shows in a second after she has walked this way, in clear air: the enemies that
   /// crowd her come and go, and a squall rolls over the keep four seconds into every fourteen of the level and pales
-  /// her with the rest for seven. She fights on through it, and then sets out again.
+  /// her a little for seven. She fights on through it, and then sets out again.
   int CobaltAboutHerAfter(const std::vector<glm::vec2>& way) {
     for (;;) {
       for (const glm::vec2& spot : way) WalkTo(spot);
@@ -177,6 +177,28 @@ struct Keep : testing::Test, test::Game {
       }
       return most;
     }
+  }
+
+  /// Plays on, standing still, and takes the first card that a level-up offers, so that the battle goes on.
+  void StandFor(float seconds) {
+    for (float played = 0; played < seconds; played += 0.1f) {
+      StepSeconds(0.1f);
+      if (Find("Cards/Card")) {
+        Tap("Cards/Card");
+        Tap("Picked/Continue");
+        StepSeconds(0.5f);
+      }
+    }
+  }
+
+  /// The mean colour of a band across the top of the view, below the stage's bar, where the keep's floor is furthest.
+  static glm::vec3 Distance(const test::Screenshot& picture) {
+    glm::vec3 sum{0};
+    int count = 0;
+    for (int y = 760; y < 860; y += 4) {
+      for (int x = 150; x < 330; x += 4, ++count) sum += glm::vec3(picture.At(x, y).ToVector());
+    }
+    return sum / float(count);
   }
 
   static bool IsInPlay(const Frame& frame) {
@@ -403,6 +425,23 @@ TEST_F(Keep, HailBouncesOnAndRunesTurnIntoWardsWhereTheyLay) {
     })) << "and becomes a ward where it lay";
   }
   EXPECT_GT(raised, 0);
+}
+
+TEST_F(Keep, ASquallRollsDownAndThinsAgainWhileSheStaysPlainToSee) {
+  EnterLevel(3);
+  StandFor(2);
+  const test::Screenshot clear = Capture();
+  StandFor(5.5f);
+  const test::Screenshot thick = Capture();
+  StandFor(7);
+  const glm::vec3 after = Distance(Capture());
+
+  // The fog is paler than the floor, so the distance brightens, in every channel, and comes back.
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_GT(Distance(thick)[channel], Distance(clear)[channel] + 0.03f) << channel;
+  }
+  EXPECT_LT(glm::distance(after, Distance(clear)), glm::distance(Distance(thick), Distance(clear)) / 2);
+  EXPECT_GT(CobaltAboutHer(thick), CobaltAboutHer(clear) / 2) << "her coat shows through it";
 }
 
 TEST_F(Keep, APillarOrACrystalBetweenTheCameraAndHerOpensAboutHer) {
