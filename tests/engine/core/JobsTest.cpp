@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <latch>
+#include <thread>
 
 #include "engine/core/Error.h"
 #include "tests/support/TestEngine.h"
@@ -38,7 +39,10 @@ TEST(Jobs, ThePoolsThreadsHaveEndedWhenItHas) {
     EXPECT_EQ(visits, 64);
     EXPECT_GT(ThreadCount(), before);
   }
-  // A thread still stopping as the program exits can bring down what checks the program's memory at its end.
+  // A thread still stopping as the program exits can bring down what checks the program's memory at its end. A joined
+  // thread may still be listed for a moment while the system clears it away.
+  for (int wait = 0; wait < 1000 && ThreadCount() > before; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(ThreadCount(), before);
 }
 
