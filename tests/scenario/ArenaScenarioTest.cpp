@@ -1,14 +1,10 @@
 #include <optional>
 
 #include "character/components/Antigravity.h"
-#include "character/components/ThirdPersonPlayer.h"
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/EffectTarget.h"
-#include "combat/components/PrefabLoader.h"
 #include "combat/components/Skill.h"
 #include "engine/ecs/Transforms.h"
-#include "engine/physics/character/CharacterBody.h"
-#include "level/components/SpawnerDefinition.h"
 #include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
@@ -17,21 +13,12 @@ namespace {
 /// The guide's arena without its waves, and a hero who does not shoot, with drops and enemies put where a test wants.
 struct ArenaScenario : testing::Test, test::Scenario {
   ArenaScenario() {
-    world().Destroy(world().SingletonEntity<SpawnerDefinitionData>());
+    StopTheWaves();
     world().Remove<BulletDefinitionData>(hero());
   }
 
-  ecs::Entity Spawn(std::string_view name, glm::vec3 offset) {
-    ecs::Entity prefab;
-    Await(name, [&] {
-      prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
-      return static_cast<bool>(prefab);
-    });
-    const ecs::Entity entity = world().Instantiate(prefab);
-    world().Get<ecs::LocalTransform>(entity).position =
-        world().Get<const ecs::LocalTransform>(hero()).position + offset;
-    return entity;
-  }
+  /// Puts it that far from where she stands.
+  ecs::Entity SpawnNearHer(std::string_view name, glm::vec3 offset) { return Spawn(name, heroPosition() + offset); }
 };
 
 TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
@@ -39,12 +26,12 @@ TEST_F(ArenaScenario, AVigourPickupGivesBackAFifthOfHerHealthAndNoMore) {
   auto& target = world().Get<EffectTarget>(hero());
   const int hpMax = world().Get<const EffectTargetData>(hero()).hpMax;
   target.hp = hpMax / 2;
-  Spawn("pickups/vigour", {0, 0, -0.5f});
+  SpawnNearHer("pickups/vigour", {0, 0, -0.5f});
   StepSeconds(1);
   EXPECT_EQ(target.hp, hpMax / 2 + hpMax / 5);
 
   target.hp = hpMax - 3;
-  Spawn("pickups/vigour", {0, 0, -0.5f});
+  SpawnNearHer("pickups/vigour", {0, 0, -0.5f});
   StepSeconds(1);
   EXPECT_EQ(target.hp, hpMax) << "never above her full health";
   StepSeconds(3);
@@ -55,10 +42,10 @@ TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
   StepSeconds(1);
   const auto scale = [&] { return world().Get<const SkillCooldownScale>(hero()).value; };
   const float before = scale();
-  Spawn("pickups/haste", {0, 0, -0.5f});
+  SpawnNearHer("pickups/haste", {0, 0, -0.5f});
   StepSeconds(1);
   EXPECT_NEAR(scale(), before * 0.9f, 1e-5f);
-  Spawn("pickups/haste", {0, 0, -0.5f});
+  SpawnNearHer("pickups/haste", {0, 0, -0.5f});
   StepSeconds(10);
   EXPECT_NEAR(scale(), before * 0.81f, 1e-5f);
 }
@@ -66,7 +53,7 @@ TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
 // Seen from above, only its shadow tells how high a pouncer hangs.
 TEST_F(ArenaScenario, APouncersShadowStaysOnTheGroundWhileItHangs) {
   StepSeconds(1);
-  const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
+  const ecs::Entity pouncer = SpawnNearHer("enemies/pouncer", {0, 5, -7});
   Await("its hang",
         [&] { return world().Get<const AntigravityStatus>(pouncer).value != AntigravityStatus::Value::Disable; });
   const test::Frame seen = Look();

@@ -2,11 +2,9 @@
 #include "character/components/ThirdPersonCharacter.h"
 #include "combat/components/BulletDefinition.h"
 #include "combat/components/EffectTarget.h"
-#include "combat/components/PrefabLoader.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Transforms.h"
 #include "level/components/LevelStatus.h"
-#include "level/components/SpawnerDefinition.h"
 #include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
@@ -18,21 +16,11 @@ constexpr int kHeroHp = 1000;
 /// by hand.
 struct EnemiesScenario : testing::Test, test::Scenario {
   EnemiesScenario() : arrows_(world().Get<BulletDefinitionData>(hero())) {
-    world().Destroy(world().SingletonEntity<SpawnerDefinitionData>());
+    StopTheWaves();
     world().Remove<BulletDefinitionData>(hero());
     hp() = kHeroHp;
   }
 
-  ecs::Entity Spawn(std::string_view name, glm::vec3 position) {
-    ecs::Entity prefab;
-    Await(name, [&] {
-      prefab = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(ecs::TemplateRef(name));
-      return static_cast<bool>(prefab);
-    });
-    const ecs::Entity entity = world().Instantiate(prefab);
-    world().Get<ecs::LocalTransform>(entity).position = position;
-    return entity;
-  }
   int& hp() { return world().Get<EffectTarget>(hero()).hp; }
 
   /// Her arrows, for a test that lets her shoot.

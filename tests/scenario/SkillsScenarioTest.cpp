@@ -3,14 +3,11 @@
 #include "combat/components/BulletLayerMask.h"
 #include "combat/components/EffectDamage.h"
 #include "combat/components/EffectTarget.h"
-#include "combat/components/PrefabLoader.h"
 #include "combat/components/Skill.h"
 #include "combat/components/SkillDefinition.h"
-#include "engine/ecs/Transforms.h"
 #include "engine/physics/character/CharacterBody.h"
 #include "framework/NameHelper.h"
 #include "level/components/LevelDefinition.h"
-#include "level/components/SpawnerDefinition.h"
 #include "level/hud/SkillManager.h"
 #include "tests/support/game/Scenario.h"
 
@@ -26,15 +23,11 @@ class SkillsScenario : public testing::Test {
     EffectTarget::MakeInvincible(world, game.hero(), 1000);
     world.Remove<LevelDefinitionData>(world.SingletonEntity<LevelDefinitionData>());
     // The first stage's waves are already under way, and their enemies would walk in and hurt her.
-    world.Destroy(world.SingletonEntity<SpawnerDefinitionData>());
+    game.StopTheWaves();
 
-    ecs::Entity root;
-    const ecs::TemplateRef slimes("enemies/slime");
-    game.Await("slimes", [&] { return !!(root = engine::Get<PrefabLoader>().TryGetOrLoadPrefabRoot(slimes)); });
     for (float degrees = 0; degrees < 360; degrees += 45) {
-      const ecs::Entity slime = world.Instantiate(root);
-      world.Get<ecs::LocalTransform>(slime).position =
-          engine::FromEulerDegrees({0, degrees, 0}) * glm::vec3(0, 0, 2.5f);
+      const ecs::Entity slime =
+          game.Spawn("enemies/slime", engine::FromEulerDegrees({0, degrees, 0}) * glm::vec3(0, 0, 2.5f));
       world.Get<EffectTarget>(slime).hp = 1'000'000;
       world.Get<physics::CharacterProperties>(slime).mass = 1000;
       world.Remove<FollowPlayer>(slime);

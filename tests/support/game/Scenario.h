@@ -21,6 +21,12 @@ class Scenario : public Game {
   /// Null outside a level and after her defeat.
   ecs::Entity hero() const;
   Kestrova::LevelStatus& status() const;
+  /// Where she stands.
+  glm::vec3 heroPosition() const;
+  /// Stops the waves of the stage being played, also those already under way.
+  void StopTheWaves();
+  /// Puts what the content names, as "enemies/slime" or "pickups/heart", into the level at a place, once it has loaded.
+  ecs::Entity Spawn(std::string_view name, glm::vec3 position);
 
   template <class T>
   std::vector<T*> All() const {
