@@ -47,13 +47,6 @@ struct MenusScenario : testing::Test, test::Scenario {
     EXPECT_TRUE(Find("TasksButton"));
     EXPECT_FALSE(Find("Loadout"));
   }
-
-  /// Taps, then lets the answer of the player data arrive and the loading veil go.
-  void TapAndSettle(std::string_view path) {
-    Tap(path);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-  }
 };
 
 TEST_F(MenusScenario, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTakesNoMore) {

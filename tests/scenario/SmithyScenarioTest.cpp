@@ -21,23 +21,6 @@ struct SmithyScenario : testing::Test, test::Scenario {
     engine::SceneObject* child = parent.Find(name);
     return child && child->activeInHierarchy();
   }
-
-  /// The shown cells below a parent, in their order.
-  std::vector<engine::SceneObject*> Cells(std::string_view parent) const {
-    std::vector<engine::SceneObject*> cells;
-    if (engine::SceneObject* found = Find(parent))
-      for (engine::SceneObject& child : found->children())
-        if (child.activeInHierarchy()) cells.push_back(&child);
-    return cells;
-  }
-
-  /// Taps, then lets the answer of the player data arrive, the loading veil go and what it opens pop up.
-  void TapAndSettle(std::string_view path) {
-    Tap(path);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-    StepSeconds(0.5f);
-  }
 };
 
 TEST_F(SmithyScenario, ThreeHoodsAreRefinedIntoAFineOneThatSheKeepsWearing) {
@@ -86,7 +69,7 @@ TEST_F(SmithyScenario, ThreeHoodsAreRefinedIntoAFineOneThatSheKeepsWearing) {
   }
   EXPECT_TRUE(Find("Hints/Ready"));
   EXPECT_TRUE(Find("Feed/Slots/Cell/Texts"));
-  TapAndSettle("Actions/Refine");
+  OpenAndSettle("Actions/Refine");
   EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
   EXPECT_TRUE(Find("GearResult/Window/Body/Picture/Fine"));
   const std::vector<UserAccessory> hoods = Owned("Ranger Hood");

@@ -11,29 +11,6 @@ namespace {
 
 /// The hero page of the lobby, used with a finger on the shipped content.
 struct Heroes : testing::Test, test::Game {
-  /// Whether a child of that name is shown.
-  static bool IsShown(std::string_view name, engine::SceneObject& parent) {
-    engine::SceneObject* child = parent.Find(name);
-    return child && child->activeInHierarchy();
-  }
-
-  /// The shown cells below a parent, in their order.
-  std::vector<engine::SceneObject*> Cells(std::string_view parent) const {
-    std::vector<engine::SceneObject*> cells;
-    if (engine::SceneObject* found = Find(parent))
-      for (engine::SceneObject& child : found->children())
-        if (child.activeInHierarchy()) cells.push_back(&child);
-    return cells;
-  }
-
-  /// Taps, then lets the answer of the player data arrive, the loading veil go and what it opens pop up.
-  void TapAndSettle(std::string_view path) {
-    Tap(path);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-    StepSeconds(0.5f);
-  }
-
   /// How far the radar chart of her tip reaches towards each corner, attack, defence and health, from 0 to 1: the
   /// filled fan's points against the rim's, as drawn.
   std::vector<float> ChartReach() const {
@@ -49,19 +26,11 @@ struct Heroes : testing::Test, test::Game {
     }
     return reach;
   }
-
-  /// Starts the first level from the lobby and answers her hit points as her bar shows them when she enters it.
-  int HitPointsInARun() {
-    Tap("Play");
-    AwaitScene("Level1");
-    Step(5);
-    return NumberAt("HeroBar/Number");
-  }
 };
 
 TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EnterLobby();
-  const int withHood = HitPointsInARun();
+  const int withHood = HealthBroughtIntoALevel();
 
   Relaunch();
   EnterLobby();
@@ -103,10 +72,9 @@ TEST_F(Heroes, WhatSheTakesOffStaysOffAndLeavesHerRunWithoutIt) {
   EnterLobby();
   Open("HeroTab");
   EXPECT_FALSE(Find("Showcase/Left/Head/Texts")) << "a relaunch keeps her without it";
-  Open("LevelsTab");
   // A hood on a slot of the first level brings a twentieth of her base of 100.
   EXPECT_EQ(withHood, 105);
-  EXPECT_EQ(HitPointsInARun(), 100);
+  EXPECT_EQ(HealthBroughtIntoALevel(), 100);
 }
 
 TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersARunWith) {
@@ -126,7 +94,7 @@ TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersAR
   Open("Showcase/Left/Head");
   EXPECT_THAT(TextAt("Lines/Line/Value"), testing::HasSubstr("Health +5%"));
   EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 105 → 110") << "level 2 gives +10%";
-  TapAndSettle("GearTip/Window/Body/Actions/Upgrade");
+  OpenAndSettle("GearTip/Window/Body/Actions/Upgrade");
   Open("GearResult/Window/Body/OK");
   EXPECT_EQ(TextAt("GearTip/Window/Body/Gain"), "Health 110 → 118") << "level 3 gives +18%";
   Open("GearTip/Window/Close");
@@ -137,11 +105,7 @@ TEST_F(Heroes, HerFiguresFollowTheTextsSayWhatALevelUpGivesAndAreWhatSheEntersAR
   EXPECT_THAT(ChartReach(), testing::Pointwise(testing::FloatNear(0.001f), {105 / 200.f, 0.f, 110 / 200.f}));
   Open("HeroTip/Window/Close");
 
-  Open("LevelsTab");
-  Tap("Play");
-  AwaitScene("Level1");
-  Step(5);
-  EXPECT_EQ(TextAt("HeroBar/Number"), "110") << "the battle starts her on the page's health";
+  EXPECT_EQ(HealthBroughtIntoALevel(), 110) << "the battle starts her on the page's health";
 }
 
 TEST_F(Heroes, PlumesRaiseASlot) {
@@ -153,7 +117,7 @@ TEST_F(Heroes, PlumesRaiseASlot) {
   Open("Showcase/Left/Head");
   EXPECT_EQ(TextAt("Cost/Has"), "3");
   EXPECT_EQ(TextAt("Cost/Need"), "3");
-  TapAndSettle("GearTip/Window/Body/Actions/Upgrade");
+  OpenAndSettle("GearTip/Window/Body/Actions/Upgrade");
   EXPECT_EQ(TextAt("GearResult/Window/Body/Name"), "Ranger Hood");
   Open("GearResult/Window/Body/OK");
   EXPECT_TRUE(Find("GearTip")) << "the tip opens again with the new numbers";
@@ -177,9 +141,7 @@ TEST_F(Heroes, TheGuideAndItsResumedRunStartHerOnThePagesHealth) {
   ClearStage("play1");
   Await("the second stage", [&] { return IsAt("play2"); });
   Relaunch();
-  AwaitScene("Login");
-  TakeRewards();
-  StepSeconds(1);
+  EnterLobby();
   Open("HeroTab");
   EXPECT_EQ(TextAt("Showcase/Stats/Health/Label"), "105");
 

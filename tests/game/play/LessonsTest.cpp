@@ -1,6 +1,5 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
-#include "tests/game/play/MenuNotes.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -8,64 +7,11 @@ namespace {
 
 /// The card page's lessons, as a new player meets them.
 struct Lessons : testing::Test, test::Game {
-  /// Waits for the payment sheet of a purchase with money, and confirms it.
-  void Pay() {
-    Await("the payment sheet", [&] { return Find("PaymentSheet/Window/Body/Confirm"); });
-    StepSeconds(0.5f);
-    Tap("PaymentSheet/Window/Body/Confirm");
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-  }
-
-  /// Drags the shop's shelves until the widget can be tapped, and taps it.
-  void TapOnShelf(std::string_view path) {
-    engine::SceneObject& widget = *Find(path);
-    engine::SceneObject& shelves = *Find("ShopPage/Shelves");
-    for (int drag = 0; drag < 20 && !CanTap(widget); ++drag) {
-      finger().Press(test::CenterOf(shelves));
-      finger().MoveBy({0, std::clamp(test::CenterOf(shelves).y - test::CenterOf(widget).y, -250.0f, 250.0f)}, 30);
-      finger().MoveBy({0, 0}, 10);
-      finger().Lift();
-      StepSeconds(1);
-    }
-    finger().Tap(widget);
-  }
-
-  /// Buys the level pack and spends its keys on the nest, so that some cards have copies to spare.
-  void DrawCards() {
-    Tap("ShopTab");
-    Await("the offers", [&] { return Find("Packs/Row/Ware/Buy"); });
-    StepSeconds(1);
-    TapOnShelf("Packs/Row/Ware/Buy");
-    Pay();
-    Await("the keys", [&] { return Find("Popups/Rewards/Window/Body/OK"); });
-    StepSeconds(0.5f);
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(2);
-    TapOnShelf("Pools/Pool/Ten");
-    Await("the drawn cards", [&] { return Find("DrawPanel/Window/Body/OK"); });
-    StepSeconds(0.5f);
-    Tap("DrawPanel/Window/Body/OK");
-    StepSeconds(0.5f);
-    test::TakeMenuNotes();
-  }
-
   /// A card of the loadout or the collection that shows its red point.
   engine::SceneObject* ReadyCard() const {
     for (const char* card : {"P0", "P1", "P2", "Tiles/Content/Tile"})
       if (engine::SceneObject* red = Find(std::string(card) + "/Red")) return red->parent();
     return nullptr;
-  }
-
-  /// The day's gift of the sign-in pays for a level-up.
-  void CollectTodaysSignIn() {
-    Open("SignInButton");
-    Tap("Days/Content/Day/Collect");
-    Await("the gift", [&] { return Find("Popups/Rewards/Window/Body/OK"); });
-    StepSeconds(0.5f);
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(1);
-    Tap("SignInPanel/Window/Close");
-    StepSeconds(0.5f);
   }
 
   /// Opens the first card of the collection and swaps it in for the loadout's first.
@@ -81,10 +27,7 @@ struct Lessons : testing::Test, test::Game {
   void PlayALevelAndLeaveIt() {
     Tap("Play");
     AwaitScene("Level1");
-    Tap("PauseButton");
-    Tap("Quit");
-    Tap("Leave");
-    AwaitScene("Login");
+    LeaveTheLevel();
   }
 
   static bool HasFirstSave() { return engine::Get<engine::Preferences>().HasKey("MiniFirstSave"); }
@@ -96,7 +39,7 @@ TEST_F(Lessons, TheLevelUpLessonComesWithTheNextVisitAndEndsWithTheFirstLevelUp)
   Open("CardsTab");
   Open("P0");
   Open("CardDetail/Window/Close");
-  DrawCards();
+  DrawFromTheNest();
 
   // The lobby is entered again, with cards that can grow and a new card that waits outside the loadout. The swap
   // comes first; the next opening points at the red points.
@@ -134,7 +77,7 @@ TEST_F(Lessons, TheLevelUpLessonComesWithTheNextVisitAndEndsWithTheFirstLevelUp)
 
 TEST_F(Lessons, ACardThatCameToAFullLoadoutBringsTheSwapLessonUntilItIsSwappedIn) {
   EnterLobby();
-  DrawCards();
+  DrawFromTheNest();
   Relaunch();
   EnterLobby();
   Open("CardsTab");
@@ -174,7 +117,7 @@ TEST_F(Lessons, APlayerWhoPlaysBeforeOpeningTheCardsMeetsTheLevelUpLessonAtTheNe
 TEST_F(Lessons, TheTalentsFirstOpeningPointsTheCardPageAtThemAndTheirPageTakesTheLessonOn) {
   EnterLobby();
   CollectTodaysSignIn();
-  DrawCards();
+  DrawFromTheNest();
   Relaunch();
   EnterLobby();
   // The card lessons that the draws armed are followed first: the newcomer is swapped in and a card levelled.

@@ -1,5 +1,4 @@
 #include "engine/scene/SceneObject.h"
-#include "tests/game/play/MenuNotes.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
@@ -12,37 +11,23 @@ struct LevelsPage : testing::Test, test::Game {
   int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
   /// As the shop shows them; the levels page is shown again after.
   int diamonds() {
-    Open("ShopTab");
-    StepSeconds(1);
-    test::TakeMenuNotes();
+    OpenShop();
     const int shown = NumberAt("ShopPage/Diamonds/Label");
     Open("LevelsTab");
     return shown;
-  }
-
-  /// Taps, then lets the answer of the player data arrive and the loading veil go.
-  void TapAndSettle(std::string_view path) {
-    Tap(path);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-  }
-
-  /// Closes the popup of what was just granted, and waits for its coins to reach the purse.
-  void TakeGold(int gold) {
-    StepSeconds(0.5f);
-    Tap("Popups/Rewards/Window/Body/OK");
-    Await("the coins to land", [&] { return purseGold() == gold; });
   }
 
   /// The guide level's first stage cleared, and the run left on the second.
   void LeaveOnTheSecondStage() {
     ClearStage("play1");
     Await("the second stage", [&] { return IsAt("play2"); });
+    LeaveTheRun();
+  }
+
+  /// Leaves the run being played from the pause, for the lobby, which greets her with what it brought.
+  void LeaveTheRun() {
     Step(5);
-    Tap("PauseButton");
-    Tap("Quit");
-    Tap("Leave");
-    AwaitScene("Login");
+    LeaveTheLevel();
     TakeRewards();
     StepSeconds(2);
   }
@@ -66,8 +51,8 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   const int gold = purseGold();
   TapAndSettle("Rows/Content/Row/Collect");
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("StateReward")));
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "50");
-  TakeGold(gold + 50);
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 50"));
+  EXPECT_EQ(purseGold(), gold + 50);
   EXPECT_TRUE(Find("Rows/Content/Row/Done"));
   EXPECT_TRUE(Find("CollectAll")) << "the stage has more to give";
   Tap("StagePanel/Window/Close");
@@ -75,20 +60,17 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   const int diamondsBefore = diamonds();
   Open("RewardsButton");
   TapAndSettle("CollectAll");
-  const std::string arrived = TextAt("Popups/Rewards/Window/Body/Cells/Cell/Diamond/Count/Text");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
+  const std::vector<std::string> arrived = CloseRewardPopup();
   EXPECT_FALSE(Find("Rows/Content/Row/Collect"));
   EXPECT_FALSE(Find("CollectAll"));
   Tap("StagePanel/Window/Close");
   StepSeconds(0.5f);
   EXPECT_FALSE(Find("RewardsButton/Red"));
-  EXPECT_EQ(arrived, std::to_string(diamonds() - diamondsBefore)) << "what arrives is shown, with its count";
+  EXPECT_THAT(arrived, testing::Contains(fmt::format("Diamond {}", diamonds() - diamondsBefore)))
+      << "what arrives is shown, with its count";
 
   Relaunch();
-  AwaitScene("Login");
-  StepSeconds(2);
+  EnterLobby();
   Tap("Stages/Stage");
   StepSeconds(0.5f);
   Open("RewardsButton");
@@ -108,10 +90,7 @@ TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
   EXPECT_FALSE(Find("Actions/Continue")) << "the first stage kept no run to go on with";
   EXPECT_EQ(TextAt("Actions/Play/Label"), "Play");
   // The stage where the run stopped: the second cell of the level's stages.
-  std::vector<engine::SceneObject*> stages;
-  for (engine::SceneObject& stage : Find("Stages")->children()) {
-    if (stage.activeSelf()) stages.push_back(&stage);
-  }
+  const std::vector<engine::SceneObject*> stages = Cells("Stages");
   ASSERT_GE(stages.size(), 2u);
   finger().Tap(*stages[1]);
   StepSeconds(0.5f);
@@ -124,13 +103,7 @@ TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
 TEST_F(LevelsPage, AContinueWithTheSameLoadoutSaysSoWhateverTheRunPicked) {
   // A played run, whose level-up picks are not all of the loadout's cards.
   test::Bot(*this, 7).Play(900, [&] { return IsAt("play2"); });
-  Step(5);
-  Tap("PauseButton");
-  Tap("Quit");
-  Tap("Leave");
-  AwaitScene("Login");
-  TakeRewards();
-  StepSeconds(2);
+  LeaveTheRun();
   Open("Actions/Continue");
   EXPECT_TRUE(Find("Saved/Same")) << "nothing was changed since";
   EXPECT_FALSE(Find("Saved/Changed"));
@@ -161,8 +134,7 @@ TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
   EnterLobby();
   PassHours(3);
   Relaunch();
-  AwaitScene("Login");
-  StepSeconds(1);
+  EnterLobby();
   Open("TravelButton");
   EXPECT_EQ(TextAt("Away/Label").substr(0, 5), "03:00");
   EXPECT_TRUE(Find("TravelButton/Red"));
@@ -171,8 +143,8 @@ TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
   EXPECT_GT(found, 0);
   const int gold = purseGold();
   TapAndSettle("TravelPanel/Window/Body/Collect");
-  TakeGold(gold + found);
-  StepSeconds(1);
+  CloseRewardPopup();
+  EXPECT_EQ(purseGold(), gold + found);
   EXPECT_EQ(TextAt("Away/Label").substr(0, 5), "00:00") << "the travel starts again";
   EXPECT_TRUE(Find("TravelPanel/Window/Body/Nothing"));
   EXPECT_FALSE(Find("TravelButton/Red"));
@@ -181,15 +153,12 @@ TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
   for (int left = 2; left >= 0; --left) {
     const int energy = purseEnergy();
     TapAndSettle("Quick/Go");
-    StepSeconds(0.5f);
-    EXPECT_TRUE(Find("Popups/Rewards"));
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(1);
+    CloseRewardPopup();
     EXPECT_EQ(purseEnergy(), energy - 10);
     EXPECT_EQ(Find("Quick/Spent") != nullptr, left == 0) << left << " left";
   }
   Relaunch();
-  AwaitScene("Login");
+  EnterLobby();
   EXPECT_EQ(purseEnergy(), 0) << "all thirty spent";
   Open("TravelButton");
   EXPECT_TRUE(Find("Quick/Spent")) << "and none left for today";

@@ -4,14 +4,7 @@
 
 namespace {
 
-struct Lobby : testing::Test, test::Game {
-  void Leave() {
-    Tap("PauseButton");
-    Tap("Quit");
-    Tap("Leave");
-    AwaitScene("Login");
-  }
-};
+struct Lobby : testing::Test, test::Game {};
 
 TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   ClearStage("play1");
@@ -37,7 +30,7 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   ClearStage("play1");
   Await("the second stage", [&] { return IsAt("play2"); });
   Step(5);
-  Leave();
+  LeaveTheLevel();
   TakeRewards();
   Tap("Continue");
   StepSeconds(0.5f);
@@ -54,13 +47,8 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
 }
 
 TEST_F(Lobby, StartsNothingWithoutEnergyUntilItHasComeBack) {
-  Leave();
-  while (!Find("Tired")) {
-    Tap("Play");
-    AwaitScene("Level1");
-    Leave();
-  }
-  EXPECT_TRUE(Find("Tired"));
+  LeaveTheLevel();
+  SpendTheEnergy();
   Tap("Play");
   StepSeconds(2);
   EXPECT_TRUE(IsIn("Login"));

@@ -10,18 +10,6 @@ namespace {
 /// The menus of the lobby, used with a finger on the shipped content.
 struct Menus : testing::Test, test::Game {
   int purseGold() const { return NumberAt("Purse/Gold/Label"); }
-  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
-
-  /// Opens the sign-in, collects the day's gift, closes its popup and the panel.
-  void CollectTodaysSignIn() {
-    Open("SignInButton");
-    TapAndSettle("Days/Content/Day/Collect");
-    StepSeconds(0.5f);
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(1);
-    Tap("SignInPanel/Window/Close");
-    StepSeconds(0.5f);
-  }
 
   /// The names of the cards that the card page shows in the loadout, by position; "-" for an empty one.
   std::vector<std::string> Deck() const {
@@ -31,13 +19,6 @@ struct Menus : testing::Test, test::Game {
       deck.push_back(Find(name) ? TextAt(name) : "-");
     }
     return deck;
-  }
-
-  /// Taps, then lets the answer of the player data arrive and the loading veil go.
-  void TapAndSettle(std::string_view path) {
-    Tap(path);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
   }
 
   void ExpectAtTheLevels() {
@@ -142,10 +123,8 @@ TEST_F(Menus, TheSidePanelsCollectATaskAndShowTheTrophies) {
   const int gold = purseGold();
   TapAndSettle("DayChests/Row/Chest/Open");
   EXPECT_TRUE(Find("DayChests/Row/Chest/Open/Opened"));
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "100");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  Await("the coins to land", [&] { return purseGold() == gold + 100; });
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 100"));
+  EXPECT_EQ(purseGold(), gold + 100) << "the coins have landed";
   // What was collected is kept: the task and the first box, and only that one.
   Tap("TasksPanel/Window/Close");
   Step(2);
@@ -186,10 +165,9 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   EXPECT_FALSE(Find("Days/Content/Day/Collect"));
 
   // The gift flies to the purse as the popup closes, and only then does the lobby show it.
-  EXPECT_EQ(TextAt("Popups/Rewards/Window/Body/Cells/Cell/Gold/Count/Text"), "200");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  Await("the coins to land", [&] { return purseGold() == gold + 200; });
+  EXPECT_EQ(purseGold(), gold) << "not before the popup closes";
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 200"));
+  EXPECT_EQ(purseGold(), gold + 200);
   Tap("SignInPanel/Window/Close");
   Step(2);
   ExpectAtTheLevels();
@@ -203,9 +181,9 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
 
 /// The row of a task list whose name is this.
 engine::SceneObject* TaskRow(test::Game& game, std::string_view list, std::string_view name) {
-  for (engine::SceneObject& row : game.Find(list)->children()) {
-    const engine::SceneObject* label = row.activeSelf() ? row.Find("Name") : nullptr;
-    if (label && label->Get<engine::ui::Text>()->text() == name) return &row;
+  for (engine::SceneObject* row : game.Cells(list)) {
+    const engine::SceneObject* label = row->Find("Name");
+    if (label && label->Get<engine::ui::Text>()->text() == name) return row;
   }
   return nullptr;
 }
@@ -221,9 +199,7 @@ TEST_F(Menus, RedPointsShowWhereSomethingWaitsAndGoWithIt) {
   EXPECT_TRUE(Find("Periods/Today/Red"));
   TapAndSettle("DayList/Content/Row/Collect");
   TapAndSettle("DayChests/Row/Chest/Open");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
+  CloseRewardPopup();
   EXPECT_FALSE(Find("Periods/Today/Red"));
   Tap("TasksPanel/Window/Close");
   StepSeconds(0.5f);
@@ -239,9 +215,7 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   // A quick travel is no travel come home: the task stays unfinished, with no button that cannot act.
   Open("TravelButton");
   TapAndSettle("Quick/Go");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
+  CloseRewardPopup();
   Tap("TravelPanel/Window/Close");
   StepSeconds(0.5f);
   Open("TasksButton");
@@ -254,17 +228,14 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   PassHours(1);
   Open("TravelButton");
   TapAndSettle("TravelPanel/Window/Body/Collect");
-  StepSeconds(0.5f);
-  Tap("Popups/Rewards/Window/Body/OK");
-  StepSeconds(1);
+  CloseRewardPopup();
   Tap("TravelPanel/Window/Close");
   StepSeconds(0.5f);
   Open("TasksButton");
   home = TaskRow(*this, "DayList/Content", "Collect travel");
   ASSERT_TRUE(home->Find("Collect")->activeInHierarchy());
   finger().Tap(*home->Find("Collect"));
-  Step(2);
-  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  Settle();
   EXPECT_TRUE(home->Find("Done")->activeInHierarchy()) << "the first tap collects";
   Tap("TasksPanel/Window/Close");
   StepSeconds(0.5f);
@@ -290,8 +261,7 @@ TEST_F(Menus, TheTasksCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
   ASSERT_TRUE(gold);
   EXPECT_TRUE(gold->Find("Collect")->activeInHierarchy());
   finger().Tap(*gold->Find("Collect"));
-  Step(2);
-  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  Settle();
   EXPECT_TRUE(gold->Find("Done")->activeInHierarchy());
 }
 
@@ -304,8 +274,8 @@ TEST_F(Menus, TasksSayWhatToDoAndTheWeeksPointsReachItsChests) {
   Open("ThisWeek");
   EXPECT_EQ(TextAt("WeekChests/Points/Label"), "20") << "the day's points count in the week at once";
   int points = 0;
-  for (engine::SceneObject& row : Find("WeekList/Content")->children()) {
-    if (row.activeSelf()) points += std::stoi(row.Find("Reward/Label")->Get<engine::ui::Text>()->text());
+  for (engine::SceneObject* row : Cells("WeekList/Content")) {
+    points += std::stoi(row->Find("Reward/Label")->Get<engine::ui::Text>()->text());
   }
   EXPECT_GE(points, 200) << "the week's own tasks open its first chest";
   EXPECT_GE(points + 7 * 100, 500) << "and with the days' points its last";

@@ -1,5 +1,5 @@
-#include "tests/game/play/MenuNotes.h"
 #include "tests/support/game/Bot.h"
+#include "tests/support/game/MenuNotes.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "tests/game/play/MenuNotes.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/game/Game.h"
 
@@ -10,41 +9,6 @@ namespace {
 /// The shop page of the lobby, used with a finger on the shipped content.
 struct Shop : testing::Test, test::Game {
   int purseGold() const { return NumberAt("Purse/Gold/Label"); }
-
-  /// Opens the page; each opening lists what the player's data has today, and writes every offer's state to the log.
-  void OpenShop() {
-    Tap("ShopTab");
-    Await("the offers", [&] { return Find("Privileges/Row/Ware") && Find("Gems/Row/Ware"); });
-    StepSeconds(1);
-    test::TakeMenuNotes();
-  }
-
-  /// Drags the shelves until the widget can be tapped.
-  void Reveal(engine::SceneObject& widget) {
-    engine::SceneObject& shelves = *Find("ShopPage/Shelves");
-    for (int drag = 0; drag < 20 && !CanTap(widget); ++drag) {
-      const glm::vec2 middle = test::CenterOf(shelves);
-      const float gap = middle.y - test::CenterOf(widget).y;
-      finger().Press(middle);
-      // Slowly, and held still before the lift, so that the list does not fly on.
-      finger().MoveBy({0, std::clamp(gap, -250.0f, 250.0f)}, 30);
-      finger().MoveBy({0, 0}, 10);
-      finger().Lift();
-      StepSeconds(1);
-    }
-    ASSERT_TRUE(CanTap(widget)) << widget.name();
-  }
-  /// Reveals the widget, taps it, and lets the player's data answer.
-  void TapOnShelf(engine::SceneObject& widget) {
-    Reveal(widget);
-    finger().Tap(widget);
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-  }
-  void TapOnShelf(std::string_view path) {
-    ASSERT_TRUE(Find(path)) << path;
-    TapOnShelf(*Find(path));
-  }
 
   /// The card of today's products whose reward is of that name.
   engine::SceneObject& Product(std::string_view reward) {
@@ -57,28 +21,6 @@ struct Shop : testing::Test, test::Game {
       if (child.name() == name) return child;
     }
     throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
-  }
-
-  /// The payment sheet of a purchase with money: it names the ware and its price, and its confirm records the
-  /// purchase.
-  void Pay(std::string_view item, std::string_view price) {
-    Await("the payment sheet", [&] { return Find("PaymentSheet/Window/Body/Confirm"); });
-    EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Item"), item);
-    EXPECT_EQ(TextAt("PaymentSheet/Window/Body/Price"), price);
-    StepSeconds(0.5f);
-    Tap("PaymentSheet/Window/Body/Confirm");
-    Step(2);
-    Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
-  }
-
-  /// The count on the reward popup's cell of that name; then closes the popup and lets the rewards fly to the purse.
-  std::string TakeRewards(std::string_view cell) {
-    Await(fmt::format("the reward popup with {}", cell), [&] { return Find("Popups/Rewards/Window/Body/OK"); });
-    StepSeconds(0.5f);
-    const std::string count = TextAt(fmt::format("Popups/Rewards/Window/Body/Cells/Cell/{}/Count/Text", cell));
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(2);
-    return count;
   }
 };
 
@@ -118,10 +60,10 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_TRUE(Find("Pools/Pool/One/Gems")) << "nothing is bought without the payment";
   EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "3");
   TapOnShelf("Packs/Row/Ware/Buy");
-  Pay("Level pack", "€2.99");
-  EXPECT_EQ(TakeRewards("Nest"), "3");
+  EXPECT_EQ(Pay(), "Level pack €2.99");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Nest 3"));
   EXPECT_EQ(TextAt("Packs/Row/Ware/Left/Count"), "2");
-  Reveal(*Find("Pools/Pool/Ten"));
+  RevealOnShelf(*Find("Pools/Pool/Ten"));
   EXPECT_TRUE(Find("ShopTab/Red")) << "keys wait to be used";
   EXPECT_EQ(TextAt("Pools/Pool/Ten/Keys/Draws"), "3");
   EXPECT_EQ(TextAt("Pools/Pool/Ten/Keys/Cost/Count"), "3/3");
@@ -131,10 +73,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   Await("the drawn cards", [&] { return Find("DrawPanel"); });
   StepSeconds(0.5f);
   EXPECT_EQ(test::TakeErrors("Card"), std::vector<std::string>{"Card3"}) << "the shop notes each draw";
-  int drawn = 0;
-  for (engine::SceneObject& cell : Find("DrawPanel/Window/Body/Drawn/Content")->children())
-    drawn += cell.activeInHierarchy();
-  EXPECT_EQ(drawn, 3);
+  EXPECT_EQ(Cells("DrawPanel/Window/Body/Drawn/Content").size(), 3u);
   EXPECT_EQ(TextAt("DrawPanel/Window/Body/Gold/Label"), "60") << "the draws' gold is shown with their cards";
   Tap("DrawPanel/Window/Body/OK");
   StepSeconds(0.5f);
@@ -146,16 +85,11 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   engine::SceneObject& pack = *Find("Gems/Row/Ware");
   EXPECT_TRUE(Find("Gems/Row/Ware/Double"));
   TapOnShelf(ChildOf(pack, "Buy"));
-  Pay("Diamonds", "€0.99");
-  EXPECT_EQ(TakeRewards("Diamond"), "300");
+  EXPECT_EQ(Pay(), "Diamonds €0.99");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 300"));
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "300");
   EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
-  TapOnShelf("Pools/Pool/One");
-  Await("the drawn card", [&] { return Find("DrawPanel"); });
-  StepSeconds(0.5f);
-  test::TakeMenuNotes();
-  Tap("DrawPanel/Window/Body/OK");
-  StepSeconds(0.5f);
+  Draw("Pools/Pool/One");
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "220");
 
   // What was bought is still known after a relaunch.
@@ -176,7 +110,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   engine::SceneObject& gift = Product("Gold");
   EXPECT_EQ(TextAt("Today/Row/Ware/Buy/Word"), "Free");
   TapOnShelf(ChildOf(gift, "Buy"));
-  EXPECT_EQ(TakeRewards("Gold"), "50");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 50"));
   EXPECT_EQ(purseGold(), gold + 50);
   EXPECT_TRUE(ChildOf(gift, "Sold").activeInHierarchy());
   EXPECT_FALSE(ChildOf(gift, "Buy").activeInHierarchy());
@@ -185,7 +119,7 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   engine::SceneObject& glimmer = Product("Diamond");
   EXPECT_TRUE(ChildOf(ChildOf(glimmer, "Buy"), "Watch").activeInHierarchy());
   TapOnShelf(ChildOf(glimmer, "Buy"));
-  EXPECT_EQ(TakeRewards("Diamond"), "20");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 20"));
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "20");
   EXPECT_TRUE(ChildOf(glimmer, "Sold").activeInHierarchy());
 
@@ -204,11 +138,11 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   // The diamond card gives its diamonds at once, and more each day.
   engine::SceneObject& card = *Find("Privileges/Row/DiamondWare/Face/DiamondCard")->parent()->parent();
   TapOnShelf(ChildOf(card, "Buy"));
-  Pay("Diamond card", "€4.99");
-  EXPECT_EQ(TakeRewards("Diamond"), "300");
+  EXPECT_EQ(Pay(), "Diamond card €4.99");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 300"));
   EXPECT_TRUE(ChildOf(card, "Sold").activeInHierarchy());
   TapOnShelf(ChildOf(card, "Collect"));
-  EXPECT_EQ(TakeRewards("Diamond"), "50");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 50"));
   EXPECT_TRUE(ChildOf(card, "Collected").activeInHierarchy());
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "370");
 
@@ -217,10 +151,9 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   TapOnShelf(ChildOf(bag, "Buy"));
   EXPECT_TRUE(Find("ConfirmPanel/Window/Body/Pay/Gem"));
   EXPECT_EQ(TextAt("ConfirmPanel/Window/Body/Items/Gold/Count/Text"), "600");
-  Tap("ConfirmPanel/Window/Body/Pay");
-  Step(2);
+  TapAndSettle("ConfirmPanel/Window/Body/Pay");
   Await("the bag", [&] { return !Find("ConfirmPanel"); });
-  EXPECT_EQ(TakeRewards("Gold"), "600");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 600"));
   EXPECT_EQ(purseGold(), gold + 650);
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
   EXPECT_TRUE(ChildOf(bag, "Buy").activeInHierarchy()) << "a bag can be bought again";
@@ -228,16 +161,15 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   // The bank kept the gold as it came in; full, it can be bought, once a day.
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "500/500");
   TapOnShelf("Vault/Buy");
-  Pay("Gold bank", "€1.99");
-  EXPECT_EQ(TakeRewards("Gold"), "3000");
+  EXPECT_EQ(Pay(), "Gold bank €1.99");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Gold 3000"));
   EXPECT_EQ(purseGold(), gold + 3650);
   EXPECT_TRUE(Find("Vault/Sold"));
   EXPECT_EQ(TextAt("Vault/Fill/Label"), "0/500");
   TapOnShelf(ChildOf(plumes, "Buy"));
-  Tap("ConfirmPanel/Window/Body/Pay");
-  Step(2);
+  TapAndSettle("ConfirmPanel/Window/Body/Pay");
   Await("the plumes", [&] { return !Find("ConfirmPanel"); });
-  EXPECT_EQ(TakeRewards("Plume"), "3");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Plume 3"));
   EXPECT_EQ(purseGold(), gold + 3450);
   EXPECT_TRUE(ChildOf(plumes, "Sold").activeInHierarchy());
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "320");
@@ -246,11 +178,10 @@ TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   const char* const gearName = Find("Today/Row/Ware/Items/Trail Pack") ? "Trail Pack" : "Braided Belt";
   engine::SceneObject& gear = Product(gearName);
   TapOnShelf(ChildOf(gear, "Buy"));
-  Tap("ConfirmPanel/Window/Body/Pay");
-  Step(2);
+  TapAndSettle("ConfirmPanel/Window/Body/Pay");
   Await("the gear", [&] { return !Find("ConfirmPanel"); });
   Await("the gear's cell", [&] { return Find(fmt::format("Popups/Rewards/Window/Body/Cells/Cell/{}", gearName)); });
-  TakeRewards(gearName);
+  CloseRewardPopup();
   EXPECT_EQ(purseGold(), gold + 2950);
 
   // Sold out for today, and the day's diamonds are taken, also after a relaunch.
@@ -271,9 +202,9 @@ TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
   EnterLobby();
   OpenShop();
   TapOnShelf("Welcome/Row/Offer/Buy");
-  Pay("Welcome offer", "€0.99");
+  EXPECT_EQ(Pay(), "Welcome offer €0.99");
   Await("both grants", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
-  EXPECT_EQ(TakeRewards("Diamond"), "60");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 60"));
   EXPECT_TRUE(Find("Day1/Taken"));
   EXPECT_FALSE(Find("Day2/Taken"));
   EXPECT_FALSE(Find("Welcome/Row/Offer/Collect")) << "the second gift waits for tomorrow";
@@ -287,11 +218,8 @@ TEST_F(Shop, TheWelcomeOfferGivesItsDiamondsAtOnceAndOneGiftADay) {
   TapOnShelf("Welcome/Row/Offer/Collect");
   EXPECT_TRUE(Find("Day2/Taken"));
   EXPECT_FALSE(Find("Welcome/Row/Offer/Collect"));
-  // The gift's popup, then the one that greets a new piece of gear.
-  for (int popup = 0; popup < 2; ++popup) {
-    Tap("Popups/Rewards/Window/Body/OK");
-    StepSeconds(1);
-  }
+  // The gift's popup greets a new piece of gear.
+  EXPECT_THAT(CloseRewardPopup(), testing::ElementsAre("Storm Charm"));
   Open("HeroTab");
   EXPECT_TRUE(FindReading("Bag/Grid/Content/Cell/Texts/Name", "Storm Charm")) << "the second day's charm is hers";
 }

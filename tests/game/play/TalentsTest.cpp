@@ -10,28 +10,13 @@ namespace {
 /// The talent page and the schools of the loadout, used with a finger on the shipped content.
 struct Talents : testing::Test, test::Game {
   /// Taps, then lets the answer of the player data arrive and the page's spinner go.
-  void TapAndSettle(std::string_view path) {
+  void TapUntilTheSpinnerGoes(std::string_view path) {
     Tap(path);
     Step(2);
     Await("the spinner to go", [&] { return !Find("TalentsBusy"); });
   }
 
   int Power() const { return std::stoi(TextAt("Strength/Power")); }
-
-  /// Plays the first level from the lobby and leaves it again; answers the health that her bar shows there.
-  int HealthBroughtIntoALevel() {
-    Open("LevelsTab");
-    Tap("Play");
-    AwaitScene("Level1");
-    Step(5);
-    const int health = NumberAt("HeroBar/Number");
-    Tap("PauseButton");
-    Tap("Quit");
-    Tap("Leave");
-    AwaitScene("Login");
-    if (Find("LoginRewards/Window/Body/OK")) TakeRewards();
-    return health;
-  }
 
   /// A device whose player has won cards and been through their lessons, and has this much gold more; her next run
   /// opens the talents.
@@ -61,7 +46,7 @@ TEST_F(Talents, ATalentLearntOnThePageGoesWithTheHeroIntoLevelsAndIsKept) {
   EXPECT_EQ(TextAt("Upcoming/Gain"), "Health 105 → 115") << "Hardy's +10% of her base health";
   EXPECT_TRUE(Find("TalentsTab/Red"));
   const int power = Power();
-  TapAndSettle("Upcoming/Learn");
+  TapUntilTheSpinnerGoes("Upcoming/Learn");
   EXPECT_EQ(TextAt("TalentDetail/Window/Header/Title"), "Hardy");
   EXPECT_EQ(TextAt("Property/Value"), "+10%");
   EXPECT_EQ(TextAt("Purse/Gold/Label"), "50");
@@ -113,9 +98,7 @@ TEST_F(Talents, TheSchoolsFollowTheLoadoutAndTheirDetailListsTheCardsThatCarryTh
 
   Open("CardsTab");
   Open("P1");
-  Tap("Remove");
-  Step(2);
-  Await("the veil to lift", [&] { return !Find("Busy/Veil"); });
+  TapAndSettle("Remove");
   Open("TalentsTab");
   StepSeconds(1.5f);
   // With two of its cards Storm multiplied the sum by 1.1; the wing blades took 100 of the sum with them.

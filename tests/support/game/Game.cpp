@@ -221,10 +221,7 @@ void Game::SpendTheEnergy() {
   while (!Find("Tired")) {
     Tap("Play");
     AwaitScene("Level1");
-    Tap("PauseButton");
-    Tap("Quit");
-    Tap("Leave");
-    AwaitScene("Login");
+    LeaveTheLevel();
   }
 }
 

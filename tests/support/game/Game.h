@@ -112,6 +112,45 @@ class Game {
   /// Whether the scene of this name shows. A level is told by its arena, for which a frame is drawn.
   bool IsIn(std::string_view scene);
 
+  // The lobby's screens, in the steps that many visits share.
+
+  /// Through the pause menu, or the victory's or defeat's.
+  void LeaveTheLevel();
+  /// From the lobby, plays the first level and leaves it again: answers the health that her bar shows as she enters.
+  int HealthBroughtIntoALevel();
+  /// Lets the player data answer what was just asked, and the veil that covers the screen while it does lift.
+  void Settle();
+  /// Taps, and settles.
+  void TapAndSettle(std::string_view path);
+  /// Taps what opens a window once the player data has answered, settles, and waits until the window has popped up.
+  void OpenAndSettle(std::string_view path);
+  /// The widgets shown directly below the one at that path, in their order; none where there is no such widget.
+  std::vector<engine::SceneObject*> Cells(std::string_view parent) const;
+  /// What the cells of a grid of rewards or cards show, each as the name of what it holds and the count beside it, as
+  /// "Gold 50".
+  std::vector<std::string> Holdings(std::string_view grid) const;
+  /// Waits for the popup of what was just granted, closes it and lets its coins fly to the purse: answers its
+  /// holdings.
+  std::vector<std::string> CloseRewardPopup();
+  /// Opens the sign-in, collects the day's gift, closes its popup and the panel.
+  void CollectTodaysSignIn();
+  /// Waits for the payment sheet of a purchase with money, confirms it and settles: answers the ware and the price
+  /// that it named, as "Diamonds €0.99".
+  std::string Pay();
+  /// Opens the shop page, and waits until its shelves are filled. Each opening writes the offers' states to the log,
+  /// which is cleared of them.
+  void OpenShop();
+  /// In the shop, drags the shelves until the widget can be tapped.
+  void RevealOnShelf(engine::SceneObject& widget);
+  /// Reveals the widget on the shop's shelves, taps it and settles.
+  void TapOnShelf(engine::SceneObject& widget);
+  void TapOnShelf(std::string_view path);
+  /// In the shop, draws from the nest with the button at that path, and closes the panel of what came: answers its
+  /// holdings.
+  std::vector<std::string> Draw(std::string_view button);
+  /// From the lobby, buys the level pack in the shop and spends its keys on the nest: answers the holdings drawn.
+  std::vector<std::string> DrawFromTheNest();
+
  private:
   /// From a launch to the quit.
   struct Run {
@@ -124,8 +163,6 @@ class Game {
     int level = 0;
   };
 
-  /// Through the pause menu, or the victory's or defeat's.
-  void LeaveTheLevel();
   /// Plays the level from the lobby.
   void StartLevel(int level);
   /// Starts the level over at a stage, counted from 0, with a tap on the debug panel.
