@@ -122,8 +122,7 @@ TEST(Pause, BlursTheBattleBehindItsWindow) {
   game.StepSeconds(2);
   const test::Screenshot playing = game.Capture();
   playing.Save("battle-halo");
-  game.Tap("PauseButton");
-  game.StepSeconds(0.5f);
+  game.Open("PauseButton");
   const test::Screenshot paused = game.Capture();
   paused.Save("pause");
   EXPECT_LT(SharpnessOf(paused), SharpnessOf(playing) * 0.3f);

@@ -111,8 +111,7 @@ TEST_F(Hud, NoFigureOfTheBattleShowsThroughALevelUp) {
 TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   ClearStage("play1");
   ClearStage("play2");
-  Tap("Chest");
-  StepSeconds(0.5f);
+  Open("Chest");
   EXPECT_TRUE(Find("Cleared/Lit"));
   EXPECT_TRUE(Find("FirstTry/Lit"));
   EXPECT_TRUE(Find("Unhurt/Lit"));

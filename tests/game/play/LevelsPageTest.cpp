@@ -42,8 +42,7 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
   Tap("StagePanel/Window/Close");
   StepSeconds(0.5f);
 
-  Tap("Stages/Stage");
-  StepSeconds(0.5f);
+  Open("Stages/Stage");
   EXPECT_TRUE(Find("RewardsButton/Red"));
   Open("RewardsButton");
   EXPECT_EQ(TextAt("Rows/Content/Row/Goal/Name"), "Clear the stage");
@@ -71,8 +70,7 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
 
   Relaunch();
   EnterLobby();
-  Tap("Stages/Stage");
-  StepSeconds(0.5f);
+  Open("Stages/Stage");
   Open("RewardsButton");
   EXPECT_TRUE(Find("Rows/Content/Row/Done")) << "collected for good";
   for (engine::SceneObject* row : FindAll("Rows/Content/Row")) {
@@ -85,8 +83,7 @@ TEST_F(LevelsPage, AClearedStagesRewardsAreCollectedOnceAndKept) {
 TEST_F(LevelsPage, ContinueIsOfferedOnlyWhereTheChosenStageKeptARun) {
   LeaveOnTheSecondStage();
   EXPECT_TRUE(Find("Actions/Continue/Red"));
-  Tap("Stages/Stage");
-  StepSeconds(0.5f);
+  Open("Stages/Stage");
   EXPECT_FALSE(Find("Actions/Continue")) << "the first stage kept no run to go on with";
   EXPECT_EQ(TextAt("Actions/Play/Label"), "Play");
   // The stage where the run stopped: the second cell of the level's stages.

@@ -32,8 +32,7 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   Step(5);
   LeaveTheLevel();
   TakeRewards();
-  Tap("Continue");
-  StepSeconds(0.5f);
+  Open("Continue");
   Tap("Choices/GoOn");
   AwaitScene("Level2");
   ClearStage("play2");
@@ -77,8 +76,7 @@ TEST_F(Lobby, KeepsSoundAndVibrationOffOverARelaunch) {
   EXPECT_TRUE(buzzesWhenHurt());
   Relaunch();
   EnterLobby();
-  Tap("OpenSettings");
-  StepSeconds(0.5f);
+  Open("OpenSettings");
   Tap("Sound/Switch");
   Tap("Vibration/Switch");
 

@@ -30,20 +30,17 @@ struct Nest : testing::Test, test::Game {
 
 TEST_F(Nest, HawksTakenIntoARunClimbAwayAndStoopOntoTheFoes) {
   DrawTheFirstCards();
-  Tap("CardsTab");
-  StepSeconds(0.5f);
+  Open("CardsTab");
   engine::SceneObject* hawks = TileOf("Spirit Hawks");
   ASSERT_TRUE(hawks);
   finger().Tap(*hawks);
   StepSeconds(0.5f);
-  Tap("Actions/Equip/Swap");
-  StepSeconds(0.5f);
+  Open("Actions/Equip/Swap");
   TapAndSettle("P1/Swap");
   StepSeconds(0.5f);
   ASSERT_EQ(TextAt("P1/Face/Name"), "Spirit Hawks");
 
-  Tap("LevelsTab");
-  StepSeconds(0.5f);
+  Open("LevelsTab");
   Tap("Actions/Play");
   AwaitScene("Level1");
   Await("the hawks", [&] { return !Look().Of("hawk").empty(); });
@@ -67,18 +64,15 @@ TEST_F(Nest, ASecondCopyAndTheGiftOfTheDayPayForACardsLevel) {
   CloseRewardPopup();
   EXPECT_EQ(TextAt("Purse/Gold/Label"), "110");
 
-  Tap("CardsTab");
-  StepSeconds(0.5f);
-  Tap("P2");
-  StepSeconds(0.5f);
+  Open("CardsTab");
+  Open("P2");
   ASSERT_EQ(TextAt("CardDetail/Window/Header/Title"), "Egg Bomb");
   EXPECT_EQ(TextAt("Top/Level/Now"), "1");
   EXPECT_EQ(TextAt("Copies/Count") + "/" + TextAt("Copies/Need"), "3/2");
   EXPECT_EQ(TextAt("Price/Label"), "100");
   EXPECT_FALSE(Find("Result"));
 
-  TapAndSettle("Actions/LevelUp");
-  StepSeconds(0.5f);
+  OpenAndSettle("Actions/LevelUp");
   ASSERT_TRUE(Find("Result"));
   EXPECT_EQ(TextAt("Result/Levels/Before") + ">" + TextAt("Result/Levels/Now"), "1>2");
   EXPECT_EQ(TextAt("Top/Level/Now"), "2");
@@ -90,10 +84,8 @@ TEST_F(Nest, ASecondCopyAndTheGiftOfTheDayPayForACardsLevel) {
   // The level is the player's: it is there after a relaunch.
   Relaunch();
   EnterLobby();
-  Tap("CardsTab");
-  StepSeconds(0.5f);
-  Tap("P2");
-  StepSeconds(0.5f);
+  Open("CardsTab");
+  Open("P2");
   EXPECT_EQ(TextAt("Top/Level/Now"), "2");
   EXPECT_EQ(TextAt("Copies/Count"), "1");
 }

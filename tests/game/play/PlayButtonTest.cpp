@@ -35,8 +35,7 @@ TEST(PlayButton, BeckonsWhileARunCanBePaidForAndStaysStillAfterAnotherPage) {
 
   game.SpendTheEnergy();
   EXPECT_FALSE(Beckons(game));
-  game.Tap("HeroTab");
-  game.StepSeconds(0.5f);
+  game.Open("HeroTab");
   game.Tap("LevelsTab");
   EXPECT_FALSE(Beckons(game)) << "its page has come back as it was";
 

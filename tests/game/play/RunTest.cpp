@@ -82,8 +82,7 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   const std::vector<std::string> savedSkills = HeldSkills();
   ASSERT_NE(savedSkills, firstSkills);
   Tap("PauseButton");
-  Tap("Quit");
-  StepSeconds(0.5f);
+  Open("Quit");
   EXPECT_TRUE(Find("LeaveCheck")) << "leaving from the pause asks first";
   Tap("LeaveCheck/Window/Choices/Stay");
   StepSeconds(0.5f);
@@ -93,8 +92,7 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   Leave();
   TakeRewards();
   StepSeconds(2);
-  Tap("Continue");
-  StepSeconds(0.5f);
+  Open("Continue");
   Tap("Choices/GoOn");
   AwaitScene("Level2");
   EXPECT_TRUE(IsAt("play2"));

@@ -34,8 +34,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "0");
 
   // The odds list the pool's cards under their rarities.
-  Tap("Pools/Pool/Odds");
-  StepSeconds(0.5f);
+  Open("Pools/Pool/Odds");
   EXPECT_EQ(TextAt("OddsPanel/Window/Header/Title"), "In the nest");
   EXPECT_EQ(TextAt("Rarities/Content/Rarity/Name"), "Common");
   EXPECT_EQ(TextAt("Rarities/Content/Rarity/Card/Chance/Value"), "25");

@@ -163,6 +163,9 @@ class Game {
     int level = 0;
   };
 
+  /// Waits for a window that shows what came in a grid to pop up, closes it with its OK and lets its coins fly to the
+  /// purse: answers its holdings.
+  std::vector<std::string> CloseHoldings(std::string_view body, std::string_view grid);
   /// Plays the level from the lobby.
   void StartLevel(int level);
   /// Starts the level over at a stage, counted from 0, with a tap on the debug panel.

@@ -62,12 +62,14 @@ std::vector<std::string> Game::Holdings(std::string_view grid) const {
   return holdings;
 }
 
-std::vector<std::string> Game::CloseRewardPopup() {
-  const std::string ok = fmt::format("{}/OK", kRewardPopup);
-  Await("the reward popup", [&] { return Find(ok); });
+std::vector<std::string> Game::CloseRewardPopup() { return CloseHoldings(kRewardPopup, "Cells"); }
+
+std::vector<std::string> Game::CloseHoldings(std::string_view body, std::string_view grid) {
+  const std::string ok = fmt::format("{}/OK", body);
+  Await(fmt::format("the window of {}", body), [&] { return Find(ok); });
   // It pops up before its button takes a tap.
   StepSeconds(0.5f);
-  std::vector<std::string> holdings = Holdings(fmt::format("{}/Cells", kRewardPopup));
+  std::vector<std::string> holdings = Holdings(fmt::format("{}/{}", body, grid));
   Tap(ok);
   StepSeconds(2);
   return holdings;
@@ -125,12 +127,7 @@ void Game::TapOnShelf(std::string_view path) {
 
 std::vector<std::string> Game::Draw(std::string_view button) {
   TapOnShelf(button);
-  const std::string ok = fmt::format("{}/OK", kDrawPanel);
-  Await("the drawn cards", [&] { return Find(ok); });
-  StepSeconds(0.5f);
-  std::vector<std::string> drawn = Holdings(fmt::format("{}/Drawn/Content", kDrawPanel));
-  Tap(ok);
-  StepSeconds(0.5f);
+  std::vector<std::string> drawn = CloseHoldings(kDrawPanel, "Drawn/Content");
   TakeMenuNotes();
   return drawn;
 }
