@@ -12,25 +12,16 @@
 #include "screens/economy/purchase/MiniStoreItemStyle.h"
 #include "screens/economy/shop/MiniStoreLoginUserItemStyle.h"
 #include "screens/services/Mini_EventManager.h"
-#include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
 
-/// Notes the pages and actions reported to the analytics.
-class ShopPages final : public AnalyticsBase {
- public:
-  static void Describe(engine::Type<ShopPages>&) {}
-  void BeginPage(const std::string& name) override { ShopNotes::notes().push_back("begin " + name); }
-  void EndPage(const std::string& name) override { ShopNotes::notes().push_back("end " + name); }
-  void PageAction(const std::string& name) override { ShopNotes::notes().push_back("action " + name); }
-};
-
-void RegisterTestTypes(engine::Engine& engine) { engine.types().Add<ShopNotes, ShopPages>(); }
+void RegisterTestTypes(engine::Engine& engine) { engine.types().Add<ShopNotes, test::PageRecorder>(); }
 
 constexpr char kDisplay[] = R"(
 MiniStoreItemStyle: {countText: Count}
@@ -106,7 +97,7 @@ constexpr char kMenu[] = R"(
 - name: Menu
   template: ui/canvas
   ShopNotes: {}
-  ShopPages: {}
+  PageRecorder: {}
   Mini_UMain: {mini_database: Tables, mini_cLoading: Overlay, miniCarLevelLoginManager: Cards, miniStoreLoginManager: Shop}
   children:
     - name: Tables
@@ -270,7 +261,9 @@ void ShopScreen::Open(const std::string& shopSettings, const std::string& silver
 )";
   menu = &test::EnterScene(yaml);
   shop = menu->Find("Shop")->Get<MiniStoreLoginManager>();
-  IAnalytics::instance() = menu->Get<ShopPages>();
+  auto* recorder = menu->Get<test::PageRecorder>();
+  recorder->notes = &ShopNotes::notes();
+  IAnalytics::instance() = recorder;
   game.Step();
 }
 

@@ -8,8 +8,8 @@
 #include "playerdata/rules/Rules.h"
 #include "screens/collection/cards/Register.h"
 #include "screens/services/Mini_EventManager.h"
-#include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
+#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
@@ -20,20 +20,10 @@ struct PagesSeen {
   Texts texts;
 };
 
-/// Hears the pages and actions of the menus.
-class PageRecorder final : public AnalyticsBase {
- public:
-  static void Describe(engine::Type<PageRecorder>&) {}
-  static Texts& seen() { return engine::Global<PagesSeen>().texts; }
-  void BeginPage(const std::string& name) override { seen().push_back("begin " + name); }
-  void EndPage(const std::string& name) override { seen().push_back("end " + name); }
-  void PageAction(const std::string& name) override { seen().push_back("action " + name); }
-};
-
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterScreensCollectionCards);
-  engine.types().Add<Probe, PageRecorder>();
+  engine.types().Add<Probe, test::PageRecorder>();
 }
 
 constexpr char kPlayer[] = R"(
@@ -261,7 +251,9 @@ void CardScreen::Open(const std::string& cardSettings) {
   std::string yaml = kMenu;
   yaml.replace(yaml.find("${cards}"), 8, cardSettings);
   menu = &test::EnterScene(yaml);
-  IAnalytics::instance() = menu->Get<PageRecorder>();
+  auto* recorder = menu->Get<test::PageRecorder>();
+  recorder->notes = &engine::Global<PagesSeen>().texts;
+  IAnalytics::instance() = recorder;
   cards = menu->Find("Cards")->Get<MiniCarLevelLoginManager>();
   detail = menu->Find("Detail")->Get<MiniCarLevelLoginDetial>();
   Settle();
@@ -280,6 +272,6 @@ Texts CardScreen::Positions() const {
   return names;
 }
 
-Texts CardScreen::TakeAnalytics() { return std::exchange(PageRecorder::seen(), {}); }
+Texts CardScreen::TakeAnalytics() { return std::exchange(engine::Global<PagesSeen>().texts, {}); }
 
 }  // namespace Kestrova

@@ -7,9 +7,9 @@
 #include "screens/collection/roles/Register.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
-#include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
@@ -21,12 +21,6 @@ void Note(CollectTaskData quest);
 RoleMenu*& Current() { return engine::Global<RoleMenu*>(); }
 
 void Note(CollectTaskData quest) { Current()->quests.push_back(quest); }
-
-class PageSink final : public AnalyticsBase {
-  void BeginPage(const std::string& name) override { Current()->pages.push_back("begin " + name); }
-  void EndPage(const std::string& name) override { Current()->pages.push_back("end " + name); }
-  void PageAction(const std::string& name) override { Current()->pages.push_back("action " + name); }
-};
 
 }  // namespace
 
@@ -69,7 +63,7 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
   test::Spawn("{template: test/player-data, keep: true, UserDataMain: {" + tables + "}}").KeepAcrossScenes();
 
   Mini_EventManager::RegisterListener(&Note);
-  device.types().Add<PageSink, RoleNeighbours>();
+  device.types().Add<test::PageRecorder, RoleNeighbours>();
 
   menu_ =
       &test::EnterScene(fmt::format(R"(
@@ -87,10 +81,11 @@ RoleMenu::RoleMenu(const std::string& tables, const std::string& database, bool 
     - {{name: Loading, Mini_CLoading: {{loading: Veil}}, children: [{{name: Veil, active: false}}]}}
     - {{name: Guide, Mini_Guide: {{}}}}
     - {{name: Roles, Mini_RoleManager: {{}}}}
-    - {{name: Analytics, active: {}, PageSink: {{}}, Analytics: {{}}}}
+    - {{name: Analytics, active: {}, PageRecorder: {{}}, Analytics: {{}}}}
 {}
 )",
                                     screen.empty() ? "" : "\n    mini_uRole: Screen", database, isAnalytics, screen));
+  menu_->Find("Analytics")->Get<test::PageRecorder>()->notes = &pages;
   roles_ = menu_->Find("Roles")->Get<Mini_RoleManager>();
   guide_ = menu_->Find("Guide")->Get<Mini_Guide>();
   neighbours_ = &menu_->Add<RoleNeighbours>();

@@ -8,8 +8,8 @@
 #include "screens/collection/tagschools/MiniTagSchoolStyle.h"
 #include "screens/collection/tagschools/Register.h"
 #include "screens/services/Mini_UMain.h"
-#include "startup/analytics/Analytics.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
@@ -20,19 +20,10 @@ struct PagesSeen {
   Texts texts;
 };
 
-class PageRecorder final : public AnalyticsBase {
- public:
-  static void Describe(engine::Type<PageRecorder>&) {}
-  static Texts& seen() { return engine::Global<PagesSeen>().texts; }
-  void BeginPage(const std::string& name) override { seen().push_back("begin " + name); }
-  void EndPage(const std::string& name) override { seen().push_back("end " + name); }
-  void PageAction(const std::string& name) override { seen().push_back("action " + name); }
-};
-
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterScreensCollectionTagSchools);
-  engine.types().Add<Probe, Talents, PageRecorder>();
+  engine.types().Add<Probe, Talents, test::PageRecorder>();
 }
 
 constexpr char kTile[] = R"(
@@ -205,7 +196,9 @@ void TagSchoolMenu::Open(const std::string& battleRows) {
   std::string yaml = kMenu;
   yaml.replace(yaml.find("${rows}"), 7, battleRows.empty() ? "[]" : battleRows);
   menu = &test::EnterScene(yaml);
-  IAnalytics::instance() = menu->Get<PageRecorder>();
+  auto* recorder = menu->Get<test::PageRecorder>();
+  recorder->notes = &engine::Global<PagesSeen>().texts;
+  IAnalytics::instance() = recorder;
   schools = menu->Find("Schools")->Get<MiniTagSchoolManager>();
   cards = menu->Find("Cards")->Get<MiniCarLevelLoginManager>();
   roles = menu->Find("Roles")->Get<Mini_RoleManager>();
@@ -215,7 +208,7 @@ void TagSchoolMenu::Open(const std::string& battleRows) {
   Settle();
 }
 
-Texts TagSchoolMenu::TakeAnalytics() { return std::exchange(PageRecorder::seen(), {}); }
+Texts TagSchoolMenu::TakeAnalytics() { return std::exchange(engine::Global<PagesSeen>().texts, {}); }
 
 Texts TagSchoolMenu::TierOrder() const {
   Texts names;

@@ -12,9 +12,9 @@
 #include "screens/economy/stage/MiniStateRewardV1SkillStyle.h"
 #include "screens/economy/stage/MiniStateRewardV1Style.h"
 #include "screens/services/Mini_UMain.h"
-#include "startup/analytics/Analytics.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/screens/economy/purchase/RewardMenu.h"
+#include "tests/support/analytics/PageRecorder.h"
 
 namespace Kestrova {
 namespace {
@@ -134,15 +134,6 @@ const std::string kPanel = R"(
                            Cell("C5") + ", " + Cell("W0") + ", " + Cell("W1") + ", " + Cell("Pk") + ", " + Cell("Ro") +
                            "]\n";
 
-/// Hears the pages, and notes them beside the panel's events.
-class PageRecorder final : public AnalyticsBase {
- public:
-  static void Describe(engine::Type<PageRecorder>&) {}
-  void BeginPage(const std::string& name) override { Noter::notes().push_back("begin " + name); }
-  void EndPage(const std::string& name) override { Noter::notes().push_back("end " + name); }
-  void PageAction(const std::string& name) override { Noter::notes().push_back("action " + name); }
-};
-
 /// Stands in for the talents' first-time state.
 class TeachState final : public engine::Behaviour, public ITalentTeachState {
  public:
@@ -161,6 +152,13 @@ class StagePanel : public RewardMenu {
     // The role cache calls the registry's stage panel back when the first-time hint is due.
     menu->Get<Mini_UMain>()->ioc["MiniStateRewardV1Manager"] = engine::Handle<engine::Behaviour>(panel);
     Noter::Take();
+  }
+
+  /// The pages that the panel reports to the analytics are noted beside its events.
+  void RecordPages() {
+    auto& recorder = At("Stage").Add<test::PageRecorder>();
+    recorder.notes = &Noter::notes();
+    IAnalytics::instance() = &recorder;
   }
 
   /// Runs one operation of the service to its end.
@@ -247,7 +245,7 @@ TEST_F(StagePanel, RowsAreReusedAndReturnedAsStagesChange) {
 }
 
 TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
-  IAnalytics::instance() = &At("Stage").Add<PageRecorder>();
+  RecordPages();
   Reach(1);
   Select(1);
   Noter::Take();
@@ -314,7 +312,7 @@ TEST_F(StagePanel, ASavedRunIsToppedUpWithTheCardsEquippedSinceOnlyWhenAllAreSti
 }
 
 TEST_F(StagePanel, TheContinuePageComparesTheSavedLoadoutWithTheCurrentOne) {
-  IAnalytics::instance() = &At("Stage").Add<PageRecorder>();
+  RecordPages();
   Reach(2, {"Fire1", "Frost1", "Slash1"});
   Equip({"Fire1", "Frost1", "Wind1"});
   Select(3, "3");
