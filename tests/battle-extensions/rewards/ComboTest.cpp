@@ -12,7 +12,7 @@ struct Combo : RewardHud {
   Combo() {
     root = &test::EnterScene(R"(
 - name: Combo
-  Witness: {}
+  Notes: {}
   Mini_UCombo:
     __isDownStage: true
     __sorceData: [{time: 5, killCount: 10}, {time: 10, killCount: 20}, {time: 15, killCount: 30}]
@@ -46,9 +46,9 @@ TEST_F(Combo, KillsRaiseTheLevelAndAStagePassedByTimeWithoutThemLowersIt) {
   for (int i = 0; i < 5; ++i) combo->set_KillCount("1000");
   EXPECT_EQ(combo->stage(), 2) << "the stage stays within the table";
   EXPECT_EQ(combo->level(), 2) << "the level stays within the events";
-  Witness::Take();
+  test::Notes::Take();
   Step();
-  EXPECT_THAT(Witness::Take(), testing::Contains("2"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("2"));
 
   root->SetActive(false);
   root->SetActive(true);
@@ -70,11 +70,11 @@ TEST_F(Combo, PastTheLastMarkTheLevelDropsOnceAndHolds) {
 }
 
 TEST_F(Combo, EachColourThresholdIsRaisedOnceAndOneStepACall) {
-  Witness::Take();
+  test::Notes::Take();
   const auto raised = [&](const std::string& count) {
     color->SetComboColor(count);
     Notes notes;
-    for (const std::string& note : Witness::Take()) {
+    for (const std::string& note : test::Notes::Take()) {
       if (note == "5" || note == "10" || note == "20") notes.push_back(note);
     }
     return notes;
@@ -97,11 +97,11 @@ TEST_F(Combo, EachColourThresholdIsRaisedOnceAndOneStepACall) {
 TEST_F(Combo, EnablingTheColourRaisesTheBandOfItsCount) {
   color->count = 12;
   color->currentIndex = 1;
-  Witness::Take();
+  test::Notes::Take();
   color->object().SetActive(false);
   color->object().SetActive(true);
   Notes colours;
-  for (const std::string& note : Witness::Take()) {
+  for (const std::string& note : test::Notes::Take()) {
     if (note == "5" || note == "10" || note == "20") colours.push_back(note);
   }
   EXPECT_THAT(colours, ElementsAre("10"));

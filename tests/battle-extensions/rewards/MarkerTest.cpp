@@ -21,7 +21,7 @@ struct Markers : RewardHud {
     - name: Marker
       active: false
       rect: {size: 20}
-      Witness: {}
+      Notes: {}
       WorldRectTransformStyle:
         {imageObj: Image, minidisapearWithPresent: 0.1, maxDisapearWithPresent: 0.9, miniDisapearHeighPresent: 0.1,
          maxDisapearHeightPresent: 0.9, _onBackward: this.Note(behind), _onForward: this.Note(ahead),
@@ -62,18 +62,18 @@ TEST_F(Markers, AMarkerHidesInTheBoxAndOtherwiseRidesTheCircleTowardsItsTarget) 
   const glm::vec2 at = ui::RectTransform::Of(marker().object()).anchoredPosition();
   EXPECT_NEAR(glm::distance(at, glm::vec2(200, 1)), 0, 0.5f) << "clamped into the parent's rectangle";
   EXPECT_NEAR(marker().rotation(), -45, 0.01f) << "turned from the offset's direction to the target's";
-  EXPECT_THAT(Witness::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
 
   target->transform().set_position({0, 0, -10});
   Step();
-  EXPECT_THAT(Witness::Take(), ElementsAre("behind"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("behind"));
   EXPECT_TRUE(imageShown()) << "behind the camera the mirrored point lies below the screen";
   EXPECT_NEAR(glm::distance(marker().dirRotate, glm::vec2(0, -200)), 0, 0.01f);
   Step();
-  EXPECT_THAT(Witness::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   target->transform().set_position({0, 100, 10});
   Step();
-  EXPECT_THAT(Witness::Take(), ElementsAre("ahead"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("ahead"));
 }
 
 TEST_F(Markers, AMarkerGoesBackToThePoolWithItsTargetAndServesTheNext) {

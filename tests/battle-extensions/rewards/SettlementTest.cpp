@@ -20,7 +20,7 @@ constexpr char kHud[] = R"(
   Mini_UMainInside: {__settlements: [Panel]}
   children:
     - name: Panel
-      Witness: {}
+      Notes: {}
       Mini_USettlement:
         __style: Row
         __group: Rows
@@ -107,7 +107,7 @@ TEST_F(Settlement, ASampleOnEnablingListsTheGroupsThatDealtDamage) {
   EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "300", PerSecond(300), "6", "100"},
                                   Row{"Blade II", "200", PerSecond(200), "4", "66"}));
   EXPECT_EQ(TextOf("Panel/Damage"), "300");
-  EXPECT_THAT(Witness::Take(), ElementsAre("rows"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("rows"));
   const auto rows = At(*root, "Panel/Rows").GetAllInChildren<Mini_USettlementStyle>();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0]->rarity_[2]->activeSelf());
@@ -162,7 +162,7 @@ TEST_F(Settlement, DamagePerSecondIsOverTheRunAndNotOverTheGameClock) {
 TEST_F(Settlement, ASampleWithoutDamageShowsNoRows) {
   world.Get<EffectDamageStatistic>(hero) = {};
   Step();
-  EXPECT_THAT(Witness::Take(), ElementsAre("none"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("none"));
   EXPECT_THAT(Rows(), testing::IsEmpty());
   EXPECT_EQ(TextOf("Panel/Damage"), "0");
 }

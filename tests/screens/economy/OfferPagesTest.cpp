@@ -46,7 +46,7 @@ TEST_F(OfferPages, PrivilegeCardsWaitForAdvertsAndCollectWhatWasBought) {
       [](IUserData& service, auto done) { return service.CollectPurchaseItem(PurchaseType::MonthlyCard, 0, done); });
   ASSERT_EQ(Item(PurchaseType::MonthlyCard, 0).status, IUserData::PurchaseItems::Status::Purchased);
   const int before = Diamonds();
-  ShopNotes::Take();
+  test::Notes::Take();
 
   shop->useAds = true;
   shop->CreateCardPrivilege();
@@ -59,7 +59,7 @@ TEST_F(OfferPages, PrivilegeCardsWaitForAdvertsAndCollectWhatWasBought) {
   EXPECT_EQ(cards[0]->object().Find("Face")->childCount(), 1) << "its display";
   EXPECT_EQ(Item(PurchaseType::MonthlyCard, 0).status, IUserData::PurchaseItems::Status::Valid);
   EXPECT_EQ(Diamonds(), before + 300);
-  const Texts notes = ShopNotes::Take();
+  const Texts notes = test::Notes::Take();
   EXPECT_THAT(notes, testing::Contains("on sale"));
   EXPECT_THAT(notes, testing::Not(testing::Contains("no tokens"))) << "an active card reads its daily tokens";
   test::TakeErrors("Card");
@@ -69,7 +69,7 @@ TEST_F(OfferPages, DiamondPacksShowTheirFirstFormUntilBought) {
   Open();
   LogIn();
   Buy(PurchaseType::Diamond, 1);
-  ShopNotes::Take();
+  test::Notes::Take();
   shop->CreateRechargeDiamdStylePrefab();
   shop->CreateRechargeDiamdStylePrefab();
   Settle();
@@ -79,7 +79,7 @@ TEST_F(OfferPages, DiamondPacksShowTheirFirstFormUntilBought) {
   EXPECT_TRUE(cards[0]->isFirstRecha);
   EXPECT_EQ(cards[1]->levelValue, 7);
   EXPECT_FALSE(cards[1]->isFirstRecha);
-  EXPECT_EQ(ShopNotes::Take(), (Texts{"first recharge", "regular recharge"}));
+  EXPECT_EQ(test::Notes::Take(), (Texts{"first recharge", "regular recharge"}));
   // The bought pack's two forms are both checked for rewards left to collect.
   EXPECT_THAT(test::TakeErrors("Diamond"),
               testing::UnorderedElementsAre("Diamond  1  Purchased", "Diamond  7  Invalid"));
@@ -119,7 +119,7 @@ TEST_F(OfferPages, LevelPackagesOfferOnlyWhatWasNotBought) {
   LogIn(", _levels: [{name: Meadow, title: Meadow}]");
   ASSERT_EQ(LoginManager::instance()->levelIndices(), (std::vector<int>{0}));
   ASSERT_TRUE(shop->levelIndicesActive);
-  ShopNotes::Take();
+  test::Notes::Take();
   shop->CreateLevelPackage();
   Settle();
   EXPECT_THAT(test::TakeErrors("Level"), ElementsAre("Level  0  Invalid"));
@@ -128,7 +128,7 @@ TEST_F(OfferPages, LevelPackagesOfferOnlyWhatWasNotBought) {
   EXPECT_EQ(cards[0]->lastSellTimesValue, 3);
   EXPECT_EQ(cards[0]->valueText->text(), "3") << "purchases left";
   EXPECT_EQ(cards[0]->object().Find("Face")->childCount(), 1) << "its display";
-  EXPECT_THAT(ShopNotes::Take(), ElementsAre("on sale"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("on sale"));
 }
 
 TEST_F(OfferPages, ABoughtLevelPackageIsCollectedAndNotOfferedAgain) {

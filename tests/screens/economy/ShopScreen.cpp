@@ -21,7 +21,7 @@
 namespace Kestrova {
 namespace {
 
-void RegisterTestTypes(engine::Engine& engine) { engine.types().Add<ShopNotes, test::PageRecorder>(); }
+void RegisterTestTypes(engine::Engine& engine) { engine.types().Add<test::Notes, test::PageRecorder>(); }
 
 constexpr char kDisplay[] = R"(
 MiniStoreItemStyle: {countText: Count}
@@ -96,7 +96,7 @@ children:
 constexpr char kMenu[] = R"(
 - name: Menu
   template: ui/canvas
-  ShopNotes: {}
+  Notes: {}
   PageRecorder: {}
   Mini_UMain: {mini_database: Tables, mini_cLoading: Overlay, miniCarLevelLoginManager: Cards, miniStoreLoginManager: Shop}
   children:
@@ -224,10 +224,6 @@ children: [{name: Value, Text: {}}, {name: Face}, {name: Items}]
 
 }  // namespace
 
-void ShopNotes::Describe(engine::Type<ShopNotes>& type) { type.Method("Note", &ShopNotes::Note); }
-
-Texts& ShopNotes::notes() { return engine::Global<Texts>(); }
-
 ShopScreen::ShopScreen() : game(RegisterScreensEconomy, packer::RegisterImporters, RegisterTestTypes) {
   engine::Global<engine::Calendar>().set_clock([] { return engine::DateTime::FromUnixSeconds(1'930'305'600); });
   engine::Global<engine::Calendar>().set_zone([](engine::DateTime) { return 0; });
@@ -262,7 +258,7 @@ void ShopScreen::Open(const std::string& shopSettings, const std::string& silver
   menu = &test::EnterScene(yaml);
   shop = menu->Find("Shop")->Get<MiniStoreLoginManager>();
   auto* recorder = menu->Get<test::PageRecorder>();
-  recorder->notes = &ShopNotes::notes();
+  recorder->notes = &test::Notes::notes();
   IAnalytics::instance() = recorder;
   game.Step();
 }

@@ -11,20 +11,12 @@
 #include "screens/economy/shop/MiniStoreLoginManager.h"
 #include "screens/economy/shop/MiniStoreLoginStyle.h"
 #include "screens/services/CollectTaskData.h"
+#include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
 
 using Texts = std::vector<std::string>;
-
-/// Writes down what content wires to it.
-class ShopNotes final : public engine::Behaviour {
- public:
-  static void Describe(engine::Type<ShopNotes>& type);
-  static Texts Take() { return std::exchange(notes(), {}); }
-  static Texts& notes();
-  void Note(std::string note) { notes().push_back(std::move(note)); }
-};
 
 /// The shop of a menu with a card collection, over the real player-data service on a fresh store. The service has
 /// the draw pools Silver (100 diamonds, 10 gold a draw) and Bronze (50 diamonds, 5 gold); the shop shows both, and the

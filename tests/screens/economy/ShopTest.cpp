@@ -44,14 +44,14 @@ TEST_F(ShopScreen, StartMakesAPanelPerDesignedPoolWithItsPricesAndKeys) {
   EXPECT_EQ(TextOf(*menu, "Shop/Diamonds"), "300");
   EXPECT_EQ(shop->diamondNum(), 300);
   EXPECT_FALSE(IsLoading());
-  EXPECT_THAT(ShopNotes::Take(), IsSupersetOf({"red on", "red off", "shop red on", "no advert"}));
+  EXPECT_THAT(test::Notes::Take(), IsSupersetOf({"red on", "red off", "shop red on", "no advert"}));
 
   // The role cache's first-time chain may go on; a player still in the guide has no shop tutorial due.
   IRoleStore* store = FindNeighbour<IRoleStore>();
   ASSERT_EQ(store, shop);
   EXPECT_TRUE(store->GetStoreCanCheck());
   store->FirstStoreUpdateEvent();
-  EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("first visit")));
 }
 
 TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
@@ -59,10 +59,10 @@ TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
   saved::UnlockedLevel().set_value(1);
   Grant(UserRewardType::PurchasePoolKey, 2, "Silver");
   LogIn();
-  EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("known shop")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("known shop")));
   FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
   FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
-  EXPECT_THAT(ShopNotes::Take(), ElementsAre("first visit"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("first visit"));
 
   // The draw clears the first-time bit, and the next shop knows it.
   Panel("Silver")->GetChaInOneButton();
@@ -70,9 +70,9 @@ TEST_F(ShopScreen, TheFirstVisitTutorialIsRaisedOnceUntilTheFirstDraw) {
   TakeDrawLine();
   Open();
   LogIn();
-  EXPECT_THAT(ShopNotes::Take(), testing::Contains("known shop"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("known shop"));
   FindNeighbour<IRoleStore>()->FirstStoreUpdateEvent();
-  EXPECT_THAT(ShopNotes::Take(), testing::Not(testing::Contains("first visit")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("first visit")));
 }
 
 TEST_F(ShopScreen, TheRoleCacheAsksTheMenusOwnShop) {
@@ -106,7 +106,7 @@ TEST_F(ShopScreen, KeyCountsShowOnBothButtons) {
   Open();
   LogIn();
   MiniStoreLoginStyle& panel = *Panel("Silver");
-  ShopNotes::Take();
+  test::Notes::Take();
   const struct {
     int keys;
     const char *one, *several, *draws;
@@ -127,7 +127,7 @@ TEST_F(ShopScreen, KeyCountsShowOnBothButtons) {
     EXPECT_EQ(TextOf(panel.object(), "AgainTenKeys"), c.several) << c.keys;
     EXPECT_EQ(TextOf(panel.object(), "TenDraws"), c.draws) << c.keys;
     EXPECT_EQ(TextOf(panel.object(), "AgainTenDraws"), c.draws) << c.keys;
-    EXPECT_EQ(ShopNotes::Take(), c.notes) << c.keys;
+    EXPECT_EQ(test::Notes::Take(), c.notes) << c.keys;
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(ShopScreen, MultiDrawPaysWithKeysThenDiamondsAndRefusesWhenShort) {
   EXPECT_GT(TakeDrawLine(), 0);
   EXPECT_EQ(panel.GetPoolKeyNum(), 0);
   EXPECT_EQ(LoginManager::instance()->gold(), 120);
-  EXPECT_THAT(ShopNotes::Take(), IsSupersetOf({"several shown", "several again payable"}));
+  EXPECT_THAT(test::Notes::Take(), IsSupersetOf({"several shown", "several again payable"}));
   TakeQuests();
 
   // No keys: ten draws for 1000 diamonds, after which the same draw cannot be paid again.
@@ -170,13 +170,13 @@ TEST_F(ShopScreen, MultiDrawPaysWithKeysThenDiamondsAndRefusesWhenShort) {
   EXPECT_GT(TakeDrawLine(), 0);
   EXPECT_EQ(shop->diamondNum(), 0);
   EXPECT_THAT(TakeQuests(), IsSupersetOf({"DiamondsToUse 1000", "GoldsToGet 100"}));
-  EXPECT_THAT(ShopNotes::Take(), IsSupersetOf({"several shown", "several again unpayable"}));
+  EXPECT_THAT(test::Notes::Take(), IsSupersetOf({"several shown", "several again unpayable"}));
 
   // Too few of both: the service is not asked.
   panel.GetChaInOneButton();
   Settle();
   EXPECT_TRUE(test::TakeErrors("Card").empty());
-  EXPECT_THAT(ShopNotes::Take(), testing::Contains("cannot pay"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("cannot pay"));
   EXPECT_EQ(LoginManager::instance()->gold(), 220);
   EXPECT_EQ(Ask<IUserData::Purchases>([](IUserData& service, auto done) {
               return service.QueryPurchases(*LoginManager::userID(), done);
@@ -204,7 +204,7 @@ TEST_F(ShopScreen, DrawnCardsJoinTheCollectionAndShowOneByOne) {
 
   const MiniCarLevelLoginManager& cards = *shop->cardManager;
   for (const std::string& name : drawn) EXPECT_GT(cards.dataDic.Find(name)->cardData.id, 0u) << name;
-  ShopNotes::Take();
+  test::Notes::Take();
 
   for (std::size_t i = 1; i < drawn.size(); ++i) {
     shop->ShowNextGetChaCard();
@@ -212,7 +212,7 @@ TEST_F(ShopScreen, DrawnCardsJoinTheCollectionAndShowOneByOne) {
   }
   shop->ShowNextGetChaCard();
   const char* end = drawn.size() > 1 ? "end of several" : "end of one";
-  EXPECT_THAT(ShopNotes::Take(), testing::Contains(end));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains(end));
 }
 
 TEST_F(ShopScreen, AdvertDrawChargesNothingButGivesTheGold) {
@@ -220,7 +220,7 @@ TEST_F(ShopScreen, AdvertDrawChargesNothingButGivesTheGold) {
   Grant(UserRewardType::Diamond, 100);
   LogIn();
   MiniStoreLoginStyle& panel = *Panel("Silver");
-  EXPECT_THAT(ShopNotes::Take(), testing::Contains("advert offered"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("advert offered"));
   LoginManager::instance()->set_gold(0);
   shop->UpdataDimandText(100);
   TakeQuests();
@@ -306,7 +306,7 @@ TEST_F(ShopScreen, ReportsItsPageAndEachDraw) {
   Open();
   Grant(UserRewardType::PurchasePoolKey, 1, "Silver");
   LogIn();
-  ShopNotes::Take();
+  test::Notes::Take();
   shop->AnalyticsStore(true);
   shop->AnalyticsStore(true);
   Panel("Silver")->GetChaInOneButton();
@@ -314,7 +314,7 @@ TEST_F(ShopScreen, ReportsItsPageAndEachDraw) {
   TakeDrawLine();
   shop->AnalyticsStore(false);
   shop->AnalyticsStore(false);
-  const Texts notes = ShopNotes::Take();
+  const Texts notes = test::Notes::Take();
   Texts reported;
   std::ranges::copy_if(notes, std::back_inserter(reported), [](const std::string& note) {
     return note.starts_with("begin ") || note.starts_with("end ") || note.starts_with("action ");
@@ -349,7 +349,7 @@ TEST_F(ShopScreen, OtherScreensUpdateTheMirrorsThroughTheRegistry) {
   Settle();
   EXPECT_EQ(Panel("Bronze")->GetPoolKeyNum(), 4);
   EXPECT_EQ(TextOf(Panel("Bronze")->object(), "TenKeys"), "4/4");
-  EXPECT_THAT(ShopNotes::Take(), testing::Contains("shop red on"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("shop red on"));
 }
 
 TEST_F(ShopScreen, GrantedKeysAndDiamondsReachTheShopThroughTheRewardDispatch) {

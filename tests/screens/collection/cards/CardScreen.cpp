@@ -23,7 +23,7 @@ struct PagesSeen {
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterScreensCollectionCards);
-  engine.types().Add<Probe, test::PageRecorder>();
+  engine.types().Add<test::Notes, test::PageRecorder>();
 }
 
 constexpr char kPlayer[] = R"(
@@ -54,7 +54,7 @@ UserDataMain:
 // Fire has three levels, the last a max level; the others two. Void is not in the screen's table.
 constexpr char kTile[] = R"(
 $isEx: false
-Probe: {}
+Notes: {}
 MixProgressbar: {}
 MiniCarLevelLoginStyle:
   isEx: $isEx
@@ -92,7 +92,7 @@ children:
 constexpr char kMenu[] = R"(
 - name: Menu
   template: ui/canvas
-  Probe: {}
+  Notes: {}
   Mini_UMain: {mini_database: Tables, miniCarLevelLoginManager: Cards, mini_cLoading: Overlay}
   PageRecorder: {}
   children:
@@ -229,10 +229,6 @@ constexpr char kMenu[] = R"(
 )";
 
 }  // namespace
-
-void Probe::Describe(engine::Type<Probe>& type) { type.Method("Note", &Probe::Note); }
-
-Texts& Probe::notes() { return engine::Global<Texts>(); }
 
 CardScreen::CardScreen() : game(RegisterTestTypes, packer::RegisterImporters) {
   engine::Global<engine::Calendar>().set_clock([] { return engine::DateTime::FromUnixSeconds(1'930'305'600); });

@@ -9,20 +9,12 @@
 #include "screens/collection/cards/MiniCarLevelLoginManager.h"
 #include "screens/collection/cards/MiniCarLevelLoginStyle.h"
 #include "screens/services/CollectTaskData.h"
+#include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
 
 using Texts = std::vector<std::string>;
-
-/// Writes down what content wires to it.
-class Probe final : public engine::Behaviour {
- public:
-  static void Describe(engine::Type<Probe>& type);
-  static Texts Take() { return std::exchange(notes(), {}); }
-  static Texts& notes();
-  void Note(std::string note) { notes().push_back(std::move(note)); }
-};
 
 /// The card screen of a menu, over the real player-data service on a fresh store, with its lobby logged in.
 class CardScreen : public testing::Test {

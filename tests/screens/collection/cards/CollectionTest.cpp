@@ -33,7 +33,7 @@ TEST_F(CardCollection, TheFirstAnswerPlacesTheDefaultCardsAndStoresTheFirstGroup
   EXPECT_TRUE(menu->Find("Cards/Tabs/Main")->activeSelf());
   EXPECT_FALSE(menu->Find("Cards/Tabs/Spare")->activeSelf());
 
-  const Texts notes = Probe::Take();
+  const Texts notes = test::Notes::Take();
   EXPECT_THAT(notes, Contains("lock"));
   EXPECT_THAT(notes, Contains("new on")) << "no card has been seen yet";
   EXPECT_THAT(notes, Contains("no collection"));
@@ -60,7 +60,7 @@ TEST_F(CardCollection, UnequipAndEquipUseTheFirstFreePositionAndTheService) {
   ASSERT_NE(TileOf("Frost"), nullptr);
   EXPECT_TRUE(cards->downCarStyleDic.contains("Frost"));
   EXPECT_THAT(TakeAnalytics(), Contains("action DisEquitCard Frost"));
-  EXPECT_THAT(Probe::Take(), Contains("collection"));
+  EXPECT_THAT(test::Notes::Take(), Contains("collection"));
 
   // An empty position is left alone, and nothing is asked of the service.
   cards->ManagerDisEquiteCard(&Position(1), false);
@@ -78,17 +78,17 @@ TEST_F(CardCollection, UnequipAndEquipUseTheFirstFreePositionAndTheService) {
   EXPECT_EQ(TileOf("Frost"), nullptr);
   EXPECT_THAT(cards->unActiveCarLoginStyleList, Not(IsEmpty())) << "the tile went back to the pool";
   EXPECT_THAT(TakeAnalytics(), Contains("action EquitCard Frost"));
-  EXPECT_THAT(Probe::Take(), Contains("no collection"));
+  EXPECT_THAT(test::Notes::Take(), Contains("no collection"));
 }
 
 TEST_F(CardCollection, EquippingBeyondTheCapacityIsRefusedBeforeAskingTheService) {
   Grant(UserRewardType::Card, 1, "Storm");
   Open();
   ASSERT_NE(TileOf("Storm"), nullptr);
-  Probe::Take();
+  test::Notes::Take();
   cards->ManagerEquiteCard(TileOf("Storm"), false);
   Settle();
-  EXPECT_THAT(Probe::Take(), Contains("full")) << "positions 3 and 4 are free but locked";
+  EXPECT_THAT(test::Notes::Take(), Contains("full")) << "positions 3 and 4 are free but locked";
   EXPECT_THAT(Positions(), ElementsAre("Fire", "Frost", "Wind", "-", "-"));
   EXPECT_NE(TileOf("Storm"), nullptr);
 }
@@ -127,7 +127,7 @@ TEST_F(CardCollection, AGroupSwitchShowsThatGroupAndIsStored) {
   Open();
   cards->ManagerDisEquiteCard(&Position(0), false);
   Settle();
-  Probe::Take();
+  test::Notes::Take();
   TakeAnalytics();
 
   cards->SetGroupIndex(1);
@@ -139,7 +139,7 @@ TEST_F(CardCollection, AGroupSwitchShowsThatGroupAndIsStored) {
   EXPECT_FALSE(menu->Find("Loading")->activeSelf()) << "the service confirmed the group";
   EXPECT_TRUE(menu->Find("Cards/Tabs/Spare")->activeSelf());
   EXPECT_THAT(TakeAnalytics(), Contains("action CardGroup2"));
-  EXPECT_THAT(Probe::Take(), Contains("new on")) << "though the switch lists no new names";
+  EXPECT_THAT(test::Notes::Take(), Contains("new on")) << "though the switch lists no new names";
 
   TakeAnalytics();
   cards->SetGroupIndex(1);
@@ -158,25 +158,25 @@ TEST_F(CardCollection, RedPointsFollowTheGoldAndTheCopies) {
   EXPECT_THAT(cards->canUpLevelCardList, ElementsAre("Fire")) << "2 spare copies and 50 gold against 2 and 40";
   EXPECT_TRUE(Position(0).redPoint->activeSelf());
   EXPECT_FALSE(Position(1).redPoint->activeSelf());
-  EXPECT_THAT(Probe::Take(), Contains("red on"));
+  EXPECT_THAT(test::Notes::Take(), Contains("red on"));
 
   LoginManager::instance()->set_gold(10);
   cards->UpdateAllCardCanUpLevel();
   EXPECT_THAT(cards->canUpLevelCardList, IsEmpty());
   EXPECT_FALSE(Position(0).redPoint->activeSelf());
-  EXPECT_THAT(Probe::Take(), Contains("red off"));
+  EXPECT_THAT(test::Notes::Take(), Contains("red off"));
 }
 
 TEST_F(CardCollection, SeeingTheLastNewCardClearsTheMarker) {
   Open();
-  Probe::Take();
+  test::Notes::Take();
   for (const char* name : {"Fire", "Frost"}) Position(name == std::string("Fire") ? 0 : 1).CloseNewTag();
-  EXPECT_THAT(Probe::Take(), ElementsAre("seen", "red off", "new on", "seen", "red off", "new on"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("seen", "red off", "new on", "seen", "red off", "new on"));
   Position(2).CloseNewTag();
-  EXPECT_THAT(Probe::Take(), ElementsAre("seen", "red off", "new off"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("seen", "red off", "new off"));
   EXPECT_EQ(Store().GetString("MiniNewCardWind"), "Wind");
   Position(2).CloseNewTag();
-  EXPECT_THAT(Probe::Take(), IsEmpty()) << "a card seen already raises nothing";
+  EXPECT_THAT(test::Notes::Take(), IsEmpty()) << "a card seen already raises nothing";
 }
 
 TEST_F(CardCollection, ARecycledTileShowsTheNewTagOfItsOwnCard) {

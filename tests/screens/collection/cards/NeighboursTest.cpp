@@ -106,12 +106,12 @@ TEST_F(CardNeighbours, ChangesToTheLoadoutAskForARecount) {
 TEST_F(CardNeighbours, TheTalentsRedPointLightsTheScreensOwn) {
   Open();
   neighbours->isTalentRed = true;
-  Probe::Take();
+  test::Notes::Take();
   cards->SetRepointActive();
-  EXPECT_THAT(Probe::Take(), ElementsAre("red on", "new off")) << "no card can level up, yet the screen is red";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("red on", "new off")) << "no card can level up, yet the screen is red";
   neighbours->isTalentRed = false;
   cards->SetRepointActive();
-  EXPECT_THAT(Probe::Take(), ElementsAre("red off", "new on"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("red off", "new on"));
 }
 
 TEST_F(CardNeighbours, TheRoleCacheHearsWhenTheFirstAnswerHasArrived) {
@@ -121,9 +121,9 @@ TEST_F(CardNeighbours, TheRoleCacheHearsWhenTheFirstAnswerHasArrived) {
   ASSERT_EQ(found, cards);
   EXPECT_TRUE(found->GetCardCanCheck()) << "the first answer has arrived";
   cards->firstActiveCardUpdate = true;
-  Probe::Take();
+  test::Notes::Take();
   found->FirstActiveCardUpdateEvent();
-  EXPECT_THAT(Probe::Take(), ElementsAre("first active")) << "the chain reaches the card screen's own events";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("first active")) << "the chain reaches the card screen's own events";
 
   cards->object().Destroy();
   game.Step();

@@ -77,16 +77,16 @@ TEST_F(CardTile, FramesAndTheEquipLookBelongToPositionsOnly) {
 
   MiniCarLevelLoginStyle& tile = *TileOf("Storm");
   tile.SetRePointActive(true);
-  Probe::Take();
+  test::Notes::Take();
   tile.SetExActiveObj(false);
   tile.SetExLockObj(true);
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   EXPECT_TRUE(tile.redPoint->activeSelf());
   EXPECT_FALSE(tile.GetIsLockType());
 
   position.SetRePointActive(true);
   position.SetExLockObj(true);
-  EXPECT_THAT(Probe::Take(), ElementsAre("lock"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("lock"));
   EXPECT_FALSE(position.redPoint->activeSelf());
 }
 
@@ -107,10 +107,10 @@ TEST_F(CardTile, TheComparerPutsRarityBeforeLevel) {
 
 TEST_F(CardDetail, ThePlainViewShowsTheCardWithoutPricing) {
   Open();
-  Probe::Take();
+  test::Notes::Take();
   MiniCarLevelLoginData record = Position(0).GetUserCardData();
   detail->SetLoginDetialData(record, nullptr, false);
-  const Texts notes = Probe::Take();
+  const Texts notes = test::Notes::Take();
   EXPECT_THAT(notes, Contains("below max"));
   EXPECT_THAT(notes, Contains("plain view"));
   EXPECT_THAT(notes, Not(Contains("level-up view")));
@@ -130,9 +130,9 @@ TEST_F(CardDetail, AMaxLevelCardShowsMaxAndCannotBeLevelledThoughItsStylePricesA
   MiniCarLevelLoginData record = tile.GetUserCardData();
   record.cardData.level = 2;
   tile.SetUserCarStyle({.levels = {{.count = 2, .gold = 40}, {.count = 3, .gold = 80}, {.count = 1, .gold = 90}}});
-  Probe::Take();
+  test::Notes::Take();
   detail->SetLoginDetialData(record, &tile, true);
-  const Texts notes = Probe::Take();
+  const Texts notes = test::Notes::Take();
   EXPECT_THAT(notes, Contains("max"));
   EXPECT_THAT(notes, Contains("level-up view"));
   EXPECT_THAT(notes, testing::AllOf(Contains("cannot level up"), Not(Contains("can level up"))));
@@ -153,10 +153,10 @@ TEST_F(CardDetail, TheLastLevelOffersNoLevelUp) {
   MiniCarLevelLoginData record = tile.GetUserCardData();
   record.cardData.level = 2;  // Common prices two steps only.
   tile.SetUserCarData(record, cards);
-  Probe::Take();
+  test::Notes::Take();
   TakeAnalytics();
   tile.ShowDetial(detail);
-  EXPECT_THAT(Probe::Take(),
+  EXPECT_THAT(test::Notes::Take(),
               testing::AllOf(Contains("max"), Contains("cannot level up"), Not(Contains("can level up"))));
   detail->UpdateLevleCard();
   Settle();
@@ -168,9 +168,9 @@ TEST_F(CardDetail, ShortGoldAndCopiesAreEachReported) {
   Grant(UserRewardType::Gold, 10);
   Open();
   MiniCarLevelLoginStyle& tile = Position(1);  // Frost: no spare copy.
-  Probe::Take();
+  test::Notes::Take();
   tile.ShowDetial(detail);
-  const Texts notes = Probe::Take();
+  const Texts notes = test::Notes::Take();
   EXPECT_THAT(notes, Contains("cannot level up"));
   EXPECT_THAT(notes, Contains("gold short"));
   EXPECT_THAT(notes, Contains("copies short"));
@@ -186,21 +186,21 @@ TEST_F(CardDetail, SkillImagesTakeTheirNamesInLayoutOrder) {
   MiniCarLevelLoginData record = Position(0).GetUserCardData();
 
   record.detialLevelData = {"x", "S1", "S2", "S3", "S4", "S5"};
-  Probe::Take();
+  test::Notes::Take();
   detail->SetLoginDetialData(record, nullptr, false);
-  EXPECT_THAT(Probe::Take(), testing::IsSupersetOf({"Skill 1", "Skill 3"}));
+  EXPECT_THAT(test::Notes::Take(), testing::IsSupersetOf({"Skill 1", "Skill 3"}));
   EXPECT_THAT(detail->greenImage->GetSkillLevelName(), ElementsAre("S1", "S2"));
   EXPECT_THAT(detail->leftPurpleImage->GetSkillLevelName(), ElementsAre("S3", "S4", "S5"));
   EXPECT_THAT(detail->rightPurpleImage->GetSkillLevelName(), IsEmpty());
 
   record.detialLevelData = {"x", "S1", "S2", "S3", "S4", "S5", "S6", "S7"};
   detail->SetLoginDetialData(record, nullptr, false);
-  EXPECT_THAT(Probe::Take(), Contains("Skill 6")) << "the right purple image shows its first skill";
+  EXPECT_THAT(test::Notes::Take(), Contains("Skill 6")) << "the right purple image shows its first skill";
   EXPECT_THAT(detail->rightPurpleImage->GetSkillLevelName(), IsEmpty()) << "names 6 to 8 need 9 entries";
 
   detail->OpenLevelCardDetial(detail->leftPurpleImage.get());
   EXPECT_EQ(detail->levelActiveList.size(), 3u);
-  EXPECT_THAT(Probe::Take(), ElementsAre("Skill 3", "Skill 4", "Skill 5"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("Skill 3", "Skill 4", "Skill 5"));
 }
 
 TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
@@ -212,7 +212,7 @@ TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
   finger.Tap(*menu->Find("OpenFire"));
   EXPECT_EQ(detail->GetDetialStyle(), &tile);
   EXPECT_THAT(TakeAnalytics(), ElementsAre("begin CardFire"));
-  Probe::Take();
+  test::Notes::Take();
 
   finger.Tap(*menu->Find("Detail/LevelUp"));
   Settle();
@@ -225,7 +225,7 @@ TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
   EXPECT_EQ(TextOf(*menu, "Detail/Left"), "1");
   ASSERT_GE(detail->upLevelExplandTextStyleList.size(), 1u);
   EXPECT_EQ(detail->upLevelExplandTextStyleList[0]->title->text(), "Gained1") << "what leaving level 1 added";
-  EXPECT_THAT(Probe::Take(), Contains("levelled up"));
+  EXPECT_THAT(test::Notes::Take(), Contains("levelled up"));
   EXPECT_THAT(TakeAnalytics(), Contains("action CardUpLevelFire"));
   const std::vector<CollectTaskData> counted = TakeQuests();
   ASSERT_EQ(counted.size(), 1u) << "level 2 is not the last";
@@ -262,9 +262,9 @@ TEST_F(CardDetail, ReplacingSwapsTheChosenPositionForTheShownCard) {
   Grant(UserRewardType::Card, 1, "Storm");
   Open();
   TileOf("Storm")->ShowDetial(detail);
-  Probe::Take();
+  test::Notes::Take();
   cards->ReplaceButton();
-  Texts notes = Probe::Take();
+  Texts notes = test::Notes::Take();
   EXPECT_EQ(std::ranges::count(notes, "replace shown"), 3) << "once for each equipped position";
 
   cards->RePlaceCard(&Position(1));
@@ -272,7 +272,7 @@ TEST_F(CardDetail, ReplacingSwapsTheChosenPositionForTheShownCard) {
   EXPECT_THAT(Positions(), ElementsAre("Fire", "Storm", "Wind", "-", "-"));
   ASSERT_NE(TileOf("Frost"), nullptr);
   EXPECT_EQ(TileOf("Storm"), nullptr);
-  EXPECT_THAT(Probe::Take(), Contains("replaced"));
+  EXPECT_THAT(test::Notes::Take(), Contains("replaced"));
 }
 
 TEST_F(CardDetail, TheFilmPlaysOnceReadyAndThePlaceholderWaitsForIt) {
@@ -315,10 +315,10 @@ TEST_F(CardDetail, ASmallCardItemOpensThePlainViewOfItsCard) {
       test::Spawn("{name: Item, active: false, MIniLittleItemToShowDetialStyle: {targetName: Storm, isCard: true}}");
   item.Get<MIniLittleItemToShowDetialStyle>()->targetDetial = detail;
   item.SetActive(true);
-  Probe::Take();
+  test::Notes::Take();
   item.Get<MIniLittleItemToShowDetialStyle>()->ShowCardDetial();
   EXPECT_EQ(detail->cardTargetName, "Storm") << "a panel set in the scene still gets the card";
-  EXPECT_THAT(Probe::Take(), Contains("plain view"));
+  EXPECT_THAT(test::Notes::Take(), Contains("plain view"));
 }
 
 TEST_F(CardDetail, ASmallItemOfAnUnknownCardIsReported) {

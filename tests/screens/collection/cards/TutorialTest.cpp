@@ -35,7 +35,7 @@ class CardTutorial : public CardScreen {
     CardScreen::Open(kSteps);
     engine::SceneObject::Create("Busy", menu).SetActive(false);
     cards->checkOnEnableObj = {menu->Find("Busy")};
-    Probe::Take();
+    test::Notes::Take();
   }
 
   /// A fresh answer's flags on a tutorial that is still on.
@@ -69,20 +69,20 @@ TEST_F(CardTutorial, TheAnswerFlagsChooseTheOpeningNumber) {
     cards->directActionTeach = false;
     Answer(c.flag);
     cards->SetOpentTargetTimes(c.targetTimes);
-    Probe::Take();
+    test::Notes::Take();
     cards->CheckCardAction();
-    EXPECT_THAT(Probe::Take(), ElementsAre(c.raised)) << c.flag.bits() << " expecting " << c.targetTimes;
+    EXPECT_THAT(test::Notes::Take(), ElementsAre(c.raised)) << c.flag.bits() << " expecting " << c.targetTimes;
     EXPECT_FALSE(cards->directActionTeach) << "an opening consumes it";
   }
   EXPECT_FALSE(cards->checkOpenCardManager);
   cards->CheckCardAction();
-  EXPECT_THAT(Probe::Take(), IsEmpty()) << "off for good";
+  EXPECT_THAT(test::Notes::Take(), IsEmpty()) << "off for good";
 }
 
 TEST_F(CardTutorial, FlagsArmTheFirstTimeEvents) {
   Open();
   Answer(Flag::Unlock);
-  EXPECT_THAT(Probe::Take(), ElementsAre("not first"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("not first"));
   EXPECT_TRUE(cards->hasFinishEquitTeach);
   EXPECT_FALSE(cards->hasAnyActiveTag);
 
@@ -90,14 +90,14 @@ TEST_F(CardTutorial, FlagsArmTheFirstTimeEvents) {
   EXPECT_TRUE(cards->hasAnyActiveTag);
   EXPECT_FALSE(cards->hasFinishEquitTeach);
   cards->FirstActiveCardUpdateEvent();
-  EXPECT_THAT(Probe::Take(), ElementsAre("first active", "first equip", "teach replace"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("first active", "first equip", "teach replace"));
   cards->FirstActiveCardUpdateEvent();
-  EXPECT_THAT(Probe::Take(), IsEmpty()) << "each fires once";
+  EXPECT_THAT(test::Notes::Take(), IsEmpty()) << "each fires once";
 
   cards->SetDirectActionUpLevel(true);
   cards->firstActiveCardUpdate = true;
   cards->FirstActiveCardUpdateEvent();
-  EXPECT_THAT(Probe::Take(), ElementsAre("teach level-up")) << "the level-up step goes first and alone";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("teach level-up")) << "the level-up step goes first and alone";
 }
 
 TEST_F(CardTutorial, AnOpeningNumberSetFromOutsideIsUsedAsIs) {
@@ -105,10 +105,10 @@ TEST_F(CardTutorial, AnOpeningNumberSetFromOutsideIsUsedAsIs) {
   cards->SetOpentTargetTimes(1);
   cards->SetOpenTimes(3);
   cards->CheckCardAction();
-  EXPECT_THAT(Probe::Take(), ElementsAre("open 3"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("open 3"));
   cards->SetGetChaTalentTeach(true);
   cards->CheckCardAction();
-  EXPECT_THAT(Probe::Take(), ElementsAre("open 3")) << "the talent card tutorial";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("open 3")) << "the talent card tutorial";
 }
 
 TEST_F(CardTutorial, ChooseStepsWaitForWhatMayFollow) {
@@ -117,34 +117,34 @@ TEST_F(CardTutorial, ChooseStepsWaitForWhatMayFollow) {
   Open();
   cards->ChosseCardAction("Storm");
   cards->ChosseCardAction("Fire");
-  EXPECT_THAT(Probe::Take(), ElementsAre("choose to level")) << "every usable position is filled";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("choose to level")) << "every usable position is filled";
 
   cards->ManagerDisEquiteCard(&Position(1), false);
   Settle();
   LoginManager::instance()->set_gold(0);
   cards->UpdateAllCardCanUpLevel();
-  Probe::Take();
+  test::Notes::Take();
   cards->ChosseCardAction("Storm");
   cards->ChosseCardAction("Fire");
-  EXPECT_THAT(Probe::Take(), ElementsAre("choose to equip"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("choose to equip"));
 }
 
 TEST_F(CardTutorial, OnlyTheNamedCardsLevelUpStepFiresAndMarksTheSave) {
   Open();
   auto& store = engine::Get<engine::Preferences>();
   cards->CheckUpLevelCardEvent("Wind");
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   EXPECT_FALSE(store.HasKey("MiniFirstSave"));
   cards->CheckUpLevelCardEvent("Fire");
-  EXPECT_THAT(Probe::Take(), ElementsAre("levelled Fire"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("levelled Fire"));
   EXPECT_TRUE(store.HasKey("MiniFirstSave"));
   EXPECT_EQ(store.GetInt("MiniFirstSave", -1), 0);
 
   cards->CheckGetChaTalendCardEvent();
-  EXPECT_THAT(Probe::Take(), ElementsAre("talent"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("talent"));
   cards->SetCheckCardEvenType(false);
   cards->CheckGetChaTalendCardEvent();
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
 }
 
 TEST_F(CardTutorial, TileStepsPickTheirEventByIndex) {
@@ -154,31 +154,31 @@ TEST_F(CardTutorial, TileStepsPickTheirEventByIndex) {
   cards->ChooseCardSelfEventAction("Storm");
   cards->ChooseCardSelfEventAction("Fire");
   cards->ChooseCardToUpLevel("Wind");
-  EXPECT_THAT(Probe::Take(), ElementsAre("teach 1", "teach 1", "teach level-up"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("teach 1", "teach 1", "teach level-up"));
 }
 
 TEST_F(CardTutorial, TheIdlePromptFollowsTheLastInput) {
   Open();
   cards->SetWaitTimeToBattleActive(true);
   game.StepSeconds(29.9f);
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   game.Step(6);
-  EXPECT_THAT(Probe::Take(), ElementsAre("idle in battle"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("idle in battle"));
   EXPECT_TRUE(cards->battleEventHasAction);
 
   Touch(engine::Touch::Phase::Began);
   Touch(engine::Touch::Phase::Ended);
-  EXPECT_THAT(Probe::Take(), ElementsAre("idle touched"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("idle touched"));
 
   // A touch during the wait starts it again.
   game.StepSeconds(20);
   Touch(engine::Touch::Phase::Began);
   Touch(engine::Touch::Phase::Ended);
   game.StepSeconds(20);
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   cards->SetHasInBattleValue(false);
   game.StepSeconds(10.1f);
-  EXPECT_THAT(Probe::Take(), ElementsAre("idle"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("idle"));
 }
 
 TEST_F(CardTutorial, AnOpenPanelHoldsThePromptBackUntilTheNextInput) {
@@ -186,14 +186,14 @@ TEST_F(CardTutorial, AnOpenPanelHoldsThePromptBackUntilTheNextInput) {
   cards->SetWaitTimeToBattleActive(true);
   menu->Find("Busy")->SetActive(true);
   game.StepSeconds(31);
-  EXPECT_THAT(Probe::Take(), IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), IsEmpty());
   menu->Find("Busy")->SetActive(false);
   game.StepSeconds(40);
-  EXPECT_THAT(Probe::Take(), IsEmpty()) << "stopped until something is touched";
+  EXPECT_THAT(test::Notes::Take(), IsEmpty()) << "stopped until something is touched";
   Touch(engine::Touch::Phase::Began);
   Touch(engine::Touch::Phase::Ended);
   game.StepSeconds(31);
-  EXPECT_THAT(Probe::Take(), ElementsAre("idle in battle"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("idle in battle"));
 }
 
 TEST_F(CardTutorial, ReplaceStepsPointAtTheNamedCard) {
@@ -201,25 +201,25 @@ TEST_F(CardTutorial, ReplaceStepsPointAtTheNamedCard) {
   Open();
   cards->SetTeachTargetName("Frost");
   TileOf("Storm")->ShowDetial(detail);
-  Probe::Take();
+  test::Notes::Take();
   cards->ReplaceButton();
-  const Texts shown = Probe::Take();
+  const Texts shown = test::Notes::Take();
   EXPECT_EQ(std::ranges::count(shown, "replace step"), 1);
   EXPECT_EQ(std::ranges::count(shown, "replace teach"), 1) << "only on Frost's position";
 
   cards->RePlaceCard(&Position(1));
   game.Step(10);
-  EXPECT_THAT(Probe::Take(), testing::IsSupersetOf({"replaced", "replace finished step"}));
+  EXPECT_THAT(test::Notes::Take(), testing::IsSupersetOf({"replaced", "replace finished step"}));
 }
 
 TEST_F(CardTutorial, AnUnlockedPositionIsAnnouncedOutsideThenOnOpening) {
   Open();
   cards->SetCardPosUnLock();
-  EXPECT_THAT(Probe::Take(), ElementsAre("unlocked outside"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("unlocked outside"));
   cards->SetCheckCardEvenType(false);
   cards->CheckCardAction();
   cards->CheckCardAction();
-  EXPECT_THAT(Probe::Take(), ElementsAre("unlocked inside"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("unlocked inside"));
 }
 
 }  // namespace

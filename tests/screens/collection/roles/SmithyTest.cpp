@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/roles/Mini_URoleSmithy.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
-#include "tests/screens/collection/roles/Notes.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
+#include "tests/support/Notes.h"
 #include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
@@ -55,7 +55,7 @@ class Smithy : public testing::Test {
  protected:
   /// The player owns the equipped cap and `moreCaps` caps besides.
   explicit Smithy(int moreCaps = 2) {
-    menu.device.types().Add<Notes>();
+    menu.device.types().Add<test::Notes>();
     test::AddAsset("test/cell", kCell);
     for (int i = 0; i < moreCaps; ++i) menu.Grant(UserRewardType::Accessory, 0, "Cap");
     menu.Grant(UserRewardType::Accessory, 0, "Stick");
@@ -96,17 +96,17 @@ TEST_F(Smithy, ListsTheMergeableAndThenTheEquippedFirst) {
   EXPECT_FALSE(IsShown("Feed"));
   EXPECT_FALSE(IsShown("Merge"));
   EXPECT_THAT(menu.pages, ElementsAre("begin Smithy"));
-  EXPECT_THAT(Notes::Take(), ElementsAre("nothing chosen"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("nothing chosen"));
 
   panel->SetActive(false);
-  EXPECT_THAT(Notes::Take(), ElementsAre("exit"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("exit"));
   EXPECT_THAT(menu.pages, ElementsAre("begin Smithy", "end Smithy"));
 }
 
 TEST_F(Smithy, AnAccessoryWithoutAFurtherStageStaysInTheList) {
-  Notes::Take();
+  test::Notes::Take();
   ClickCell("List", 4);
-  EXPECT_THAT(Notes::Take(), ElementsAre("top stage", "feeding"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("top stage", "feeding"));
   EXPECT_EQ(smithy->state(), State::Stage1);
   EXPECT_FALSE(IsShown("Feed"));
 }
@@ -119,22 +119,22 @@ TEST_F(Smithy, FillsTheFeedAndShowsTheMergeButtonOnlyWhileItIsFull) {
   EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap*", "Cap", "Stick*"));
   EXPECT_THAT(Cells("Feed/Slots"), ElementsAre("", "")) << "two empty feed slots";
   EXPECT_TRUE(IsShown("Feed"));
-  Notes::Take();
+  test::Notes::Take();
 
   ClickCell("List", 0);
-  EXPECT_THAT(Notes::Take(), ElementsAre("feeding"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("feeding"));
   EXPECT_FALSE(IsShown("Merge"));
   // Neither the cap fed already, nor the chosen one, nor a masked piece of another stage feeds it.
   for (const int masked : {0, 2, 4}) ClickCell("List", masked);
-  EXPECT_THAT(Notes::Take(), testing::IsEmpty());
+  EXPECT_THAT(test::Notes::Take(), testing::IsEmpty());
   EXPECT_THAT(Cells("Feed/Slots"), ElementsAre("Cap", ""));
   ClickCell("List", 3);
-  EXPECT_THAT(Notes::Take(), ElementsAre("feed full"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("feed full"));
   EXPECT_TRUE(IsShown("Merge"));
   EXPECT_THAT(Cells("List"), ElementsAre("Cap*", "Cannon", "Cap*", "Cap*", "Stick*"));
 
   ClickCell("Feed/Slots", 0);
-  EXPECT_THAT(Notes::Take(), ElementsAre("feeding"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("feeding"));
   EXPECT_FALSE(IsShown("Merge"));
   EXPECT_THAT(Cells("Feed/Slots"), ElementsAre("", "Cap"));
   EXPECT_THAT(Cells("List"), ElementsAre("Cap", "Cannon", "Cap*", "Cap*", "Stick*"));

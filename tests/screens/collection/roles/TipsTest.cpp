@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "screens/collection/roles/Mini_URole_TipDetail.h"
 #include "screens/collection/roles/Mini_URole_TipUpGrade.h"
-#include "tests/screens/collection/roles/Notes.h"
 #include "tests/screens/collection/roles/RoleMenu.h"
+#include "tests/support/Notes.h"
 #include "tests/support/content/InlineContent.h"
 
 namespace Kestrova {
@@ -87,12 +87,12 @@ children:
 class AccessoryTips : public testing::Test {
  protected:
   AccessoryTips() : menu("", kTables) {
-    menu.device.types().Add<Notes>();
+    menu.device.types().Add<test::Notes>();
     test::AddAsset("test/line", kLine);
     menu.Load();
     tips = &test::Spawn(kTips);
     detail = tips->Find("Detail")->Get<Mini_URole_TipDetail>();
-    Notes::Take();
+    test::Notes::Take();
   }
 
   std::string Text(const std::string& path) const { return tips->Find(path)->Get<engine::ui::Text>()->text(); }
@@ -129,7 +129,7 @@ TEST_F(AccessoryTips, ShowTheButtonsOfTheirType) {
   };
   for (const auto& c : cases) {
     detail->Show(CapData(c.type, 1));
-    const auto notes = Notes::Take();
+    const auto notes = test::Notes::Take();
     EXPECT_EQ(IsShown("Detail/Upgrade"), c.upgrade) << int(c.type);
     EXPECT_EQ(IsShown("Detail/Full"), c.upgrade);
     EXPECT_EQ(IsShown("Detail/Main"), c.main);
@@ -148,7 +148,8 @@ TEST_F(AccessoryTips, MissingMaterialWinsOverTheTopLevel) {
   } cases[] = {{1, 2, 2, 2, "can upgrade"}, {2, 2, 2, 5, "top level"}, {2, 2, 3, 1, "short"}, {1, 2, 3, 1, "short"}};
   for (const auto& c : cases) {
     detail->SetUpGradeEffect(c.level, c.maxLevel, c.need, c.has);
-    EXPECT_THAT(Notes::Take(), ElementsAre(c.event)) << c.level << "/" << c.maxLevel << " " << c.has << "/" << c.need;
+    EXPECT_THAT(test::Notes::Take(), ElementsAre(c.event))
+        << c.level << "/" << c.maxLevel << " " << c.has << "/" << c.need;
   }
 }
 
@@ -156,13 +157,13 @@ TEST_F(AccessoryTips, ShowTheLinesOfTheLevelFromTheStagesRow) {
   detail->Show(CapData(Type::Equip, 2));
   EXPECT_EQ(Text("Detail/Description"), "A sturdy cap");
   EXPECT_THAT(Lines("Detail"), ElementsAre("Guard", "Spikes")) << "level 2 of two entries is the last entry";
-  EXPECT_THAT(Notes::lines(), testing::IsSupersetOf({"unlocked", "locked"}));
-  Notes::Take();
+  EXPECT_THAT(test::Notes::notes(), testing::IsSupersetOf({"unlocked", "locked"}));
+  test::Notes::Take();
 
   engine::SceneObject& guard = tips->Find("Detail/Lines")->child(1);  // The first copy of the template.
   guard.SetActive(false);
   guard.SetActive(true);
-  EXPECT_THAT(Notes::Take(), ElementsAre("unlocked")) << "re-enabled, it raises its event again";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("unlocked")) << "re-enabled, it raises its event again";
 
   detail->Show(CapData(Type::Equip, 3));
   EXPECT_THAT(Lines("Detail"), IsEmpty()) << "past the row's entries";
@@ -190,14 +191,14 @@ TEST_F(AccessoryTips, TheMainButtonRunsTheUnlockTutorialsAttackStepFirst) {
   detail->Show(CapData(Type::Remove, 1));
   detail->SetEvent_Equip([&] { ran.push_back("equip"); });
   detail->SetEvent_Upgrade([&] { ran.push_back("upgrade"); });
-  Notes::Take();
+  test::Notes::Take();
 
   menu.guide().SetGuide_UnLockRole(true);
   tips->Find("Detail/Main")->Get<engine::ui::Button>()->onClick.Invoke();
-  EXPECT_THAT(Notes::Take(), ElementsAre("attack step"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("attack step"));
   EXPECT_FALSE(menu.guide().GetGuide_UnLockRole()) << "the tutorial ends";
   tips->Find("Detail/Main")->Get<engine::ui::Button>()->onClick.Invoke();
-  EXPECT_THAT(Notes::Take(), ElementsAre("no attack step"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("no attack step"));
   tips->Find("Detail/Upgrade")->Get<engine::ui::Button>()->onClick.Invoke();
   EXPECT_THAT(ran, ElementsAre("equip", "equip", "upgrade"));
 }

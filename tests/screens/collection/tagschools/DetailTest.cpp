@@ -17,7 +17,7 @@ class TagDetail : public TagSchoolMenu {
   void SetUp() override {
     Open();
     schools->UpdateAlwFightingValue(true);
-    Probe::Take();
+    test::Notes::Take();
     TakeAnalytics();
   }
 
@@ -43,7 +43,7 @@ TEST_F(TagDetail, ShowsEveryTierAndMarksThoseReached) {
   // Chill needs 2, 4 and 6 carriers and has 4.
   EXPECT_THAT(Shown("Tiers"), ElementsAre("T0", "T1", "T2"));
   EXPECT_EQ(Text("Detail/Tiers/T2/Text"), "frozen");
-  EXPECT_THAT(Probe::Take(), ElementsAre("detail", "T0 reached", "T1 reached"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("detail", "T0 reached", "T1 reached"));
   EXPECT_THAT(TakeAnalytics(), ElementsAre("begin TagSchoolDetialChill"));
   menu->Find("Detail")->Get<MiniTagSchoolDetial>()->CloseTagDetialIAnalytics();
   EXPECT_THAT(TakeAnalytics(), ElementsAre("end TagSchoolDetialChill"));

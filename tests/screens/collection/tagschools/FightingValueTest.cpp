@@ -42,19 +42,19 @@ TEST_F(FightingValue, WithoutBattleRowsIsTheTalentsValue) {
 
 TEST_F(FightingValue, OrdersTheTierCellsByCountAndAnnouncesEachRiseOnce) {
   Open();
-  Probe::Take();
+  test::Notes::Take();
   TakeAnalytics();
   schools->UpdateAlwFightingValue(true);
   // Counts 1, 4, 1, 0: Chill first, then Blaze and Iron in tag order; Gale, at 0, is hidden.
   EXPECT_THAT(TierOrder(), ElementsAre("Chill", "Blaze", "Iron", "(Gale)"));
   // Blaze reaches rank 0, which the cell starts at; Chill reaches rank 1 and Iron rank 0.
-  EXPECT_THAT(Probe::Take(), ElementsAre("Chilling", "tier rose"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("Chilling", "tier rose"));
   EXPECT_TRUE(menu->Find("Schools/Announce/A0")->activeSelf());
   EXPECT_FALSE(menu->Find("Schools/Announce/A1")->activeSelf());
   EXPECT_THAT(TakeAnalytics(), ElementsAre("action TagSchoolUpdate  1  4  1  0"));
 
   schools->UpdateAlwFightingValue(true);
-  EXPECT_THAT(Probe::Take(), ElementsAre("no tier rose")) << "a rise is announced once";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("no tier rose")) << "a rise is announced once";
   EXPECT_FALSE(menu->Find("Schools/Announce/A0")->activeSelf());
 
   // The cap leaves its slot: Chill falls to 2 (rank 0), and rises again when the cap comes back.
@@ -62,11 +62,11 @@ TEST_F(FightingValue, OrdersTheTierCellsByCountAndAnnouncesEachRiseOnce) {
   roles->SetAccessory(roles->accessorys()[0].id, roles->GetGroupId(), cap, false);
   Settle();
   EXPECT_THAT(schools->tagSchoolCountList(), ElementsAre(1, 2, 1, 0)) << "the role cache asked for a recount";
-  EXPECT_THAT(Probe::Take(), ElementsAre("no tier rose", "down"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("no tier rose", "down"));
   roles->SetAccessory(roles->accessorys()[0].id, roles->GetGroupId(), cap, true);
   Settle();
   EXPECT_THAT(schools->tagSchoolCountList(), ElementsAre(1, 4, 1, 0));
-  EXPECT_THAT(Probe::Take(), ElementsAre("Chilling", "tier rose", "up"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("Chilling", "tier rose", "up"));
 }
 
 TEST_F(FightingValue, CountsAChangeUpAndDownAfterAPause) {
@@ -74,7 +74,7 @@ TEST_F(FightingValue, CountsAChangeUpAndDownAfterAPause) {
   talents->value = 100;
   schools->FirstTagSchoolUpdate();
   ASSERT_EQ(ValueText(), "100");
-  Probe::Take();
+  test::Notes::Take();
 
   const struct {
     int talents;
@@ -87,7 +87,7 @@ TEST_F(FightingValue, CountsAChangeUpAndDownAfterAPause) {
   for (const auto& c : cases) {
     talents->value = c.talents;
     schools->UpdateAlwFightingValue(false);
-    EXPECT_THAT(Probe::Take(), ElementsAre("no tier rose", c.event)) << "before the pause";
+    EXPECT_THAT(test::Notes::Take(), ElementsAre("no tier rose", c.event)) << "before the pause";
     EXPECT_EQ(menu->Find("Schools/Difference")->Get<engine::ui::Text>()->text(), c.difference);
     Texts shown;
     // A count of 0.25 s after a pause of 0.125 s, in frames of 1/16 s: a quarter of the count each frame.

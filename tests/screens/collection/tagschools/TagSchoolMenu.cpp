@@ -23,7 +23,7 @@ struct PagesSeen {
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
   engine.Install(RegisterScreensCollectionTagSchools);
-  engine.types().Add<Probe, Talents, test::PageRecorder>();
+  engine.types().Add<test::Notes, Talents, test::PageRecorder>();
 }
 
 constexpr char kTile[] = R"(
@@ -41,7 +41,7 @@ children: [{name: R0}, {name: R1}, {name: R2}]
 constexpr char kMenu[] = R"(
 - name: Menu
   template: ui/canvas
-  Probe: {}
+  Notes: {}
   PageRecorder: {}
   Mini_UMain:
     mini_database: Tables
@@ -177,10 +177,6 @@ SkillManager:
 )";
 
 }  // namespace
-
-void Probe::Describe(engine::Type<Probe>& type) { type.Method("Note", &Probe::Note); }
-
-Texts& Probe::notes() { return engine::Global<Texts>(); }
 
 TagSchoolMenu::TagSchoolMenu() : game(RegisterTestTypes, packer::RegisterImporters) {
   engine::Global<engine::Calendar>().set_clock([] { return engine::DateTime::FromUnixSeconds(1'930'305'600); });

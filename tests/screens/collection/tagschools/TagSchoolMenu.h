@@ -8,20 +8,12 @@
 #include "screens/collection/roles/Mini_RoleManager.h"
 #include "screens/collection/tagschools/MiniTagSchoolManager.h"
 #include "screens/collection/tagschools/TagSchoolNeighbours.h"
+#include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
 
 using Texts = std::vector<std::string>;
-
-/// Writes down what content wires to it.
-class Probe final : public engine::Behaviour {
- public:
-  static void Describe(engine::Type<Probe>& type);
-  static Texts Take() { return std::exchange(notes(), {}); }
-  static Texts& notes();
-  void Note(std::string note) { notes().push_back(std::move(note)); }
-};
 
 /// Stands in for the talents with a fixed fighting value.
 class Talents final : public engine::Behaviour, public ITagSchoolTalents {

@@ -16,7 +16,7 @@ using Items = MiniStoreCostBuyStyle::Items;
 
 constexpr char kOffer[] = R"(
 - name: Offer
-  Noter: {}
+  Notes: {}
   MiniStoreCostBuyStyle:
     itemStyleParent: Items
     valueText: Value
@@ -34,7 +34,7 @@ constexpr char kOffer[] = R"(
     isFirstRechargeDiamdEvent: this.Note(offer first recharge)
   children: [{name: Items}, {name: Value, Text: {}}, {name: Wait, active: false}]
 - name: Confirm
-  Noter: {}
+  Notes: {}
   MiniStoreSecondCorrect:
     prefabExplandParent: Cells
     costCountText: Cost
@@ -50,7 +50,7 @@ class Offers : public RewardMenu {
   Offers() : RewardMenu(kOffer, kNamedPaidItems) {
     Mini_EventManager::RegisterListener(this, &Offers::Hear);
     LogIn();
-    Noter::Take();
+    test::Notes::Take();
   }
   ~Offers() override { Mini_EventManager::RemoveListener(this, &Offers::Hear); }
 
@@ -96,17 +96,17 @@ TEST_F(Offers, APackageSellsOutWithItsLastPurchase) {
   for (const auto& c : cases) {
     offer().SetPackageData(true, 0, 0, Two(), false, c.left, c.capacity);
     EXPECT_EQ(Value(), std::to_string(c.left));
-    Noter::Take();
+    test::Notes::Take();
     offer().CostGetRewardBuyLevel();
     Settle();
     EXPECT_EQ(offer().lastSellTimesValue, c.left - 1);
     EXPECT_EQ(Value(), c.valueAfter) << c.left;
-    EXPECT_THAT(Noter::Take("offer"), ElementsAre(c.note, "offer token ready")) << c.left;
+    EXPECT_THAT(test::Notes::Take("offer"), ElementsAre(c.note, "offer token ready")) << c.left;
   }
   EXPECT_EQ(Bought(PurchaseType::Level, 0), 2);
   EXPECT_EQ(At("Offer/Items").childCount(), 4) << "each fill places its items";
 
-  Noter::Take();
+  test::Notes::Take();
   offer().CostGetRewardBuyLevel();
   Settle();
   EXPECT_EQ(Bought(PurchaseType::Level, 0), 2) << "nothing is left to buy";
@@ -123,7 +123,7 @@ TEST_F(Offers, AFirstRechargePackTurnsRegularAndItsNextPurchaseIsTheRegularLevel
   offer().SetDiamdData(true, true, 2);
   offer().CostMoneyToBuyDiamd();
   Settle();
-  EXPECT_THAT(Noter::Take("offer"),
+  EXPECT_THAT(test::Notes::Take("offer"),
               ElementsAre("offer first recharge", "offer sold", "offer token ready", "offer regular"));
   offer().CostMoneyToBuyDiamd();
   Settle();
@@ -150,7 +150,7 @@ TEST_F(Offers, AnAdProductIsBoughtAfterTheAdAndWithoutOneForTheAdFreeCard) {
     Settle(10);
     EXPECT_EQ(shop->diamonds - diamonds, 25) << isAdFree;
     EXPECT_FALSE(At("Offer/Wait").activeSelf()) << isAdFree;
-    EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer on sale", "offer sold")) << isAdFree;
+    EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer on sale", "offer sold")) << isAdFree;
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(Offers, ARefusedFreeProductStaysOnSale) {
     offer().SetDaliyProductData(false, 0, false, std::nullopt, sample, UserCurrencyType::Free);
     offer().CostGetRewardBuyLevel();
     Settle();
-    EXPECT_EQ(Noter::Take("offer").back(), sold) << "the second is refused: one a day";
+    EXPECT_EQ(test::Notes::Take("offer").back(), sold) << "the second is refused: one a day";
     EXPECT_FALSE(At("Offer/Wait").activeSelf());
     Close(outer());
   }
@@ -170,7 +170,7 @@ TEST_F(Offers, ARefusedFreeProductStaysOnSale) {
 TEST_F(Offers, AGoldBankBelowItsThresholdIsNotSold) {
   offer().CostMoneyToBuyGoldBank();
   Settle();
-  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer refused"));
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer refused"));
   EXPECT_EQ(Bought(PurchaseType::GoldBank, 0), 0);
 
   Grant(UserRewardType::Gold, 1000, "Coins");
@@ -192,8 +192,8 @@ TEST_F(Offers, ADiamondsForGoldProductNeverSellsOut) {
   Settle();
   EXPECT_EQ(shop->diamonds, 40);
   EXPECT_THAT(quests, ElementsAre(fmt::format("{} 10", static_cast<int>(UserQuest::Type::DiamondsToUse))));
-  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer confirm"));
-  EXPECT_THAT(Noter::Take("confirm"), IsEmpty());
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer confirm"));
+  EXPECT_THAT(test::Notes::Take("confirm"), IsEmpty());
   EXPECT_FALSE(offer().hasBeSell);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Offers, TheConfirmDialogChecksTheMirrorsAndReportsARefusal) {
   offer().CostGetRewardBuyLevel();
   confirm().GetReward();
   Settle();
-  EXPECT_THAT(Noter::Take("confirm"), ElementsAre("confirm gold short"));
+  EXPECT_THAT(test::Notes::Take("confirm"), ElementsAre("confirm gold short"));
 
   lobby().set_gold(100);  // the service holds less
   confirm().GetReward();
@@ -220,28 +220,28 @@ TEST_F(Offers, TheConfirmDialogChecksTheMirrorsAndReportsARefusal) {
   Settle();
   EXPECT_EQ(lobby().gold(), 70);
   EXPECT_THAT(quests, ElementsAre(fmt::format("{} 30", static_cast<int>(UserQuest::Type::GoldsToUse))));
-  EXPECT_THAT(Noter::Take("confirm"), ElementsAre("confirm bought"));
+  EXPECT_THAT(test::Notes::Take("confirm"), ElementsAre("confirm bought"));
   EXPECT_TRUE(offer().hasBeSell);
   EXPECT_EQ(At("Roles").Get<Mini_RoleManager>()->GetUItemCount("Scroll"), scrolls + 1) << "the product's reward";
 }
 
 TEST_F(Offers, APrivilegeCardCollectsItsDailyTokenOnceADay) {
   offer().SetPrivilegeCardData(PurchaseType::MonthlyCard, true, false, std::nullopt, 0, 0, false);
-  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer on sale", "offer no token"));
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer on sale", "offer no token"));
   offer().CostMoneyToBuyPrivilegeCard();
   Settle();
-  Noter::Take();
+  test::Notes::Take();
   EXPECT_TRUE(MiniPurchaseManager::instance()->QueryPurchaseItemFormMiniManager(PurchaseType::MonthlyCard, 0));
   EXPECT_EQ(shop->diamonds, 300);
 
   offer().SetPrivilegeCardData(PurchaseType::MonthlyCard, true, true, std::nullopt, 0, 30, true);
   Settle();
   EXPECT_EQ(Value(), "30");
-  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer sold", "offer token ready"));
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer sold", "offer token ready"));
   offer().GetDaliyTokenReward();
   Settle();
   EXPECT_EQ(shop->diamonds, 330);
-  EXPECT_THAT(Noter::Take("offer"), ElementsAre("offer token collected"));
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer token collected"));
   offer().GetDaliyTokenReward();
   Settle();
   EXPECT_EQ(shop->diamonds, 330);
@@ -252,7 +252,7 @@ TEST_F(Offers, TheFirstChargeCardShowsItsDaysAndBuysWithItsButton) {
   auto& card = *At("Paid/FirstCharge").Get<MiniStoreFirstChangeCostStyle>();
   paid.CheckCreateFirstChange();
   Settle();
-  EXPECT_THAT(Noter::Take("first"), ElementsAre("first on sale", "first on sale"));
+  EXPECT_THAT(test::Notes::Take("first"), ElementsAre("first on sale", "first on sale"));
   EXPECT_EQ(At("Paid/FirstCharge/Day1").childCount(), 1);
   EXPECT_EQ(At("Paid/FirstCharge/Day2").childCount(), 1);
 
@@ -261,7 +261,7 @@ TEST_F(Offers, TheFirstChargeCardShowsItsDaysAndBuysWithItsButton) {
   Settle(10);
   EXPECT_TRUE(paid.QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, 0));
   EXPECT_EQ(shop->diamonds, 60);
-  EXPECT_THAT(Noter::Take("first"), testing::IsSupersetOf({"first sold", "first day 1 collected"}));
+  EXPECT_THAT(test::Notes::Take("first"), testing::IsSupersetOf({"first sold", "first day 1 collected"}));
   Close(outer());
   engine.StepSeconds(1);
   EXPECT_EQ(Gold() - gold, 11) << "the first day's token, once";

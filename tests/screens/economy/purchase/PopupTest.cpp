@@ -59,9 +59,9 @@ TEST_F(Popup, ASecondShowBeforeTheCloseAddsToTheFirst) {
   outer().Show({{.name = "Coins", .count = 20, .type = UserRewardType::Gold},
                 {.name = "Purse", .count = 5, .type = UserRewardType::Gold}});
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 120", "Weapon:Weapon 1", "Plain:Coin 5"));
-  Noter::Take();
+  test::Notes::Take();
   Close(outer());
-  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again")) << "the first show's too";
+  EXPECT_THAT(test::Notes::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again")) << "the first show's too";
   engine.StepSeconds(1);
   EXPECT_EQ(Gold() - gold, 125);
 
@@ -92,30 +92,30 @@ TEST_F(Popup, ANameKeepsItsCellAndTheStyleGroupItWasMadeWith) {
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory, .stage = 2}});
   EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 1"));
   EXPECT_TRUE(At("Popups/Outer").Find("Cells")->child(2).Find("Slot/Weapon/C")->activeSelf());
-  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer plain off", "Outer weapon on"));
+  EXPECT_THAT(test::Notes::Take("Outer"), ElementsAre("Outer plain off", "Outer weapon on"));
   Close(outer());
-  Noter::Take();
+  test::Notes::Take();
 
   outer().Show({{.name = "Cap", .count = 3, .type = UserRewardType::Gold},
                 {.name = "Coins", .count = 5, .type = UserRewardType::Gold},
                 {.name = "Coins", .count = 7, .type = UserRewardType::Gold}});
   EXPECT_THAT(Cells(outer()), ElementsAre("Weapon:Weapon 3", "Plain:Coin 12")) << "a name shows all of its amount";
   EXPECT_EQ(At("Popups/Outer/Cells").childCount(), 4);
-  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer plain on", "Outer weapon off")) << "the groups go by type";
+  EXPECT_THAT(test::Notes::Take("Outer"), ElementsAre("Outer plain on", "Outer weapon off")) << "the groups go by type";
 }
 
 TEST_F(Popup, AFirstTimeEventFiresOncePerDevice) {
   LogIn();
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory}});
-  Noter::Take();
+  test::Notes::Take();
   Close(outer());
-  EXPECT_THAT(Noter::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again"));
+  EXPECT_THAT(test::Notes::Take("Outer"), ElementsAre("Outer first cap", "Outer cap again"));
   EXPECT_EQ(engine::Get<engine::Preferences>().GetInt("Mini_UnLockSkillCap"), 1);
 
   outer().Show({{.name = "Cap", .count = 1, .type = UserRewardType::Accessory}});
-  Noter::Take();
+  test::Notes::Take();
   Close(outer());
-  EXPECT_THAT(Noter::Take("Outer"), IsEmpty());
+  EXPECT_THAT(test::Notes::Take("Outer"), IsEmpty());
 }
 
 TEST_F(Popup, StartUpRewardsShowTheirAmountAsTheStageAndAskForTheFirstKeyOnly) {

@@ -68,7 +68,7 @@ TEST_F(PaidItems, BuyingAFirstChargeOfferOwnsItsLevelOnlyAndCollectsItsFirstToke
   }
   EXPECT_EQ(shop->diamonds, 60);
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Gem 60", "Plain:Coin 11")) << "the day's token joins the offer";
-  EXPECT_THAT(Noter::Take("first"), testing::Contains("first day 1 collected"));
+  EXPECT_THAT(test::Notes::Take("first"), testing::Contains("first day 1 collected"));
   const int gold = Gold();
   Close(outer());
   engine.StepSeconds(1);
@@ -83,7 +83,7 @@ TEST_F(PaidItems, AFirstChargeOfferWithoutACardInTheSceneStillCollectsItsFirstTo
   EXPECT_FALSE(paid().QueryPurchaseItemFormMiniManager(PurchaseType::FirstCharge, 0));
   EXPECT_EQ(shop->diamonds, 120);
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Gem 120", "Plain:Coin 21"));
-  EXPECT_THAT(Noter::Take("first"), IsEmpty()) << "the scene's card is level 0's";
+  EXPECT_THAT(test::Notes::Take("first"), IsEmpty()) << "the scene's card is level 0's";
   const int gold = Gold();
   Close(outer());
   engine.StepSeconds(1);
@@ -121,10 +121,10 @@ TEST_F(PaidItems, AStoredRefreshThatHasPassedPutsTheBankOnSaleOnceAndMovesToTomo
   now = Today(5400);
   engine::Get<engine::Preferences>().SetString(MiniPurchaseManager::kGoldBankKey,
                                                engine::DateTime::FromUnixSeconds(Today(3600)).ToText());
-  Noter::Take();
+  test::Notes::Take();
   engine.Step(3);
   EXPECT_THAT(test::TakeErrors("更新"), ElementsAre("更新"));
-  EXPECT_THAT(Noter::Take("bank on sale"), ElementsAre("bank on sale"));
+  EXPECT_THAT(test::Notes::Take("bank on sale"), ElementsAre("bank on sale"));
   EXPECT_EQ(engine::Get<engine::Preferences>().GetString(MiniPurchaseManager::kGoldBankKey),
             engine::DateTime::FromUnixSeconds(Today(86'400)).ToText());
 }
@@ -132,10 +132,10 @@ TEST_F(PaidItems, AStoredRefreshThatHasPassedPutsTheBankOnSaleOnceAndMovesToTomo
 TEST_F(PaidItems, AStoredRefreshThatDoesNotReadAsADateIsReplacedWithoutARefresh) {
   now = Today(5400);
   engine::Get<engine::Preferences>().SetString(MiniPurchaseManager::kGoldBankKey, "soon");
-  Noter::Take();
+  test::Notes::Take();
   engine.Step(3);
   EXPECT_TRUE(test::TakeErrors("更新").empty());
-  EXPECT_THAT(Noter::Take("bank on sale"), IsEmpty());
+  EXPECT_THAT(test::Notes::Take("bank on sale"), IsEmpty());
   EXPECT_EQ(engine::Get<engine::Preferences>().GetString(MiniPurchaseManager::kGoldBankKey),
             engine::DateTime::FromUnixSeconds(Today(86'400)).ToText());
 }
@@ -152,10 +152,10 @@ TEST_F(PaidItems, ABankBoughtOnAnEarlierDayIsOnSaleAtTheNextStart) {
   const std::int64_t bought = now;
   for (const auto& c : cases) {
     now = bought + c.later;
-    Noter::Take();
+    test::Notes::Take();
     paid().QueryPurchasItem({});
     Settle();
-    EXPECT_THAT(Noter::Take("bank "), testing::Contains(c.shown)) << c.later;
+    EXPECT_THAT(test::Notes::Take("bank "), testing::Contains(c.shown)) << c.later;
     test::TakeErrors("更新");
   }
 }
@@ -192,17 +192,17 @@ TEST_F(PaidItems, ABankIsHeldAtItsCap) {
   LogIn();
   paid().goldValue = 90;
   paid().maxGoldValue = 100;
-  Noter::Take();
+  test::Notes::Take();
   lobby().set_gold(Gold() + 30);
   engine.Step();
   EXPECT_EQ(paid().goldValue, 100);
-  EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
+  EXPECT_THAT(test::Notes::Take("bank"), ElementsAre("bank at cap"));
   EXPECT_EQ(Bar(), 1.0f);
 
   paid().maxGoldValue = 0;
   paid().BuyGoldBankUpdate({});
   EXPECT_EQ(Bar(), 0.0f) << "a bank without a cap shows empty";
-  EXPECT_THAT(Noter::Take("bank"), ElementsAre("bank at cap"));
+  EXPECT_THAT(test::Notes::Take("bank"), ElementsAre("bank at cap"));
 }
 
 }  // namespace

@@ -18,12 +18,12 @@
 namespace Kestrova {
 namespace {
 
-void RegisterStandIns(engine::Engine& engine) { engine.types().Add<Noter, MirrorShop>(); }
+void RegisterStandIns(engine::Engine& engine) { engine.types().Add<test::Notes, MirrorShop>(); }
 
 constexpr char kPopup[] = R"(
 name: WHO
 active: false
-Noter: {}
+Notes: {}
 Mini_UnLockSkill:
   styles:
     - {style: Cells/Plain, OnHasItem: this.Note(WHO plain on), OnUnHasItem: this.Note(WHO plain off)}
@@ -49,18 +49,6 @@ std::string Popup(const std::string& who) {
 }
 
 }  // namespace
-
-void Noter::Describe(engine::Type<Noter>& type) { type.Method("Note", &Noter::Note); }
-
-Texts& Noter::notes() { return engine::Global<Texts>(); }
-
-Texts Noter::Take(std::string_view prefix) {
-  Texts taken;
-  for (std::string& note : Take()) {
-    if (note.starts_with(prefix)) taken.push_back(std::move(note));
-  }
-  return taken;
-}
 
 RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
     : engine(RegisterScreensEconomy, packer::RegisterImporters, RegisterStandIns) {
@@ -131,7 +119,7 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
       children: [{name: Tile, active: false, MiniCarLevelLoginStyle: {}}]
     - {name: Shop, MirrorShop: {}}
     - name: Paid
-      Noter: {}
+      Notes: {}
       MiniPurchaseManager:
         lockSkill: Popups
         loading: Wait
@@ -147,7 +135,7 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
         - {name: Countdown, Text: {}}
         - {name: Bar, MixProgressbar: {}}
         - name: Bank
-          Noter: {}
+          Notes: {}
           MiniStoreCostBuyStyle:
             valueText: Value
             prefabParent: Face
@@ -155,7 +143,7 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
             hasBeSellEvent: this.Note(bank sold)
           children: [{name: Value, Text: {}}, {name: Face}]
         - name: FirstCharge
-          Noter: {}
+          Notes: {}
           MiniStoreFirstChangeCostStyle:
             signInPrefab: [Day1, Day2]
             dailyHasCollect: [this.Note(first day 1 collected), this.Note(first day 2 collected)]

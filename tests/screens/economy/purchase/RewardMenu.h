@@ -7,6 +7,7 @@
 #include "playerdata/records/UserReward.h"
 #include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
+#include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
 
 namespace Kestrova {
@@ -25,17 +26,6 @@ inline constexpr char kNamedPaidItems[] =
     "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
     "{name: Second, type: FirstCharge, level: 1, exp: 0, rewards: [{name: Coins, type: Gold, count: 21}]},"
     "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
-
-/// Writes down what content wires to it.
-class Noter final : public engine::Behaviour {
- public:
-  static void Describe(engine::Type<Noter>& type);
-  static Texts Take() { return std::exchange(notes(), {}); }
-  /// Takes every note and answers those that start with `prefix`.
-  static Texts Take(std::string_view prefix);
-  static Texts& notes();
-  void Note(std::string note) { notes().push_back(std::move(note)); }
-};
 
 /// Stands in for the shop's mirrors, and notes what it is asked.
 class MirrorShop final : public engine::Behaviour, public IStoreMirrors {

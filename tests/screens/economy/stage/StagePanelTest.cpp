@@ -72,7 +72,7 @@ const std::string kPanel = R"(
     - {name: P3, MiniCarLevelLoginStyle: {}}
     - {name: P4, MiniCarLevelLoginStyle: {}}
 - name: Stage
-  Noter: {}
+  Notes: {}
   MiniStateRewardV1Manager:
     rewardStyle: Rows/Row
     sixNormalWeapStyles: [Cells/C0, Cells/C1, Cells/C2, Cells/C3, Cells/C4, Cells/C5]
@@ -151,13 +151,13 @@ class StagePanel : public RewardMenu {
     panel = At("Stage").Get<MiniStateRewardV1Manager>();
     // The role cache calls the registry's stage panel back when the first-time hint is due.
     menu->Get<Mini_UMain>()->ioc["MiniStateRewardV1Manager"] = engine::Handle<engine::Behaviour>(panel);
-    Noter::Take();
+    test::Notes::Take();
   }
 
   /// The pages that the panel reports to the analytics are noted beside its events.
   void RecordPages() {
     auto& recorder = At("Stage").Add<test::PageRecorder>();
-    recorder.notes = &Noter::notes();
+    recorder.notes = &test::Notes::notes();
     IAnalytics::instance() = &recorder;
   }
 
@@ -224,13 +224,13 @@ TEST_F(StagePanel, RowsAreReusedAndReturnedAsStagesChange) {
   Select(1);
   EXPECT_THAT(Rows(), ElementsAre("normal ready 2", "once locked 1", "unhurt locked 1", "kills locked 1"));
   EXPECT_EQ(At("Stage/Rows").children()[4].Find("Kills")->Get<engine::ui::Text>()->text(), "30");
-  EXPECT_THAT(Noter::Take(), ElementsAre("rows", "red on", "no saved run", "save red off", "affordable"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("rows", "red on", "no saved run", "save red off", "affordable"));
   EXPECT_EQ(At("Stage/Continue").Get<engine::ui::Text>()->text(), "2");
   EXPECT_EQ(At("Stage/Restart").Get<engine::ui::Text>()->text(), "5");
 
   Select(2);
   EXPECT_THAT(Rows(), ElementsAre("normal locked 1"));
-  EXPECT_THAT(Noter::Take(), ElementsAre("rows", "red off", "no saved run", "save red off", "affordable"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("rows", "red off", "no saved run", "save red off", "affordable"));
   EXPECT_EQ(panel->unActiverStyles.size(), 3u);
 
   Select(1);
@@ -240,7 +240,7 @@ TEST_F(StagePanel, RowsAreReusedAndReturnedAsStagesChange) {
 
   Select(3);
   EXPECT_EQ(Rows().size(), 4u) << "a stage without rewards leaves the rows as they are";
-  EXPECT_THAT(Noter::Take(), testing::Contains("no rows"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("no rows"));
   EXPECT_TRUE(panel->GetStateRewardCanCheck());
 }
 
@@ -248,13 +248,13 @@ TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
   RecordPages();
   Reach(1);
   Select(1);
-  Noter::Take();
+  test::Notes::Take();
   panel->CollectRewards();
   Settle(4);
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 10", "Plain:Gem 5"));
   EXPECT_THAT(Rows(), ElementsAre("normal collected 2", "once locked 1", "unhurt locked 1", "kills locked 1"))
       << "the stage is read again";
-  EXPECT_THAT(Noter::Take(), testing::IsSupersetOf({"collected all", "red off", "action CollectStateReward"}));
+  EXPECT_THAT(test::Notes::Take(), testing::IsSupersetOf({"collected all", "red off", "action CollectStateReward"}));
   EXPECT_TRUE(engine::Get<engine::Preferences>().HasKey("MiniFirstRepoindState"));
   EXPECT_TRUE(At("Cards").Get<MiniCarLevelLoginManager>()->directActionUpLevel);
   EXPECT_FALSE(At("Stage/Veil").activeSelf());
@@ -264,7 +264,7 @@ TEST_F(StagePanel, CollectingAllShowsTheGrantsAndStartsTheFirstTutorialOnce) {
   Close(outer());
   panel->CollectRewards();
   Settle(4);
-  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("collected all"))) << "nothing was left to collect";
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("collected all"))) << "nothing was left to collect";
   EXPECT_FALSE(At("Cards").Get<MiniCarLevelLoginManager>()->directActionUpLevel);
   EXPECT_FALSE(At("Stage/Veil").activeSelf());
 }
@@ -279,7 +279,7 @@ TEST_F(StagePanel, ARowCollectBringsItsGoldToTheLobbyThroughThePopup) {
   EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 10", "Plain:Gem 5"));
   EXPECT_EQ(Rows()[0], "normal collected 2");
   EXPECT_TRUE(panel->rewardRepointList.empty());
-  EXPECT_THAT(Noter::Take(), testing::Contains("red off"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("red off"));
   Close(outer());
   Settle(20);
   EXPECT_EQ(Gold(), gold + 10) << "the coins fly to the purse as the popup closes";
@@ -316,19 +316,19 @@ TEST_F(StagePanel, TheContinuePageComparesTheSavedLoadoutWithTheCurrentOne) {
   Reach(2, {"Fire1", "Frost1", "Slash1"});
   Equip({"Fire1", "Frost1", "Wind1"});
   Select(3, "3");
-  Noter::Take();
+  test::Notes::Take();
   panel->AnalyticsStateContinue(true);
-  EXPECT_THAT(Noter::Take(), ElementsAre("begin StateContinue", "same"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("begin StateContinue", "same"));
   EXPECT_THAT(CardCells(), ElementsAre("Fire1", "Frost1", "Wind1", "-", "-", "-"));
 
   panel->AnalyticsStateContinue(false);
   Equip({"Storm1", "Wind1"});
   panel->AnalyticsStateContinue(true);
-  EXPECT_THAT(Noter::Take(), ElementsAre("end StateContinue", "begin StateContinue", "different"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("end StateContinue", "begin StateContinue", "different"));
   EXPECT_THAT(CardCells(), ElementsAre("Storm1", "Wind1", "-", "-", "-", "-")) << "the cards equipped now";
   EXPECT_TRUE(At("Stage/Cells/Ro/On").activeSelf());
   panel->AnalyticsStateContinue(true);
-  EXPECT_TRUE(Noter::Take().empty()) << "an open page is not opened again";
+  EXPECT_TRUE(test::Notes::Take().empty()) << "an open page is not opened again";
 }
 
 TEST_F(StagePanel, ACardRaisedInTheRunIsStillTheCardEquipped) {
@@ -336,9 +336,9 @@ TEST_F(StagePanel, ACardRaisedInTheRunIsStillTheCardEquipped) {
   Equip({"Fire1", "Frost1"});
   Select(3, "3");
   EXPECT_THAT(CardCells(), ElementsAre("Fire2", "Frost1", "-", "-", "-", "-")) << "not Fire twice";
-  Noter::Take();
+  test::Notes::Take();
   panel->AnalyticsStateContinue(true);
-  EXPECT_THAT(Noter::Take(), ElementsAre("same")) << "nothing was changed since";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("same")) << "nothing was changed since";
 }
 
 TEST_F(StagePanel, TheContinuePageComparesTheLoadoutsAlsoWithoutPageAnalytics) {
@@ -346,9 +346,9 @@ TEST_F(StagePanel, TheContinuePageComparesTheLoadoutsAlsoWithoutPageAnalytics) {
   Equip({"Storm1"});
   Select(3, "3");
   EXPECT_THAT(CardCells(), ElementsAre("Fire1", "Frost1", "-", "-", "-", "-"));
-  Noter::Take();
+  test::Notes::Take();
   panel->AnalyticsStateContinue(true);
-  EXPECT_THAT(Noter::Take(), ElementsAre("different"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("different"));
   EXPECT_THAT(CardCells(), ElementsAre("Storm1", "-", "-", "-", "-", "-"));
   EXPECT_FALSE(panel->stateContinueOpen) << "no page was sent";
 }
@@ -356,11 +356,11 @@ TEST_F(StagePanel, TheContinuePageComparesTheLoadoutsAlsoWithoutPageAnalytics) {
 TEST_F(StagePanel, TheSavedRunsRedPointStaysOffOnceSeen) {
   Reach(2, {"Fire1"});
   Select(3, "3");
-  EXPECT_THAT(Noter::Take(), testing::Contains("save red on"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("save red on"));
   panel->ClearSaveRedpoint();
   EXPECT_TRUE(engine::Get<engine::Preferences>().HasKey("MiniSaveId3"));
   Select(3, "3");
-  EXPECT_THAT(Noter::Take(),
+  EXPECT_THAT(test::Notes::Take(),
               testing::AllOf(testing::Contains("save red off"), testing::Not(testing::Contains("save red on"))));
 }
 
@@ -369,12 +369,12 @@ TEST_F(StagePanel, StartsOnlyWithTheContinuePrice) {
   Select(3, "3");
   LoginManager& lobby = *LoginManager::instance();
   lobby.set_energy(2);
-  EXPECT_THAT(Noter::Take(), testing::Contains("too dear"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("too dear"));
   panel->ApplyStart(false);
   Settle(4);
   EXPECT_EQ(lobby.energy(), 2) << "nothing was started";
   lobby.set_energy(3);
-  EXPECT_THAT(Noter::Take(), testing::Contains("affordable"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("affordable"));
 }
 
 TEST_F(StagePanel, ARestartIsPricedAtTheLevelsEnergy) {
@@ -398,15 +398,15 @@ TEST_F(StagePanel, TheContinueCheckReportsEmptyPositionsOnlyWhileCardsAreLeftToP
   const char* weapons = At("Roles").Get<Mini_RoleManager>()->GetCheckEmptySlot() ? "weapons room" : "weapons full";
   Equip({"Fire1", "Frost1", "Wind1", "Storm1", "Void1"});
   panel->CheckExStyleFullInContinueButton();
-  EXPECT_THAT(Noter::Take(), ElementsAre("cards full", weapons));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("cards full", weapons));
 
   Equip({"Fire1"});
   cards.downCarStyleDic.clear();
   panel->CheckExStyleFullInContinueButton();
-  EXPECT_THAT(Noter::Take(), ElementsAre(weapons)) << "no card is left to place";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre(weapons)) << "no card is left to place";
   cards.downCarStyleDic.TryAdd("Frost", engine::Handle<MiniCarLevelLoginStyle>());
   panel->CheckExStyleFullInContinueButton();
-  EXPECT_THAT(Noter::Take(), ElementsAre("cards room", weapons));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("cards room", weapons));
 }
 
 TEST_F(StagePanel, TheFirstRewardHintWaitsForTheCardsAndTheTalents) {
@@ -415,37 +415,37 @@ TEST_F(StagePanel, TheFirstRewardHintWaitsForTheCardsAndTheTalents) {
   Reach(1);
   Select(1);
   Settle(5);
-  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first reward hint")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("first reward hint")));
   talents.isReady = true;
   Settle(2);
-  EXPECT_THAT(Noter::Take(), testing::Contains("first reward hint"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("first reward hint"));
 
   panel->CheckSetRedPointOpen();
   Settle(2);
-  EXPECT_THAT(Noter::Take(), testing::Contains("first reward hint"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("first reward hint"));
 
   // Once the first collect-all is made, the hint is not armed again.
   panel->CollectRewards();
   Settle(4);
-  Noter::Take();
+  test::Notes::Take();
   panel->CheckSetRedPointOpen();
   Settle(2);
-  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first reward hint")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("first reward hint")));
 }
 
 TEST_F(StagePanel, TheFirstSavedRunHintFiresOnceTheRoleCacheIsUp) {
   Reach(2, {"Fire1"});
   Select(3, "3");
   Settle(5);
-  EXPECT_THAT(Noter::Take(), testing::Contains("first saved run hint"));
+  EXPECT_THAT(test::Notes::Take(), testing::Contains("first saved run hint"));
   EXPECT_FALSE(panel->fistSaveEnvetActiveUpdate);
   panel->FirstEventStartUpdate();
-  EXPECT_THAT(Noter::Take(), testing::IsEmpty()) << "consumed";
+  EXPECT_THAT(test::Notes::Take(), testing::IsEmpty()) << "consumed";
 
   engine::Get<engine::Preferences>().SetInt("MiniFirstSave", 0);
   Select(3, "3");
   Settle(5);
-  EXPECT_THAT(Noter::Take(), testing::Not(testing::Contains("first saved run hint")));
+  EXPECT_THAT(test::Notes::Take(), testing::Not(testing::Contains("first saved run hint")));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string Column(const std::string& name) {
 
 const std::string kTrack = R"(
 - name: Track
-  Noter: {}
+  Notes: {}
   MiniFundAndWarOrderManager:
     database: PreviewTable
     warOrderShowStyles: [Preview/Small, Preview/Large]
@@ -95,7 +95,7 @@ class Tracks : public RewardMenu {
     Grant(UserRewardType::Active, points, "");
     track = At("Track").Get<MiniFundAndWarOrderManager>();
     Settle(2);
-    Noter::Take();
+    test::Notes::Take();
   }
 
   void Build() {
@@ -123,7 +123,7 @@ class Tracks : public RewardMenu {
     return rows;
   }
   /// The track's own events since the last call.
-  static Texts Events() { return Noter::Take("track "); }
+  static Texts Events() { return test::Notes::Take("track "); }
 
   MiniFundAndWarOrderManager* track = nullptr;
 };

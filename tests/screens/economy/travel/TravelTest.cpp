@@ -21,7 +21,7 @@ using Quests = std::vector<std::pair<UserQuest::Type, int>>;
 
 constexpr char kTravel[] = R"(
 - name: Travel
-  Noter: {}
+  Notes: {}
   MiniUITravelManager:
     hasTravelTimesText: Time
     fullTextShowValue: Full
@@ -64,7 +64,7 @@ class Travel : public RewardMenu {
     LogIn();
     Settle(4);
     travel = At("Travel").Get<MiniUITravelManager>();
-    Noter::Take();
+    test::Notes::Take();
   }
   ~Travel() override { Mini_EventManager::RemoveListener(this, &Travel::Hear); }
 
@@ -75,7 +75,7 @@ class Travel : public RewardMenu {
   }
   /// The screen's own events since the last call, without the popup's.
   static Texts Events() {
-    Texts events = Noter::Take();
+    Texts events = test::Notes::Take();
     std::erase_if(events, [](const std::string& note) { return note.starts_with("Outer "); });
     return events;
   }
@@ -109,7 +109,7 @@ TEST_F(Travel, AnAnswerPastTheLongestTimeShowsTheFullTextAtOnce) {
   travel->QueryTravel({});
   Settle(3);
   EXPECT_EQ(Time(), "Full");
-  EXPECT_THAT(Noter::Take(), ElementsAre("energy left", "ads left", "can collect"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("energy left", "ads left", "can collect"));
 }
 
 TEST_F(Travel, AnAnswerShowsTheQuickTravelsLeftToday) {
@@ -148,7 +148,7 @@ TEST_F(Travel, CollectingShowsEverythingAndRestartsTheTime) {
   const Texts accrued = Items("Travel/Accrued");
   // Each cap rolls a stage of its own.
   EXPECT_THAT(accrued, ElementsAre("Coin 60", testing::StartsWith("Weapon "), testing::StartsWith("Weapon ")));
-  EXPECT_THAT(Noter::Take(), ElementsAre("can collect"));
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("can collect"));
 
   travel->CollectReward();
   Settle(3);
@@ -160,7 +160,7 @@ TEST_F(Travel, CollectingShowsEverythingAndRestartsTheTime) {
   Settle(1);
   EXPECT_EQ(Time(), "00:00:00");
   travel->RefreshTravel();
-  EXPECT_THAT(Noter::Take(), ElementsAre("nothing yet")) << "the travel read again starts now";
+  EXPECT_THAT(test::Notes::Take(), ElementsAre("nothing yet")) << "the travel read again starts now";
 }
 
 TEST_F(Travel, EnergyQuickTravelsSpendTheLobbysEnergyAndUseUpTheDay) {
@@ -248,7 +248,7 @@ TEST_F(Travel, AnAdQuickTravelIsTakenWhileAdsAreLeft) {
   EXPECT_TRUE(quests.empty());
   travel->AbsQualyTravel();
   Settle(5);
-  EXPECT_TRUE(Noter::Take().empty());
+  EXPECT_TRUE(test::Notes::Take().empty());
 }
 
 TEST_F(Travel, ThePreviewRollsWholeQuickTravels) {
