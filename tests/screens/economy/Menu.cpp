@@ -10,6 +10,7 @@
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/screens/economy/Lobby.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
@@ -91,13 +92,7 @@ void Menu::Open(const std::string& children, const std::string& tables) {
 }
 
 void Menu::LogIn() {
-  // The lobby lists no levels here, so its level cell is never used.
-  test::Spawn(R"(
-name: Lobby
-LoginManager: {_style: Level}
-children: [{name: Level, active: false, Toggle: {}, LevelStyle: {toggle: this}}]
-)");
-  ASSERT_TRUE(engine.StepUntil([] { return LoginManager::userID().has_value(); }, 20));
+  LogInTheLobby(engine);
   engine.Step(10);
 }
 

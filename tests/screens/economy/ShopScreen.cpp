@@ -14,6 +14,7 @@
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/screens/economy/Lobby.h"
 #include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
@@ -268,13 +269,7 @@ void ShopScreen::Grant(UserRewardType type, int count, const std::string& name) 
 }
 
 void ShopScreen::LogIn(const std::string& lobby) {
-  test::Spawn(R"(
-name: Lobby
-LoginManager: {_style: Level)" +
-              lobby + R"(}
-children: [{name: Level, active: false, Toggle: {}, LevelStyle: {toggle: this}}]
-)");
-  ASSERT_TRUE(game.StepUntil([] { return LoginManager::userID().has_value(); }, 20));
+  LogInTheLobby(game, lobby);
   Settle();
 }
 

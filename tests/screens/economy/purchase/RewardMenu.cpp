@@ -12,13 +12,14 @@
 #include "screens/services/Mini_UMain.h"
 #include "startup/lobby/LoginManager.h"
 #include "tests/playerdata/Tables.h"
+#include "tests/screens/economy/Lobby.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
 
-void RegisterStandIns(engine::Engine& engine) { engine.types().Add<test::Notes, MirrorShop>(); }
+void RegisterStandIns(engine::Engine& engine) { engine.types().Add<test::Notes, NotingShop>(); }
 
 constexpr char kPopup[] = R"(
 name: WHO
@@ -117,7 +118,7 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
     - name: Cards
       MiniCarLevelLoginManager: {db: CardTable, styleObj: Tile}
       children: [{name: Tile, active: false, MiniCarLevelLoginStyle: {}}]
-    - {name: Shop, MirrorShop: {}}
+    - {name: Shop, NotingShop: {}}
     - name: Paid
       Notes: {}
       MiniPurchaseManager:
@@ -156,19 +157,13 @@ RewardMenu::RewardMenu(const std::string& children, const std::string& tables)
                            R"(
 - {name: Data, template: test/player-data, UserDataMain: {)" +
                            tables + "}}");
-  shop = menu->Find("Shop")->Get<MirrorShop>();
+  shop = menu->Find("Shop")->Get<NotingShop>();
   menu->Get<Mini_UMain>()->ioc["MiniStoreLoginManager"] = engine::Handle<engine::Behaviour>(shop);
   engine.Step();
 }
 
 void RewardMenu::LogIn() {
-  // The lobby lists no levels here, so its level cell is never used.
-  test::Spawn(R"(
-name: Lobby
-LoginManager: {_style: Level}
-children: [{name: Level, active: false, Toggle: {}, LevelStyle: {toggle: this}}]
-)");
-  ASSERT_TRUE(engine.StepUntil([] { return LoginManager::userID().has_value(); }, 20));
+  LogInTheLobby(engine);
   engine.Step(10);
 }
 

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "playerdata/records/UserReward.h"
-#include "screens/economy/EconomyNeighbours.h"
 #include "screens/services/popup/Mini_UnLockSkill.h"
+#include "tests/screens/economy/StandIns.h"
 #include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
 
@@ -26,16 +25,6 @@ inline constexpr char kNamedPaidItems[] =
     "{name: Return, type: FirstCharge, exp: 1, rewards: [{name: Coins, type: Gold, count: 12}]},"
     "{name: Second, type: FirstCharge, level: 1, exp: 0, rewards: [{name: Coins, type: Gold, count: 21}]},"
     "{name: Wage, type: MonthlyCard, rewards: [{name: Gems, type: Diamond, count: 30}]}]";
-
-/// Stands in for the shop's mirrors, and notes what it is asked.
-class MirrorShop final : public engine::Behaviour, public IStoreMirrors {
- public:
-  int diamondNum() const override { return diamonds; }
-  void UpdataDimandText(int value) override { diamonds = value; }
-  void AddKeysEvent(const std::string& poolName) override { keys.push_back(poolName); }
-  int diamonds = 0;
-  Texts keys;
-};
 
 /// A menu with the lobby, the real player-data service on a fresh store, the role cache, the card collection and
 /// the two reward popups. Reward names with item templates: Coins, Purse (gold), Gems, Silver, Bolt (energy), Cap
@@ -67,7 +56,7 @@ class RewardMenu : public testing::Test {
   std::int64_t now = 1'930'305'600;
   test::TestEngine engine;
   engine::SceneObject* menu = nullptr;
-  MirrorShop* shop = nullptr;
+  NotingShop* shop = nullptr;
 };
 
 }  // namespace Kestrova
