@@ -26,8 +26,8 @@ struct DamageDealt : testing::Test, test::Game {
     Await("the defeat's damage", [&] { return Find("Damage/Rows/Row/Value") != nullptr; });
     StepSeconds(0.5f);
     std::vector<int> rows;
-    for (const engine::SceneObject& row : Find("Damage/Rows")->children()) {
-      if (row.activeInHierarchy()) rows.push_back(std::stoi(row.Find("Value")->Get<engine::ui::Text>()->text()));
+    for (const engine::SceneObject* row : Cells("Damage/Rows")) {
+      rows.push_back(std::stoi(row->Find("Value")->Get<engine::ui::Text>()->text()));
     }
     return rows;
   }

@@ -45,10 +45,8 @@ class Journey : public testing::Test {
     game.Await("the victory's rows", [&] { return game.Find("Run/Gold/Label"); });
     const int loot = game.NumberAt("Run/Gold/Label");
     game.Tap("Chest");
-    game.Tap("Quit");
-    game.AwaitScene("Login");
+    game.LeaveTheLevel();
     game.TakeRewards();
-    game.StepSeconds(1);
     EXPECT_GT(loot, 0);
     EXPECT_GT(gold(), gold_ + loot);
     gold_ = gold();

@@ -29,7 +29,6 @@ struct LevelsPage : testing::Test, test::Game {
     Step(5);
     LeaveTheLevel();
     TakeRewards();
-    StepSeconds(2);
   }
 };
 

@@ -12,7 +12,6 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   Tap("Quit");
   AwaitScene("Login");
   TakeRewards();
-  StepSeconds(2);
   EXPECT_TRUE(Find("New"));
   EXPECT_TRUE(Find("Shut/Rewards/Reward"));
   EXPECT_FALSE(Find("Continue"));
@@ -40,7 +39,6 @@ TEST_F(Lobby, OffersToContinueWhereAStageWasClearedAndMovesOnAfterAWin) {
   Tap("Quit");
   AwaitScene("Login");
   TakeRewards();
-  StepSeconds(2);
   Tap("Play");
   AwaitScene("Level3");
 }

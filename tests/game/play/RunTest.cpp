@@ -11,7 +11,6 @@ struct Runs : testing::Test, test::Game {
     ClearStage("play2");
     Quit();
     TakeRewards();
-    StepSeconds(2);
     lobbyGold = NumberAt("Purse/Gold/Label");
     Tap("Play");
     AwaitScene("Level2");
@@ -91,7 +90,6 @@ TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {
   Tap("Quit");
   Leave();
   TakeRewards();
-  StepSeconds(2);
   Open("Continue");
   Tap("Choices/GoOn");
   AwaitScene("Level2");

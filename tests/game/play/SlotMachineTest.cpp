@@ -41,9 +41,9 @@ struct SlotMachine : testing::Test, test::Game {
   /// The pictures of the skills in the bar at the bottom.
   std::set<std::string> Held() const {
     std::set<std::string> held;
-    for (engine::SceneObject& slot : Find("Gauges/Bottom/Held")->children()) {
-      if (!slot.activeSelf() || slot.name() != "Slot") continue;
-      if (const auto& sprite = slot.Find("Icon")->Get<engine::ui::Image>()->sprite()) held.insert(sprite->name());
+    for (engine::SceneObject* slot : Cells("Gauges/Bottom/Held")) {
+      if (slot->name() != "Slot") continue;
+      if (const auto& sprite = slot->Find("Icon")->Get<engine::ui::Image>()->sprite()) held.insert(sprite->name());
     }
     return held;
   }
@@ -51,17 +51,14 @@ struct SlotMachine : testing::Test, test::Game {
   std::vector<std::string> Offered() {
     StepSeconds(0.6f);
     std::vector<std::string> titles;
-    for (engine::SceneObject& card : Find("Prizes/Row")->children()) {
-      if (card.activeSelf() && card.name() == "Card")
-        titles.push_back(card.Find("Body/Title")->Get<engine::ui::Text>()->text());
+    for (engine::SceneObject* card : Cells("Prizes/Row")) {
+      if (card->name() == "Card") titles.push_back(card->Find("Body/Title")->Get<engine::ui::Text>()->text());
     }
     return titles;
   }
   void Pick(std::string_view title) {
-    for (engine::SceneObject& card : Find("Prizes/Row")->children()) {
-      if (card.activeSelf() && card.Find("Body/Title")->Get<engine::ui::Text>()->text() == title) {
-        return finger().Tap(card);
-      }
+    for (engine::SceneObject* card : Cells("Prizes/Row")) {
+      if (card->Find("Body/Title")->Get<engine::ui::Text>()->text() == title) return finger().Tap(*card);
     }
     throw engine::Error("no card {} on offer", title);
   }
@@ -162,17 +159,13 @@ TEST_F(SlotMachine, ThreeSevensComeOnceHerShotIsAtItsLastRankAndTheirPrizesReach
   Await("the jackpot's row", [&] { return Find("Slots/Jackpot/Reward") != nullptr; });
   StepSeconds(0.5f);
   std::multiset<std::string> prizes;
-  for (engine::SceneObject& row : Find("Slots/Jackpot")->children()) {
-    if (!row.activeSelf()) continue;
-    prizes.insert(fmt::format("{} {}", row.Find("Title")->Get<engine::ui::Text>()->text(),
-                              row.Find("Count")->Get<engine::ui::Text>()->text()));
+  for (engine::SceneObject* row : Cells("Slots/Jackpot")) {
+    prizes.insert(fmt::format("{} {}", row->Find("Title")->Get<engine::ui::Text>()->text(),
+                              row->Find("Count")->Get<engine::ui::Text>()->text()));
   }
   EXPECT_EQ(prizes, (std::multiset<std::string>{"Diamonds 30", "Energy 5"}));
 
-  Tap("PauseButton");
-  Tap("Quit");
-  Tap("Leave");
-  AwaitScene("Login");
+  LeaveTheLevel();
   TakeRewards();
   Tap("ShopTab");
   Await("the shop", [&] { return Find("ShopPage/Diamonds/Label"); });

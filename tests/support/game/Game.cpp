@@ -282,7 +282,10 @@ void Game::AwaitScene(std::string_view name) {
   if (isLobby) Step(5);
 }
 
-void Game::TakeRewards() { Tap("LoginRewards/Window/Body/OK"); }
+void Game::TakeRewards() {
+  Tap("LoginRewards/Window/Body/OK");
+  StepSeconds(2);
+}
 
 SceneObject* Game::Find(std::string_view path) const {
   const auto all = FindAll(path);

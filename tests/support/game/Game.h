@@ -65,7 +65,8 @@ class Game {
   void Await(std::string_view what, const std::function<bool()>& condition);
   /// Until the loading screen has gone and the scene shows: in a level, the hero's bar over her head.
   void AwaitScene(std::string_view name);
-  /// In the lobby after a run that won something: closes the popup of those rewards, which covers the lobby.
+  /// In the lobby after a run that won something: closes the popup of those rewards, which covers the lobby, and lets
+  /// their coins fly to the purse.
   void TakeRewards();
 
   /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
