@@ -11,8 +11,6 @@ namespace {
 /// The lobby's pages with cards, gold and diamonds granted straight to the player's data, which play brings only from
 /// the shop's draws, payments and long runs.
 struct MenusScenario : testing::Test, test::Scenario {
-  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
-
   /// The cards that the player's data has in the chosen deck, by position; "-" for an empty one.
   std::vector<std::string> Deck() {
     const auto cards = Ask<IUserData::Cards>(&IUserData::QueryCards);

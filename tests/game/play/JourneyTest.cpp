@@ -11,8 +11,6 @@ class Journey : public testing::Test {
   /// Where she is drawn.
   glm::vec3 position() { return test::HeroIn(game.Look()).value(); }
   int hp() const { return game.NumberAt("HeroBar/Number"); }
-  int gold() const { return game.NumberAt("Purse/Gold/Label"); }
-  int energy() const { return game.NumberAt("Purse/Energy/Label"); }
 
   std::vector<std::string> skills() const { return game.HeldSkills(); }
 
@@ -48,13 +46,13 @@ class Journey : public testing::Test {
     game.LeaveTheLevel();
     game.TakeRewards();
     EXPECT_GT(loot, 0);
-    EXPECT_GT(gold(), gold_ + loot);
-    gold_ = gold();
+    EXPECT_GT(game.purseGold(), gold_ + loot);
+    gold_ = game.purseGold();
   }
 
   void StartTheNextLevel(std::string_view level) {
     game.StepSeconds(2);
-    energyBeforeStart_ = energy();
+    energyBeforeStart_ = game.purseEnergy();
     game.Tap("Play");
     game.AwaitScene(level);
   }
@@ -108,7 +106,7 @@ TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
   StartTheNextLevel("Level3");
   ASSERT_NO_FATAL_FAILURE(FallAndRestart());
   PauseAndQuit();
-  const int gold = this->gold(), energy = this->energy();
+  const int gold = game.purseGold(), energy = game.purseEnergy();
   EXPECT_GE(gold, gold_);
   // A won level hands its price back and the slot machine's jackpot may add more, even beyond the maximum, so the
   // purse may well be full again. The last start was paid for, though, and a lost run gives nothing back.
@@ -116,8 +114,8 @@ TEST_F(Journey, LeadsFromAFreshInstallToARelaunchThatKeptTheProgress) {
 
   game.Relaunch();
   game.AwaitScene("Login");
-  EXPECT_EQ(this->gold(), gold);
-  EXPECT_EQ(this->energy(), energy);
+  EXPECT_EQ(game.purseGold(), gold);
+  EXPECT_EQ(game.purseEnergy(), energy);
   StartTheNextLevel("Level3");
 }
 

@@ -7,8 +7,6 @@ namespace {
 
 /// The screens that open from the levels page, used with a finger on the shipped content.
 struct LevelsPage : testing::Test, test::Game {
-  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
-  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
   /// As the shop shows them; the levels page is shown again after.
   int diamonds() {
     OpenShop();

@@ -9,8 +9,6 @@ namespace {
 
 /// The menus of the lobby, used with a finger on the shipped content.
 struct Menus : testing::Test, test::Game {
-  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
-
   /// The names of the cards that the card page shows in the loadout, by position; "-" for an empty one.
   std::vector<std::string> Deck() const {
     std::vector<std::string> deck;

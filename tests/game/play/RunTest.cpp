@@ -11,7 +11,7 @@ struct Runs : testing::Test, test::Game {
     ClearStage("play2");
     Quit();
     TakeRewards();
-    lobbyGold = NumberAt("Purse/Gold/Label");
+    lobbyGold = purseGold();
     Tap("Play");
     AwaitScene("Level2");
   }
@@ -65,7 +65,7 @@ TEST_F(Runs, TryingAgainAfterADefeatPaysOnlyTheGoldOfTheNewRun) {
   const int shown = NumberAt("Run/Gold/Label");
   Tap("Quit");
   Leave();
-  EXPECT_EQ(NumberAt("Purse/Gold/Label"), lobbyGold + shown);
+  EXPECT_EQ(purseGold(), lobbyGold + shown);
 }
 
 TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {

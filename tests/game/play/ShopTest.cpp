@@ -8,8 +8,6 @@ namespace {
 
 /// The shop page of the lobby, used with a finger on the shipped content.
 struct Shop : testing::Test, test::Game {
-  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
-
   /// The card of today's products whose reward is of that name.
   engine::SceneObject& Product(std::string_view reward) {
     engine::SceneObject* cell = Find(fmt::format("Today/Row/Ware/Items/{}", reward));

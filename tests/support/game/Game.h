@@ -81,6 +81,9 @@ class Game {
   std::string TextAt(std::string_view path) const;
   /// The first whole number that the label at that path shows. Throws when it shows none.
   int NumberAt(std::string_view path) const;
+  /// The gold and the energy that the lobby's purse shows.
+  int purseGold() const { return NumberAt("Purse/Gold/Label"); }
+  int purseEnergy() const { return NumberAt("Purse/Energy/Label"); }
   /// How far the bar at that path is filled, from 0 to 1. Throws when there is none.
   float FillAt(std::string_view path) const;
   /// The skills on her bar along the bottom of the battle, in their order: each picture with the rank, from 1, that
