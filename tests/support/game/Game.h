@@ -118,7 +118,7 @@ class Game {
 
   // The lobby's screens, in the steps that many visits share.
 
-  /// Through the pause menu, or the victory's or defeat's.
+  /// Leaves for the lobby: with the victory's or the defeat's menu when one shows now, else through the pause menu.
   void LeaveTheLevel();
   /// From the lobby, plays the first level and leaves it again: answers the health that her bar shows as she enters.
   int HealthBroughtIntoALevel();
