@@ -39,12 +39,6 @@ struct MenusScenario : testing::Test, test::Scenario {
     const auto [otherLow, otherHigh] = box(other);
     return glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
   }
-
-  void ExpectAtTheLevels() {
-    EXPECT_TRUE(Find("Play"));
-    EXPECT_TRUE(Find("TasksButton"));
-    EXPECT_FALSE(Find("Loadout"));
-  }
 };
 
 TEST_F(MenusScenario, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSaysWhyItTakesNoMore) {
@@ -128,7 +122,7 @@ TEST_F(MenusScenario, TheEnergyShopSellsEnergyForDiamondsOnlyWhileTheyLast) {
   EXPECT_EQ(purseEnergy(), energy + 15) << "the diamonds are spent";
   Tap("EnergyPanel/Window/Close");
   Step(2);
-  ExpectAtTheLevels();
+  EXPECT_TRUE(ShowsTheLevels());
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ struct Menus : testing::Test, test::Game {
     }
     return deck;
   }
-
-  void ExpectAtTheLevels() {
-    EXPECT_TRUE(Find("Play"));
-    EXPECT_TRUE(Find("TasksButton"));
-    EXPECT_FALSE(Find("Loadout"));
-  }
 };
 
 TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
@@ -72,7 +66,7 @@ TEST_F(Menus, TheCardPageTakesACardOutOfTheLoadoutAndPutsItBackDeckByDeck) {
   TapAndSettle("Deck1");
 
   Open("LevelsTab");
-  ExpectAtTheLevels();
+  EXPECT_TRUE(ShowsTheLevels());
 }
 
 TEST_F(Menus, AFirstVisitToTheCardsTeachesHowACardGrowsAndAnIdlePagePointsAtTheLevels) {
@@ -139,7 +133,7 @@ TEST_F(Menus, TheSidePanelsCollectATaskAndShowTheTrophies) {
   EXPECT_EQ(TextAt("WeekList/Content/Row/Name"), "Spend 80 energy");
   Tap("TasksPanel/Window/Close");
   Step(2);
-  ExpectAtTheLevels();
+  EXPECT_TRUE(ShowsTheLevels());
 
   Open("TrophiesButton");
   EXPECT_EQ(TextAt("TrophyList/Content/Row/Name"), "Pathfinder");
@@ -147,7 +141,7 @@ TEST_F(Menus, TheSidePanelsCollectATaskAndShowTheTrophies) {
   Tap("TrophiesPanel/Window/Close");
   Step(2);
 
-  ExpectAtTheLevels();
+  EXPECT_TRUE(ShowsTheLevels());
 }
 
 TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
@@ -168,7 +162,7 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   EXPECT_EQ(purseGold(), gold + 200);
   Tap("SignInPanel/Window/Close");
   Step(2);
-  ExpectAtTheLevels();
+  EXPECT_TRUE(ShowsTheLevels());
 
   Relaunch();
   EnterLobby();

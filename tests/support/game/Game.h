@@ -115,6 +115,8 @@ class Game {
   bool IsAt(std::string_view stage) const;
   /// Whether the scene of this name shows. A level is told by its arena, for which a frame is drawn.
   bool IsIn(std::string_view scene);
+  /// Whether the lobby shows its levels page: its Play and side buttons, and not the card page's loadout.
+  bool ShowsTheLevels() const { return Find("Play") && Find("TasksButton") && !Find("Loadout"); }
 
   // The lobby's screens, in the steps that many visits share.
 
