@@ -9,16 +9,11 @@
 #include "screens/collection/cards/Register.h"
 #include "screens/services/Mini_EventManager.h"
 #include "startup/lobby/LoginManager.h"
-#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
-
-struct PagesSeen {
-  Texts texts;
-};
 
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
@@ -247,9 +242,7 @@ void CardScreen::Open(const std::string& cardSettings) {
   std::string yaml = kMenu;
   yaml.replace(yaml.find("${cards}"), 8, cardSettings);
   menu = &test::EnterScene(yaml);
-  auto* recorder = menu->Get<test::PageRecorder>();
-  recorder->notes = &engine::Global<PagesSeen>().texts;
-  IAnalytics::instance() = recorder;
+  IAnalytics::instance() = menu->Get<test::PageRecorder>();
   cards = menu->Find("Cards")->Get<MiniCarLevelLoginManager>();
   detail = menu->Find("Detail")->Get<MiniCarLevelLoginDetial>();
   Settle();
@@ -267,7 +260,5 @@ Texts CardScreen::Positions() const {
     names.push_back(position->GetEquitType() ? position->miniCarLevelLoginData.targetName : "-");
   return names;
 }
-
-Texts CardScreen::TakeAnalytics() { return std::exchange(engine::Global<PagesSeen>().texts, {}); }
 
 }  // namespace Kestrova

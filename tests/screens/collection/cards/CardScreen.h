@@ -11,6 +11,7 @@
 #include "screens/services/CollectTaskData.h"
 #include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/analytics/PageRecorder.h"
 
 namespace Kestrova {
 
@@ -36,8 +37,6 @@ class CardScreen : public testing::Test {
   Texts Positions() const;
   /// Quest progress raised on the bus since the last call.
   std::vector<CollectTaskData> TakeQuests() { return std::exchange(quests, {}); }
-  /// Pages and actions reported to the analytics since the last call.
-  static Texts TakeAnalytics();
 
   test::TestEngine game;
   engine::SceneObject* menu = nullptr;

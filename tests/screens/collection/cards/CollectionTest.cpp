@@ -59,13 +59,13 @@ TEST_F(CardCollection, UnequipAndEquipUseTheFirstFreePositionAndTheService) {
   EXPECT_THAT(Positions(), ElementsAre("Fire", "-", "Wind", "-", "-"));
   ASSERT_NE(TileOf("Frost"), nullptr);
   EXPECT_TRUE(cards->downCarStyleDic.contains("Frost"));
-  EXPECT_THAT(TakeAnalytics(), Contains("action DisEquitCard Frost"));
+  EXPECT_THAT(test::PageRecorder::Take(), Contains("action DisEquitCard Frost"));
   EXPECT_THAT(test::Notes::Take(), Contains("collection"));
 
   // An empty position is left alone, and nothing is asked of the service.
   cards->ManagerDisEquiteCard(&Position(1), false);
   Settle();
-  EXPECT_THAT(TakeAnalytics(), IsEmpty());
+  EXPECT_THAT(test::PageRecorder::Take(), IsEmpty());
 
   // A re-query sees what was stored.
   cards->QuerCards();
@@ -77,7 +77,7 @@ TEST_F(CardCollection, UnequipAndEquipUseTheFirstFreePositionAndTheService) {
   EXPECT_THAT(Positions(), ElementsAre("Fire", "Frost", "Wind", "-", "-")) << "not after the last filled one";
   EXPECT_EQ(TileOf("Frost"), nullptr);
   EXPECT_THAT(cards->unActiveCarLoginStyleList, Not(IsEmpty())) << "the tile went back to the pool";
-  EXPECT_THAT(TakeAnalytics(), Contains("action EquitCard Frost"));
+  EXPECT_THAT(test::PageRecorder::Take(), Contains("action EquitCard Frost"));
   EXPECT_THAT(test::Notes::Take(), Contains("no collection"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(CardCollection, AGroupSwitchShowsThatGroupAndIsStored) {
   cards->ManagerDisEquiteCard(&Position(0), false);
   Settle();
   test::Notes::Take();
-  TakeAnalytics();
+  test::PageRecorder::Take();
 
   cards->SetGroupIndex(1);
   EXPECT_TRUE(menu->Find("Loading")->activeSelf());
@@ -138,13 +138,13 @@ TEST_F(CardCollection, AGroupSwitchShowsThatGroupAndIsStored) {
   EXPECT_THAT(Positions(), ElementsAre("Fire", "Frost", "Wind", "-", "-")) << "Fire left only the first group";
   EXPECT_FALSE(menu->Find("Loading")->activeSelf()) << "the service confirmed the group";
   EXPECT_TRUE(menu->Find("Cards/Tabs/Spare")->activeSelf());
-  EXPECT_THAT(TakeAnalytics(), Contains("action CardGroup2"));
+  EXPECT_THAT(test::PageRecorder::Take(), Contains("action CardGroup2"));
   EXPECT_THAT(test::Notes::Take(), Contains("new on")) << "though the switch lists no new names";
 
-  TakeAnalytics();
+  test::PageRecorder::Take();
   cards->SetGroupIndex(1);
   Settle();
-  EXPECT_THAT(TakeAnalytics(), IsEmpty());
+  EXPECT_THAT(test::PageRecorder::Take(), IsEmpty());
 
   cards->SetGroupIndex(0);
   Settle();

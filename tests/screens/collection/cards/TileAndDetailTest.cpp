@@ -120,7 +120,7 @@ TEST_F(CardDetail, ThePlainViewShowsTheCardWithoutPricing) {
   EXPECT_EQ(TextOf(*menu, "Detail/Price"), "") << "nothing is priced";
   EXPECT_TRUE(menu->Find("Detail/Equip")->activeSelf());
   EXPECT_TRUE(menu->Find("Detail/Unequip")->activeSelf()) << "the buttons are left alone";
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("begin CardFire"));
+  EXPECT_THAT(test::PageRecorder::Take(), ElementsAre("begin CardFire"));
 }
 
 TEST_F(CardDetail, AMaxLevelCardShowsMaxAndCannotBeLevelledThoughItsStylePricesAStep) {
@@ -154,14 +154,14 @@ TEST_F(CardDetail, TheLastLevelOffersNoLevelUp) {
   record.cardData.level = 2;  // Common prices two steps only.
   tile.SetUserCarData(record, cards);
   test::Notes::Take();
-  TakeAnalytics();
+  test::PageRecorder::Take();
   tile.ShowDetial(detail);
   EXPECT_THAT(test::Notes::Take(),
               testing::AllOf(Contains("max"), Contains("cannot level up"), Not(Contains("can level up"))));
   detail->UpdateLevleCard();
   Settle();
   EXPECT_EQ(LoginManager::instance()->gold(), 500);
-  EXPECT_THAT(TakeAnalytics(), Not(Contains(testing::StartsWith("action"))));
+  EXPECT_THAT(test::PageRecorder::Take(), Not(Contains(testing::StartsWith("action"))));
 }
 
 TEST_F(CardDetail, ShortGoldAndCopiesAreEachReported) {
@@ -211,7 +211,7 @@ TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
   test::Finger finger(game);
   finger.Tap(*menu->Find("OpenFire"));
   EXPECT_EQ(detail->GetDetialStyle(), &tile);
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("begin CardFire"));
+  EXPECT_THAT(test::PageRecorder::Take(), ElementsAre("begin CardFire"));
   test::Notes::Take();
 
   finger.Tap(*menu->Find("Detail/LevelUp"));
@@ -226,7 +226,7 @@ TEST_F(CardDetail, LevellingUpChargesMirrorsAndCounts) {
   ASSERT_GE(detail->upLevelExplandTextStyleList.size(), 1u);
   EXPECT_EQ(detail->upLevelExplandTextStyleList[0]->title->text(), "Gained1") << "what leaving level 1 added";
   EXPECT_THAT(test::Notes::Take(), Contains("levelled up"));
-  EXPECT_THAT(TakeAnalytics(), Contains("action CardUpLevelFire"));
+  EXPECT_THAT(test::PageRecorder::Take(), Contains("action CardUpLevelFire"));
   const std::vector<CollectTaskData> counted = TakeQuests();
   ASSERT_EQ(counted.size(), 1u) << "level 2 is not the last";
   EXPECT_EQ(counted[0].type, UserQuest::Type::CardToUpgrade);

@@ -18,7 +18,7 @@ class TagDetail : public TagSchoolMenu {
     Open();
     schools->UpdateAlwFightingValue(true);
     test::Notes::Take();
-    TakeAnalytics();
+    test::PageRecorder::Take();
   }
 
   void Tap(const std::string& tag) { menu->Find("Schools/Tiers/" + tag)->Get<MiniTagSchoolStyle>()->ShowDetial(); }
@@ -44,9 +44,9 @@ TEST_F(TagDetail, ShowsEveryTierAndMarksThoseReached) {
   EXPECT_THAT(Shown("Tiers"), ElementsAre("T0", "T1", "T2"));
   EXPECT_EQ(Text("Detail/Tiers/T2/Text"), "frozen");
   EXPECT_THAT(test::Notes::Take(), ElementsAre("detail", "T0 reached", "T1 reached"));
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("begin TagSchoolDetialChill"));
+  EXPECT_THAT(test::PageRecorder::Take(), ElementsAre("begin TagSchoolDetialChill"));
   menu->Find("Detail")->Get<MiniTagSchoolDetial>()->CloseTagDetialIAnalytics();
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("end TagSchoolDetialChill"));
+  EXPECT_THAT(test::PageRecorder::Take(), ElementsAre("end TagSchoolDetialChill"));
 }
 
 TEST_F(TagDetail, ListsTheEquippedCarriersWhenTheCellAsks) {

@@ -43,7 +43,7 @@ TEST_F(FightingValue, WithoutBattleRowsIsTheTalentsValue) {
 TEST_F(FightingValue, OrdersTheTierCellsByCountAndAnnouncesEachRiseOnce) {
   Open();
   test::Notes::Take();
-  TakeAnalytics();
+  test::PageRecorder::Take();
   schools->UpdateAlwFightingValue(true);
   // Counts 1, 4, 1, 0: Chill first, then Blaze and Iron in tag order; Gale, at 0, is hidden.
   EXPECT_THAT(TierOrder(), ElementsAre("Chill", "Blaze", "Iron", "(Gale)"));
@@ -51,7 +51,7 @@ TEST_F(FightingValue, OrdersTheTierCellsByCountAndAnnouncesEachRiseOnce) {
   EXPECT_THAT(test::Notes::Take(), ElementsAre("Chilling", "tier rose"));
   EXPECT_TRUE(menu->Find("Schools/Announce/A0")->activeSelf());
   EXPECT_FALSE(menu->Find("Schools/Announce/A1")->activeSelf());
-  EXPECT_THAT(TakeAnalytics(), ElementsAre("action TagSchoolUpdate  1  4  1  0"));
+  EXPECT_THAT(test::PageRecorder::Take(), ElementsAre("action TagSchoolUpdate  1  4  1  0"));
 
   schools->UpdateAlwFightingValue(true);
   EXPECT_THAT(test::Notes::Take(), ElementsAre("no tier rose")) << "a rise is announced once";

@@ -9,16 +9,11 @@
 #include "screens/collection/tagschools/Register.h"
 #include "screens/services/Mini_UMain.h"
 #include "tests/playerdata/Tables.h"
-#include "tests/support/analytics/PageRecorder.h"
 #include "tests/support/content/InlineContent.h"
 #include "tools/packer/importers/Register.h"
 
 namespace Kestrova {
 namespace {
-
-struct PagesSeen {
-  Texts texts;
-};
 
 void RegisterTestTypes(engine::Engine& engine) {
   engine.Install(RegisterPlayerData);
@@ -192,9 +187,7 @@ void TagSchoolMenu::Open(const std::string& battleRows) {
   std::string yaml = kMenu;
   yaml.replace(yaml.find("${rows}"), 7, battleRows.empty() ? "[]" : battleRows);
   menu = &test::EnterScene(yaml);
-  auto* recorder = menu->Get<test::PageRecorder>();
-  recorder->notes = &engine::Global<PagesSeen>().texts;
-  IAnalytics::instance() = recorder;
+  IAnalytics::instance() = menu->Get<test::PageRecorder>();
   schools = menu->Find("Schools")->Get<MiniTagSchoolManager>();
   cards = menu->Find("Cards")->Get<MiniCarLevelLoginManager>();
   roles = menu->Find("Roles")->Get<Mini_RoleManager>();
@@ -203,8 +196,6 @@ void TagSchoolMenu::Open(const std::string& battleRows) {
   roles->StartFirstLoad();
   Settle();
 }
-
-Texts TagSchoolMenu::TakeAnalytics() { return std::exchange(engine::Global<PagesSeen>().texts, {}); }
 
 Texts TagSchoolMenu::TierOrder() const {
   Texts names;

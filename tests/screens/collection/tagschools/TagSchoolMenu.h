@@ -10,6 +10,7 @@
 #include "screens/collection/tagschools/TagSchoolNeighbours.h"
 #include "tests/support/Notes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/analytics/PageRecorder.h"
 
 namespace Kestrova {
 
@@ -34,8 +35,6 @@ class TagSchoolMenu : public testing::Test {
   /// Enters the menu with these battle-value rows and lets the card screen and the role cache load.
   void Open(const std::string& battleRows = kBattleRows);
   void Settle() { game.Step(8); }
-  /// Pages and actions reported to the analytics since the last call.
-  static Texts TakeAnalytics();
   /// The names of the tier cells in sibling order, those hidden in brackets.
   Texts TierOrder() const;
   std::string ValueText() const;
