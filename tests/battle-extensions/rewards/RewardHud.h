@@ -24,12 +24,6 @@ class RewardHud : public testing::Test, public test::Arena {
     types().Add<test::Notes>();
     engine::Get<engine::Screen>().set_size({400, 800});
   }
-
-  engine::SceneObject& At(engine::SceneObject& root, std::string_view path) const {
-    engine::SceneObject* found = root.Find(path);
-    if (!found) throw engine::Error("nothing is at {}", path);
-    return *found;
-  }
 };
 
 }  // namespace Kestrova

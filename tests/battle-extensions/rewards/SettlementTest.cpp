@@ -79,14 +79,14 @@ struct Settlement : RewardHud {
   std::vector<Row> Rows() {
     std::vector<Row> rows;
     // Only the rows on show: the template and hidden rows are inactive.
-    for (const Mini_USettlementStyle* row : At(*root, "Panel/Rows").GetAllInChildren<Mini_USettlementStyle>()) {
+    for (const Mini_USettlementStyle* row : test::At(*root, "Panel/Rows").GetAllInChildren<Mini_USettlementStyle>()) {
       rows.push_back({row->txt_name_->text(), row->txt_value_->text(), row->txt_value4s_->text(),
                       row->txt_valueAll_->text(), row->txt_progressValue_->text()});
     }
     return rows;
   }
-  std::string TextOf(std::string_view path) { return At(*root, path).Get<engine::ui::Text>()->text(); }
-  Mini_USettlement& panel() { return *At(*root, "Panel").Get<Mini_USettlement>(); }
+  std::string TextOf(std::string_view path) { return test::At(*root, path).Get<engine::ui::Text>()->text(); }
+  Mini_USettlement& panel() { return *test::At(*root, "Panel").Get<Mini_USettlement>(); }
   /// Over the run, which began with her first frame.
   std::string PerSecond(int damage) { return std::to_string(static_cast<int>(damage / (engine::Time::now() - begun))); }
 
@@ -108,7 +108,7 @@ TEST_F(Settlement, ASampleOnEnablingListsTheGroupsThatDealtDamage) {
                                   Row{"Blade II", "200", PerSecond(200), "4", "66"}));
   EXPECT_EQ(TextOf("Panel/Damage"), "300");
   EXPECT_THAT(test::Notes::Take(), ElementsAre("rows"));
-  const auto rows = At(*root, "Panel/Rows").GetAllInChildren<Mini_USettlementStyle>();
+  const auto rows = test::At(*root, "Panel/Rows").GetAllInChildren<Mini_USettlementStyle>();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0]->rarity_[2]->activeSelf());
   EXPECT_FALSE(rows[0]->rarity_[0]->activeSelf());
@@ -130,12 +130,12 @@ TEST_F(Settlement, SamplesAgainEachIntervalAndCanShowEachSkillsLastRow) {
 
 TEST_F(Settlement, APanelThatOpensOnceTheHeroHasGoneShowsWhatSheDealtToTheEnd) {
   Step();
-  At(*root, "Panel").SetActive(false);
+  test::At(*root, "Panel").SetActive(false);
   world.Get<EffectDamageStatistic>(hero) = {{2, 100}, {1, 50}, {5, 250}, {4, 0}};
   Step();
   world.Destroy(hero);
   Step();
-  At(*root, "Panel").SetActive(true);
+  test::At(*root, "Panel").SetActive(true);
   Step();
   EXPECT_EQ(TextOf("Panel/Damage"), "400");
   EXPECT_THAT(Rows(), ElementsAre(Row{"Blade II", "400", PerSecond(400), "8", "100"},

@@ -96,11 +96,7 @@ void Menu::LogIn() {
   engine.Step(10);
 }
 
-engine::SceneObject& Menu::At(std::string_view path) const {
-  engine::SceneObject* found = menu->Find(path);
-  if (!found) throw engine::Error("nothing is at {}", path);
-  return *found;
-}
+engine::SceneObject& Menu::At(std::string_view path) const { return test::At(*menu, path); }
 
 std::vector<std::string> Menu::Rows(std::string_view list) const {
   std::vector<std::string> rows;

@@ -280,9 +280,7 @@ MiniStoreLoginStyle* ShopScreen::Panel(const std::string& poolName) const {
 }
 
 std::string ShopScreen::TextOf(const engine::SceneObject& root, std::string_view path) {
-  const engine::SceneObject* found = root.Find(path);
-  if (!found) throw engine::Error("nothing is at {}", path);
-  return found->Get<engine::ui::Text>()->text();
+  return test::At(root, path).Get<engine::ui::Text>()->text();
 }
 
 Texts ShopScreen::Results(MiniStoreLoginStyle& panel) {

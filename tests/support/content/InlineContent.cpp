@@ -44,4 +44,10 @@ engine::SceneObject& Spawn(const std::string& yaml, engine::SceneObject* parent)
   return MakeAsset<engine::Template>(yaml)->root().Clone(parent);
 }
 
+engine::SceneObject& At(const engine::SceneObject& root, std::string_view path) {
+  engine::SceneObject* found = root.Find(path);
+  if (!found) throw engine::Error("nothing is at {}", path);
+  return *found;
+}
+
 }  // namespace test

@@ -24,6 +24,9 @@ engine::SceneObject& EnterScene(const std::string& yaml);
 /// Adds one object with its children to the current scene.
 engine::SceneObject& Spawn(const std::string& yaml, engine::SceneObject* parent = nullptr);
 
+/// The object at that path below the root. Throws when there is none.
+engine::SceneObject& At(const engine::SceneObject& root, std::string_view path);
+
 /// Adds an asset under a new name, which it gives.
 std::string AddUnnamedAsset(const std::string& yaml);
 

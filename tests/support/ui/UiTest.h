@@ -26,11 +26,7 @@ class UiTest : public testing::Test {
     engine.Step();
   }
 
-  engine::SceneObject& At(std::string_view path) const {
-    engine::SceneObject* found = root->Find(path);
-    if (!found) throw engine::Error("nothing is at {}", path);
-    return *found;
-  }
+  engine::SceneObject& At(std::string_view path) const { return test::At(*root, path); }
 
   template <class T>
   T& At(std::string_view path) const {

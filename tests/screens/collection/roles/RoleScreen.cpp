@@ -278,11 +278,7 @@ void RoleScreen::Open() {
   menu->Settle();
 }
 
-engine::SceneObject& RoleScreen::At(const std::string& path) const {
-  engine::SceneObject* found = menu->menu().Find(path);
-  if (!found) throw std::runtime_error("no object " + path);
-  return *found;
-}
+engine::SceneObject& RoleScreen::At(const std::string& path) const { return test::At(menu->menu(), path); }
 
 const std::string& RoleScreen::TextOf(const std::string& path) const { return At<engine::ui::Text>(path).text(); }
 

@@ -198,10 +198,6 @@ int RewardMenu::Gold() const { return LoginManager::instance()->gold(); }
 int RewardMenu::Energy() const { return LoginManager::instance()->energy(); }
 bool RewardMenu::IsLoading() const { return At("Loading/Veil").activeSelf(); }
 
-engine::SceneObject& RewardMenu::At(std::string_view path) const {
-  engine::SceneObject* found = menu->Find(path);
-  if (!found) throw engine::Error("nothing is at {}", path);
-  return *found;
-}
+engine::SceneObject& RewardMenu::At(std::string_view path) const { return test::At(*menu, path); }
 
 }  // namespace Kestrova
