@@ -48,8 +48,7 @@ TEST_F(PrizeScenario, APrizeLeftUnpickedIsWithdrawnWhenTheLastStageEndsAndTheVic
   StepSeconds(5);
   ASSERT_TRUE(IsAt("win")) << "its arrival ends the level";
   EXPECT_NE(HeldSkills(), held) << "and she holds the form that came";
-  Tap("Quit");
-  AwaitScene("Login");
+  LeaveTheLevel();
 }
 
 }  // namespace
