@@ -23,13 +23,6 @@ struct Lessons : testing::Test, test::Game {
     Await("the swap", [&] { return TextAt("P0/Face/Name") == newcomer; });
   }
 
-  /// Starts the first level from the lobby, and quits it from the pause.
-  void PlayALevelAndLeaveIt() {
-    Tap("Play");
-    AwaitScene("Level1");
-    LeaveTheLevel();
-  }
-
   static bool HasFirstSave() { return engine::Get<engine::Preferences>().HasKey("MiniFirstSave"); }
 };
 

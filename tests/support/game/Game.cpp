@@ -218,11 +218,7 @@ bool Game::ChooseLevel(int level) {
 }
 
 void Game::SpendTheEnergy() {
-  while (!Find("Tired")) {
-    Tap("Play");
-    AwaitScene("Level1");
-    LeaveTheLevel();
-  }
+  while (!Find("Tired")) PlayALevelAndLeaveIt();
 }
 
 void Game::ClearStage(std::string_view stage) {

@@ -122,6 +122,8 @@ class Game {
 
   /// Leaves for the lobby: with the victory's or the defeat's menu when one shows now, else through the pause menu.
   void LeaveTheLevel();
+  /// From the lobby, starts the first level and leaves it from the pause at once.
+  void PlayALevelAndLeaveIt();
   /// From the lobby, plays the first level and leaves it again: answers the health that her bar shows as she enters.
   int HealthBroughtIntoALevel();
   /// Lets the player data answer what was just asked, and the veil that covers the screen while it does lift.

@@ -12,6 +12,12 @@ constexpr char kDrawPanel[] = "DrawPanel/Window/Body";
 
 }  // namespace
 
+void Game::PlayALevelAndLeaveIt() {
+  Tap("Play");
+  AwaitScene("Level1");
+  LeaveTheLevel();
+}
+
 int Game::HealthBroughtIntoALevel() {
   Open("LevelsTab");
   Tap("Play");
