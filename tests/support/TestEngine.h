@@ -29,6 +29,14 @@ class TestEngine : public engine::Engine {
   [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int mostFrames = 3000);
 };
 
+/// Captures each test's log, and fails the test for every error line that it did not take. A test program's `main`
+/// appends it to the listeners. The log is kept apart from `main`, so that a program with a `main` of its own, as a
+/// benchmark, can link the fixtures.
+class LogGuard final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override;
+  void OnTestEnd(const testing::TestInfo&) override;
+};
+
 /// Removes and returns the error lines logged so far that contain `part`. Any that a test leaves fail it.
 std::vector<std::string> TakeErrors(std::string_view part = {});
 /// The same for lines that never fail a test.
