@@ -15,7 +15,7 @@ struct PrizeScenario : testing::Test, test::Scenario {
     odds.goldWeight = odds.rewardWeight = 0;
   }
 
-  std::vector<int> HeldSkills() {
+  std::vector<int> SkillsSheHolds() {
     std::vector<int> held;
     for (const SkillActiveIndex& skill : world().Get<const SkillActiveIndex>(hero())) held.push_back(skill.value);
     return held;
@@ -42,12 +42,12 @@ TEST_F(PrizeScenario, APrizeLeftUnpickedIsWithdrawnWhenTheLastStageEndsAndTheVic
   Await("the last stage's end", [&] { return IsAt("crown"); });
   Step();
   EXPECT_FALSE(Find("Prizes/Row/Card")) << "the prize is withdrawn";
-  const std::vector<int> held = HeldSkills();
+  const std::vector<int> held = SkillsSheHolds();
   StepSeconds(0.3f);
   EXPECT_TRUE(Find("Flight/Crown")) << "the final form flies in";
   StepSeconds(5);
   ASSERT_TRUE(IsAt("win")) << "its arrival ends the level";
-  EXPECT_NE(HeldSkills(), held) << "and she holds the form that came";
+  EXPECT_NE(SkillsSheHolds(), held) << "and she holds the form that came";
   LeaveTheLevel();
 }
 
