@@ -43,9 +43,8 @@ glm::vec3 Bearing(float angle) { return {std::sin(angle), 0, std::cos(angle)}; }
 }  // namespace
 
 Siege::Siege(int enemyCount, Ground ground) : enemyCount_(enemyCount), radius_(0.5f * std::sqrt(enemyCount)) {
-  game_.EnterLevel(3);
-  for (const auto& [name, share] : kMix) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
-  for (const char* name : {kArrow, kOrb, kBoss, kBoard}) world_.Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  for (const auto& [name, share] : kMix) world().Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
+  for (const char* name : {kArrow, kOrb, kBoss, kBoard}) world().Create(ecs::TemplateRequest{ecs::TemplateRef(name)});
   ArmHero();
   if (ground == Ground::Plain) LevelGround();
   RaiseHorde();
@@ -58,19 +57,19 @@ void Siege::ArmHero() {
   for (const char* skill : kSkills) player.AddActiveSkill(skill, 0);
   LevelManager::instance()->Restart();
   game_.Step(25);
-  world_.Get<EffectTarget>(game_.hero()).hp = world_.Get<EffectTargetData>(game_.hero()).hpMax = kEndlessHp;
+  world().Get<EffectTarget>(game_.hero()).hp = world().Get<EffectTargetData>(game_.hero()).hpMax = kEndlessHp;
 
-  world_.Singleton<SpawnerLayerMaskExclude>().value = ~0;
+  world().Singleton<SpawnerLayerMaskExclude>().value = ~0;
   ecs::Query<SpawnerEntity>().DestroyAll();
   MiniUIBouncerShowManager::Instance()->SetSupBouncerActive(true);
 }
 
 // One springboard beside her stays lit; one under her is used as soon as her weapon rests, and so she flies.
 void Siege::LayBoards() {
-  world_.Get<SkillRage>(game_.hero()).value = kEndlessHp;
-  const glm::vec3 hero = world_.Get<const ecs::LocalTransform>(game_.hero()).position;
+  world().Get<SkillRage>(game_.hero()).value = kEndlessHp;
+  const glm::vec3 hero = world().Get<const ecs::LocalTransform>(game_.hero()).position;
   const int boards = ecs::Query<Mini_SuperWeaponSpringBoardComponent>().Count();
-  const bool isWeaponOn = !world_.Get<const ecs::Buffer<Mini_SwitchBulletLayerMaskTimerBuffer>>(game_.hero()).empty();
+  const bool isWeaponOn = !world().Get<const ecs::Buffer<Mini_SwitchBulletLayerMaskTimerBuffer>>(game_.hero()).empty();
   if (boards == 0) Place(kBoard, hero + glm::vec3(4, 0, 0) - hero.y * engine::kUp);
   if (boards < 2 && !isWeaponOn) {
     Place(kBoard, hero - hero.y * engine::kUp);
@@ -89,34 +88,34 @@ void Siege::Spin() {
 
 void Siege::LevelGround() {
   for (const physics::Body& body : engine::Get<physics::CollisionWorld>().bodies()) {
-    if (body.isStatic()) world_.Remove<physics::Collider>(body.entity);
+    if (body.isStatic()) world().Remove<physics::Collider>(body.entity);
   }
-  test::CreateStaticBox(world_, {0, -0.5f, 0}, {200, 1, 200});
+  test::CreateStaticBox(world(), {0, -0.5f, 0}, {200, 1, 200});
 }
 
 // The spiral of a sunflower's seeds spreads them evenly.
 void Siege::RaiseHorde() {
   constexpr float kGoldenAngle = 2.399963f;
   const ecs::Entity boss = Place(kBoss, {0, 2, 6});
-  world_.Get<EffectTarget>(boss).hp = world_.Get<EffectTargetData>(boss).hpMax = kEndlessHp;
+  world().Get<EffectTarget>(boss).hp = world().Get<EffectTargetData>(boss).hpMax = kEndlessHp;
   while (std::ssize(horde_) < enemyCount_) {
     for (const auto& [name, share] : kMix) {
       for (int made = 0; made < share && std::ssize(horde_) < enemyCount_; ++made) {
         const float place = horde_.size() + 8;
         const glm::vec3 position = Bearing(place * kGoldenAngle) * 0.55f * std::sqrt(place);
         const ecs::Entity enemy = horde_.emplace_back(Place(name, position + 2.f * engine::kUp));
-        world_.Get<EffectTarget>(enemy).hp = world_.Get<EffectTargetData>(enemy).hpMax = kEndlessHp;
+        world().Get<EffectTarget>(enemy).hp = world().Get<EffectTargetData>(enemy).hpMax = kEndlessHp;
       }
     }
   }
 }
 
 ecs::Entity Siege::Place(std::string_view name, glm::vec3 position) {
-  const ecs::Entity entity = world_.Instantiate(engine::Get<ecs::TemplateLibrary>().FindRoot(ecs::TemplateRef(name)));
+  const ecs::Entity entity = world().Instantiate(engine::Get<ecs::TemplateLibrary>().FindRoot(ecs::TemplateRef(name)));
   Require(bool(entity), "the templates have loaded");
   const engine::Pose pose{position, engine::LookRotationSafe(engine::ProjectOnPlane(-position, engine::kUp))};
-  world_.Set(entity, ecs::LocalTransform::At(pose));
-  world_.Set(entity, physics::Interpolation::At(pose));
+  world().Set(entity, ecs::LocalTransform::At(pose));
+  world().Set(entity, physics::Interpolation::At(pose));
   return entity;
 }
 
@@ -125,8 +124,8 @@ void Siege::TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float 
   for (int count = flying.Count(); count < kBulletsOfEachSide; ++count) {
     const glm::vec3 bearing = Bearing(random_.NextFloat(0, 2 * engine::kPi));
     const ecs::Entity entity = Place(bullet, bearing * (radius_ + random_.NextFloat(0, 6)) + 0.7f * engine::kUp);
-    world_.Set(entity, physics::Velocity{-bearing * speed});
-    world_.Add(entity, mark);
+    world().Set(entity, physics::Velocity{-bearing * speed});
+    world().Add(entity, mark);
   }
 }
 
@@ -153,12 +152,12 @@ std::vector<double> Siege::TimeFrames(int count) {
 }
 
 void Siege::CheckResult() const {
-  const glm::vec3 hero = world_.Get<const ecs::LocalTransform>(game_.hero()).position;
+  const glm::vec3 hero = world().Get<const ecs::LocalTransform>(game_.hero()).position;
   int near = 0, hurt = 0;
   for (ecs::Entity enemy : horde_) {
-    Require(world_.IsOn<EffectTarget>(enemy), "all enemies live");
-    near += glm::distance(world_.Get<const ecs::LocalTransform>(enemy).position, hero) < radius_ + 3;
-    hurt += world_.Get<const EffectTarget>(enemy).hp < kEndlessHp;
+    Require(world().IsOn<EffectTarget>(enemy), "all enemies live");
+    near += glm::distance(world().Get<const ecs::LocalTransform>(enemy).position, hero) < radius_ + 3;
+    hurt += world().Get<const EffectTarget>(enemy).hp < kEndlessHp;
   }
   // A siege without enemies measures what a frame costs besides them: the bullets, the skills and the HUD.
   if (enemyCount_ > 0) {
@@ -166,7 +165,7 @@ void Siege::CheckResult() const {
     Require(hurt > 100, "the horde is being hit");
     Require(!ecs::Query<MiniEntityDamageTargetComponent>().IsEmpty(), "the hits show their damage");
   }
-  Require(world_.Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
+  Require(world().Get<const EffectTarget>(game_.hero()).hp < kEndlessHp, "the hero is being hit");
   // His attacks take fourteen seconds to come round.
   Require(hasFrostFallen_ || engine::Time::now() < 15, "the King's frost lines fall");
   Require(boards_ > 0, "she runs her weapon from a springboard");

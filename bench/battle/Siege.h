@@ -35,12 +35,17 @@ class Siege {
   void TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float speed, auto mark);
   ecs::Entity Place(std::string_view name, glm::vec3 position);
   void CheckResult() const;
+  /// The level's world: entering the level starts the game anew, with a world of its own.
+  ecs::World& world() const { return game_.world(); }
 
   int enemyCount_;
   /// Of the horde, once it has closed in.
   float radius_;
   test::Scenario game_;
-  ecs::World& world_ = game_.world();
+  /// Entering the level starts the game anew, with a world of its own, to which the queries below belong.
+  struct Entry {
+    explicit Entry(test::Scenario& game) { game.EnterLevel(3); }
+  } entry_{game_};
   engine::Random random_ = engine::Random::FromIndex(1);
   std::vector<ecs::Entity> horde_;
   int frames_ = 0;
