@@ -280,7 +280,7 @@ void Game::AwaitScene(std::string_view name) {
 
 void Game::TakeRewards() {
   Tap("LoginRewards/Window/Body/OK");
-  StepSeconds(2);
+  StepSeconds(kCoinFlightSeconds);
 }
 
 SceneObject* Game::Find(std::string_view path) const {
@@ -355,7 +355,7 @@ std::vector<std::string> Game::HeldSkills() const {
 
 void Game::Open(std::string_view path) {
   Tap(path);
-  StepSeconds(0.5f);
+  StepSeconds(kPopUpSeconds);
 }
 
 bool Game::IsIn(std::string_view scene) {

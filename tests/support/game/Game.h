@@ -160,6 +160,11 @@ class Game {
   std::vector<std::string> DrawFromTheNest();
 
  private:
+  /// How long a window takes to pop up, before its buttons take a tap.
+  static constexpr float kPopUpSeconds = 0.5f;
+  /// How long the coins of what was granted take to fly to the purse.
+  static constexpr float kCoinFlightSeconds = 2;
+
   /// From a launch to the quit.
   struct Run {
     TestEngine engine;

@@ -40,7 +40,7 @@ void Game::TapAndSettle(std::string_view path) {
 
 void Game::OpenAndSettle(std::string_view path) {
   TapAndSettle(path);
-  StepSeconds(0.5f);
+  StepSeconds(kPopUpSeconds);
 }
 
 std::vector<engine::SceneObject*> Game::Cells(std::string_view parent) const {
@@ -73,11 +73,10 @@ std::vector<std::string> Game::CloseRewardPopup() { return CloseHoldings(kReward
 std::vector<std::string> Game::CloseHoldings(std::string_view body, std::string_view grid) {
   const std::string ok = fmt::format("{}/OK", body);
   Await(fmt::format("the window of {}", body), [&] { return Find(ok); });
-  // It pops up before its button takes a tap.
-  StepSeconds(0.5f);
+  StepSeconds(kPopUpSeconds);
   std::vector<std::string> holdings = Holdings(fmt::format("{}/{}", body, grid));
   Tap(ok);
-  StepSeconds(2);
+  StepSeconds(kCoinFlightSeconds);
   return holdings;
 }
 
@@ -86,7 +85,7 @@ void Game::CollectTodaysSignIn() {
   TapAndSettle("Days/Content/Day/Collect");
   CloseRewardPopup();
   Tap("SignInPanel/Window/Close");
-  StepSeconds(0.5f);
+  StepSeconds(kPopUpSeconds);
 }
 
 std::string Game::Pay() {
@@ -94,7 +93,7 @@ std::string Game::Pay() {
   Await("the payment sheet", [&] { return Find(confirm); });
   const std::string named = fmt::format("{} {}", TextAt(fmt::format("{}/Item", kPaymentSheet)),
                                         TextAt(fmt::format("{}/Price", kPaymentSheet)));
-  StepSeconds(0.5f);
+  StepSeconds(kPopUpSeconds);
   TapAndSettle(confirm);
   return named;
 }
