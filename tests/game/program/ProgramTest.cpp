@@ -10,7 +10,12 @@ namespace {
 
 using testing::HasSubstr;
 
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+// As in the tests that draw in their own process, Mesa draws on the program's thread alone under a sanitizer.
+constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=0";
+#else
 constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen";
+#endif
 
 int Count(std::string_view text, std::string_view part) {
   int count = 0;

@@ -22,7 +22,8 @@ engine::Window OpenUnseen(glm::ivec2 size) {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
   // Mesa's rasterizer threads are kept out of the sanitizers' way: the thread sanitizer cannot see how Mesa orders
-  // them and would report races among them, and the leak check at exit, which stops every thread, can crash on them.
+  // them and would report races among them; and Mesa does not join them when a context goes, but lets them end on
+  // their own, so the leak check at exit, which stops every thread, can crash on one that is still ending.
   setenv("LP_NUM_THREADS", "0", true);
 #endif
   return engine::Window("Test", size);
