@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include "character/components/Antigravity.h"
@@ -5,6 +6,7 @@
 #include "combat/components/EffectTarget.h"
 #include "combat/components/Skill.h"
 #include "engine/ecs/Transforms.h"
+#include "engine/physics/character/CharacterBody.h"
 #include "tests/support/game/Scenario.h"
 
 namespace Kestrova {
@@ -48,6 +50,25 @@ TEST_F(ArenaScenario, EachHastePickupShortensHerCooldownsForTheRestOfTheRun) {
   SpawnNearHer("pickups/haste", {0, 0, -0.5f});
   StepSeconds(10);
   EXPECT_NEAR(scale(), before * 0.81f, 1e-5f);
+}
+
+// Thrown up, a pouncer hovers; then it hangs a moment longer and drops much faster than it would fall.
+TEST_F(ArenaScenario, APouncerHangsAtTheTopThenDropsHard) {
+  StepSeconds(1);
+  const ecs::Entity pouncer = Spawn("enemies/pouncer", {0, 5, -7});
+  const auto height = [&] { return world().Get<const ecs::LocalTransform>(pouncer).position.y; };
+  const auto status = [&] { return world().Get<const AntigravityStatus>(pouncer).value; };
+  Await("its fall", [&] { return status() == AntigravityStatus::Value::FallDown; });
+  const float top = height(), ground = world().Get<const ecs::LocalTransform>(hero()).position.y;
+  StepSeconds(0.25f);
+  EXPECT_NEAR(height(), top, 0.05f) << "it hangs";
+  float seconds = 0;
+  while (!world().Get<const physics::CharacterBody>(pouncer).isGrounded && seconds < 3) {
+    Step();
+    seconds += test::TestEngine::kFrame;
+  }
+  const float plainFall = std::sqrt(2 * (top - ground) / 9.81f);
+  EXPECT_LT(seconds, 0.1f + 0.75f * plainFall) << "from " << top - ground << " m";
 }
 
 // Seen from above, only its shadow tells how high a pouncer hangs.

@@ -16,19 +16,25 @@ TEST(GoldCounter, CoinsFlyToWhereTheCounterIsOnEveryScreen) {
     test::Game game({.size = size});
     game.ClearStage("play1");
     test::Bot bot(game);
-    // Frame by frame while coins are drawn, how near to the counter one comes; the bot plays on in between.
+    // Frame by frame while coins are drawn and one comes nearer to the counter, how near it comes; the bot plays on
+    // in between.
     const glm::vec2 counter = test::CenterOf(*game.Find("Top/Gold"));
     float nearest = engine::kInfinity;
     bool wasDrawn = false, hasArrived = false;
     bot.Play(300, [&] {
-      for (int frame = 0; !bot.seen().Of(kCoin).empty() && frame < 8; ++frame) {
+      float last = engine::kInfinity;
+      for (int frame = 0; !bot.seen().Of(kCoin).empty() && frame < 300; ++frame) {
         const auto coins = game.Look().Of(kCoin);
         wasDrawn = true;
         hasArrived = coins.empty();
         if (hasArrived) break;
+        float closest = engine::kInfinity;
         for (const test::Drawn& coin : coins) {
-          nearest = std::min(nearest, glm::distance(coin.ScreenOf(coin.position()), counter));
+          closest = std::min(closest, glm::distance(coin.ScreenOf(coin.position()), counter));
         }
+        nearest = std::min(nearest, closest);
+        if (frame >= 8 && closest >= last) break;
+        last = closest;
       }
       return hasArrived;
     });
@@ -60,8 +66,8 @@ TEST(Hordes, TheCommonestEnemyOfEachLevelWearsColoursOfItsOwn) {
 }
 
 // The guide's second wave brings pouncers: each rides its own shot at the hero far faster than it creeps, and one
-// that her arrows throw up hangs off the ground at the top of its flight before it drops. They are followed from
-// one look to the next by where they are drawn.
+// that a blast of her egg bombs throws up hangs in the air at the top of its flight, longer than the hover that
+// catches it, before it drops. They are followed from one look to the next by where they are drawn.
 TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
   test::Game game;
   game.ClearStage("play1");
@@ -77,6 +83,7 @@ TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
   // A pouncer is the one drawn last nearest to where it is drawn now; one too far from every other is new.
   constexpr float kFarthestStep = 3;
   test::Bot bot(game);
+  bot.Favour({"Egg Bomb", "Double Yolk", "Full Nest"});
   const auto each = [&] {
     const double now = engine::Time::now();
     for (Track& track : pouncers) track.isSeen = false;
@@ -109,14 +116,14 @@ TEST(Pouncers, LeapAtTheHeroAndHangInTheAirWhenThrownUp) {
   };
   const auto seen = [&](auto&& what) { return std::ranges::any_of(pouncers, what); };
   const auto leapt = [](const Track& track) { return track.fastest > 7; };
-  const auto hung = [](const Track& track) { return track.longestHeld > 0.3f; };
+  const auto hung = [](const Track& track) { return track.longestHeld > 0.9f; };
   bot.Play(300, [&] {
     each();
     return seen(leapt) && seen(hung);
   });
   ASSERT_FALSE(pouncers.empty());
   EXPECT_TRUE(seen(leapt)) << "none rode its shot";
-  EXPECT_TRUE(seen(hung)) << "none hung in the air";
+  EXPECT_TRUE(seen(hung)) << "none hung in the air\n" << bot.outcome().ToText();
 }
 
 }  // namespace

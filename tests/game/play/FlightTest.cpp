@@ -22,9 +22,19 @@ struct Flight : testing::Test, test::Game {
     return std::nullopt;
   }
 
-  /// Plays until a springboard glows, and runs her onto it.
+  /// Her speed across the ground, in metres a second, and her height, as she is steered that way for a while.
+  std::pair<float, float> SpeedOver(glm::vec2 direction, int frames) {
+    Steer(direction);
+    Step(5);
+    const glm::vec3 from = *First(Look(), "hero/meshes/body");
+    glm::vec3 to = from;
+    for (int frame = 0; frame < frames; ++frame) to = *First(Look(), "hero/meshes/body");
+    Steer({});
+    return {Across(from, to) / (frames * test::TestEngine::kFrame), to.y};
+  }
+
+  /// In the canyon, plays until a springboard glows, and runs her onto it.
   void TakeOff() {
-    EnterLevel(2);
     test::Bot bot(*this);
     std::optional<glm::vec3> board;
     for (int second = 0; second < 120 && !board; ++second) {
@@ -45,6 +55,7 @@ struct Flight : testing::Test, test::Game {
 };
 
 TEST_F(Flight, HerShadowStaysOnTheGroundWhileSheFlies) {
+  EnterLevel(2);
   TakeOff();
   float highest = 0, shadowThen = 0, groundShadow = 0;
   for (int frame = 0; frame < 200; ++frame) {
@@ -57,6 +68,24 @@ TEST_F(Flight, HerShadowStaysOnTheGroundWhileSheFlies) {
   }
   EXPECT_GT(highest, groundShadow + 3) << "she flies";
   EXPECT_NEAR(shadowThen, groundShadow, 0.05f) << "at the top of her flight, her shadow is where it was";
+}
+
+TEST_F(Flight, SheSteersSlowerWhileSheHangsThanOnHerWayUp) {
+  EnterLevel(2);
+  TakeOff();
+  // On her way up she keeps her speed from the ground; from the top on, the air slows her. In the air she keeps her
+  // way until she is steered otherwise, so she is turned back at the top.
+  const auto height = [&] { return First(Look(), "hero/meshes/body")->y; };
+  for (int frame = 0; frame < 100 && height() < 0.5f; ++frame) {
+  }
+  const float rising = SpeedOver({1, 0}, 6).first;
+  float previous = 0, top = 0;
+  for (int frame = 0; frame < 100 && (top = height()) >= previous; ++frame) previous = top;
+  ASSERT_GT(top, 2) << "she hangs";
+  const auto [hanging, high] = SpeedOver({-1, 0}, 40);
+  ASSERT_GT(high, 1) << "still up";
+  EXPECT_LT(hanging, rising * 0.7f) << "rising at " << rising;
+  EXPECT_GT(hanging, rising * 0.4f) << "rising at " << rising;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextRun) {
   EXPECT_EQ(TextAt("Top/Gold/Label"), "0");
   EXPECT_FALSE(Find("Defeat"));
   Await("the new run's horde", [&] { return !Look().Of("enemies/meshes/").empty(); });
-  EXPECT_TRUE(Moves("enemies/meshes/")) << "the new run's clock runs";
+  // One that has just come may stand a moment as it lands.
+  EXPECT_TRUE(Moves("enemies/meshes/", 2)) << "the new run's clock runs";
 }
 
 TEST_F(Runs, TryingAgainAfterADefeatPaysOnlyTheGoldOfTheNewRun) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
 namespace test {
 namespace {
@@ -144,7 +145,12 @@ void Bot::AnswerCards() {
   game_.StepSeconds(kGlance);
   const auto cards = TappableAt(game_, "Cards/Card");
   if (cards.empty()) return;
-  game_.finger().Tap(*cards[random_.NextInt(std::ssize(cards))]);
+  const auto favourite = std::ranges::find_if(cards, [&](engine::SceneObject* card) {
+    const engine::SceneObject* title = card->Find("Body/Title");
+    const auto* label = title ? title->Get<engine::ui::Text>() : nullptr;
+    return label && std::ranges::find(favourites_, label->text()) != favourites_.end();
+  });
+  game_.finger().Tap(favourite != cards.end() ? **favourite : *cards[random_.NextInt(std::ssize(cards))]);
   game_.StepSeconds(kGlance);
   if (!outcome_.stages.empty()) outcome_.stages.back().cards.push_back(outcome_.stages.back().seconds);
 }
