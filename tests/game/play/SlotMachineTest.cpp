@@ -56,6 +56,18 @@ struct SlotMachine : testing::Test, test::Game {
     }
     return titles;
   }
+  /// Whether the bar over her head, and she below it, show clear of the cards on offer.
+  bool CardsLeaveHerInView() {
+    const test::Frame frame = Look();
+    const std::vector<test::Drawn> body = frame.Of("hero/meshes/body");
+    if (body.empty()) return false;
+    const glm::vec2 hero = body.front().ScreenOf(body.front().position());
+    const engine::Rect bar = test::ScreenRectOf(*Find("Field/HeroBar"));
+    return std::ranges::none_of(Cells("Prizes/Row"), [&](engine::SceneObject* card) {
+      const engine::Rect shown = test::ScreenRectOf(*card);
+      return shown.Contains(hero) || !shown.Intersection(bar).empty();
+    });
+  }
   void Pick(std::string_view title) {
     for (engine::SceneObject* card : Cells("Prizes/Row")) {
       if (card->Find("Body/Title")->Get<engine::ui::Text>()->text() == title) return finger().Tap(*card);
@@ -120,6 +132,7 @@ TEST_F(SlotMachine, ItsReelsShowWhatItWinsAndAWonUpgradeIsPickedFromItsCards) {
         const std::vector<std::string> offered = Offered();
         EXPECT_EQ(TextAt("Prizes/Heading"), "Lucky Prize!");
         EXPECT_TRUE(CanTap(*Find("PauseButton"))) << "the cards leave the battle free to go on";
+        EXPECT_TRUE(CardsLeaveHerInView()) << "she fights on meanwhile";
         if (spin->result == "Double upgrade!") {
           EXPECT_THAT(offered, testing::ElementsAre("Sun Volley", "Sun Lances")) << "both last ranks, to pick one";
           Pick("Sun Volley");
