@@ -185,6 +185,23 @@ TEST_F(SlotMachine, ThreeSevensComeOnceHerShotIsAtItsLastRankAndTheirPrizesReach
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "30") << "what the row showed is kept";
 }
 
+// A stage's clear spins the machine as the clear's banner sweeps across the battle: on a phone of either shape, each
+// leaves the other to be read.
+TEST(SlotMachineOnTheScreen, AStagesClearShowsItsBannerBesideTheSpinItBrings) {
+  for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 2400)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    test::Game game({.size = size});
+    test::Bot bot(game);
+    const auto isSpinning = [&] { return game.Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha == 1; };
+    bot.Play(300, [&] { return game.IsAt("clear1") && isSpinning(); });
+    ASSERT_TRUE(game.IsAt("clear1") && isSpinning());
+    const engine::Rect machine = test::ScreenRectOf(*game.Find("Slots"));
+    for (const char* line : {"StageClear/Title", "StageClear/Detail"}) {
+      EXPECT_TRUE(machine.Intersection(test::ScreenRectOf(*game.Find(line))).empty()) << line;
+    }
+  }
+}
+
 // Her fury has no rank to climb, so there is always a skill to crown.
 TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
   test::Bot bot(*this);
