@@ -108,6 +108,23 @@ TEST_F(Hud, NoFigureOfTheBattleShowsThroughALevelUp) {
   EXPECT_EQ(ShownAlpha(*health), 1);
 }
 
+// The guide level's win brings the cards that she takes into every later run: the pause menu's row of her skills, and
+// the key after them, stays inside its well.
+TEST_F(Hud, ThePauseShowsAFullLoadoutWithinItsWell) {
+  ASSERT_EQ(test::Bot(*this).Play().end, test::Outcome::End::Won);
+  LeaveTheLevel();
+  TakeRewards();
+  Tap("Play");
+  AwaitScene("Level2");
+  ASSERT_GE(HeldSkills().size(), 8u);
+  Open("PauseButton");
+  const engine::Rect well = test::ScreenRectOf(*Find("Pause/Window/Body/Skills"));
+  for (engine::SceneObject* cell : Cells("Pause/Window/Body/Skills/Held")) {
+    const engine::Rect shown = test::ScreenRectOf(*cell);
+    EXPECT_EQ(shown.Intersection(well), shown) << cell->name() << " sticks out of the well";
+  }
+}
+
 TEST_F(Hud, TheVictoryShowsItsRanksAndOpensItsChestOnce) {
   ClearStage("play1");
   ClearStage("play2");
