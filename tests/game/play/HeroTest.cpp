@@ -133,6 +133,34 @@ TEST_F(Heroes, PlumesRaiseASlot) {
   EXPECT_EQ(TextAt("Showcase/Left/Head/Texts/Level"), "2") << "the slot's level was saved";
 }
 
+TEST_F(Heroes, ANewPieceOfGearInTheBagShowsItsTagClearOfItsRedPoint) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Welcome/Row/Offer/Buy");
+  Pay();
+  Await("the first gift", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
+  CloseRewardPopup();
+  Relaunch();
+  PassHours(24);
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Welcome/Row/Offer/Collect");
+  CloseRewardPopup();
+
+  Open("HeroTab");
+  engine::SceneObject* name = FindReading("Bag/Grid/Content/Cell/Texts/Name", "Storm Charm");
+  ASSERT_TRUE(name);
+  const auto shown = [&](std::string_view part) -> engine::SceneObject* {
+    for (engine::SceneObject& child : name->parent()->parent()->children()) {
+      if (child.name() == part && child.activeInHierarchy()) return &child;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(shown("New")) << "the charm has just come";
+  ASSERT_TRUE(shown("Red")) << "and the plumes could raise it";
+  EXPECT_TRUE(test::ScreenRectOf(*shown("New")).Intersection(test::ScreenRectOf(*shown("Red"))).empty());
+}
+
 TEST_F(Heroes, TheGuideAndItsResumedRunStartHerOnThePagesHealth) {
   Await("the hero's bar", [&] { return Find("HeroBar/Number") != nullptr; });
   Step(5);
