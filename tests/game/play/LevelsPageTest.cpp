@@ -22,6 +22,15 @@ struct LevelsPage : testing::Test, test::Game {
     LeaveTheRun();
   }
 
+  /// What the travel's panel says a quick travel finds, each as the name of the reward and its count, as "Gold 50".
+  std::vector<std::string> QuickTravelPreview() const {
+    std::vector<std::string> shown;
+    for (engine::SceneObject* cell : Cells("Quick/Preview"))
+      shown.push_back(
+          fmt::format("{} {}", cell->name(), TextAt(fmt::format("Quick/Preview/{}/Count/Text", cell->name()))));
+    return shown;
+  }
+
   /// Leaves the run being played from the pause, for the lobby, which greets her with what it brought.
   void LeaveTheRun() {
     Step(5);
@@ -156,6 +165,22 @@ TEST_F(LevelsPage, TravelGivesWhatWasFoundWhileAwayAndAQuickTravelForEnergy) {
   EXPECT_EQ(purseEnergy(), 0) << "all thirty spent";
   Open("TravelButton");
   EXPECT_TRUE(Find("Quick/Spent")) << "and none left for today";
+}
+
+TEST_F(LevelsPage, AQuickTravelFindsWhatThePanelShowsAlsoOnceTheFindsAreCollected) {
+  EnterLobby();
+  PassHours(3);
+  Relaunch();
+  EnterLobby();
+  Open("TravelButton");
+  const std::vector<std::string> before = QuickTravelPreview();
+  ASSERT_FALSE(before.empty());
+  // Collecting starts the travel again, and what a quick travel finds with it.
+  TapAndSettle("TravelPanel/Window/Body/Collect");
+  CloseRewardPopup();
+  const std::vector<std::string> shown = QuickTravelPreview();
+  TapAndSettle("Quick/Go");
+  EXPECT_EQ(CloseRewardPopup(), shown) << "it showed " << testing::PrintToString(before) << " before the collect";
 }
 
 }  // namespace

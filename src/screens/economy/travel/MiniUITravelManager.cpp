@@ -70,7 +70,12 @@ void MiniUITravelManager::QueryTravel(std::span<const UserRewardData>) {
 
 void MiniUITravelManager::_ChangeTip() {
   StartTask(CallUserData([this](IUserData& service, std::uint32_t userID) {
-    return service.QueryTip(userID, Callback<IUserData::Tip>([this](const IUserData::Tip& answer) { tip = answer; }));
+    return service.QueryTip(userID, Callback<IUserData::Tip>([this](const IUserData::Tip& answer) {
+                              tip = answer;
+                              // A collect starts the travel again, and its start seeds what a quick travel finds from
+                              // then on.
+                              if (hasCreatePreviewShow) TravleRewardPreviewShow();
+                            }));
   }));
 }
 
@@ -156,14 +161,15 @@ void MiniUITravelManager::RefreshTravel() {
 }
 
 void MiniUITravelManager::TravleRewardPreviewShow() {
-  if (hasCreatePreviewShow && LastCheckHasSweepCard_ == hasSweepCard_) return;
   if (!tip) return;
+  if (hasCreatePreviewShow && LastCheckHasSweepCard_ == hasSweepCard_ && previewStart_ == tip->ticks) return;
   std::int64_t time = ticksPerTime_;
   // The preview shows whole quick travels; the service itself grants the unrounded multiple.
   if (hasSweepCard_) time *= static_cast<std::int64_t>(sweepCardMultiplier_);
   ShowItems(activePreviewShowStyle, preivewPrefabParent.get(), tip->Generate(time));
   hasCreatePreviewShow = true;
   LastCheckHasSweepCard_ = hasSweepCard_;
+  previewStart_ = tip->ticks;
 }
 
 void MiniUITravelManager::CollectReward() {

@@ -89,6 +89,8 @@ class MiniUITravelManager final : public engine::Behaviour, public ITravelPrivil
   void Dispatch(const UserRewards& granted);
 
   engine::ListenerToken awakeToken_{};
+  /// The start of the travel whose rolls the preview shows.
+  std::int64_t previewStart_ = 0;
 };
 
 }  // namespace Kestrova
