@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/game/Game.h"
+#include "tests/support/game/MenuNotes.h"
 
 namespace Kestrova {
 namespace {
@@ -235,6 +236,26 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   // Nothing of the pass is reached yet: its Collect cannot act, and looks it.
   Open("PassButton");
   EXPECT_FALSE(Find("PassPage/Buttons/Collect")->Get<engine::ui::Button>()->interactable());
+}
+
+TEST_F(Menus, ACollectedRewardOfTheFundKeepsItsCountInSight) {
+  // The guide's level won reaches the fund's first level.
+  ClearStage("play1");
+  ClearStage("play2");
+  Tap("Quit");
+  AwaitScene("Login");
+  TakeRewards();
+  Open("PassButton");
+  Tap("FundTab");
+  StepSeconds(0.5f);
+  TapAndSettle("FundPage/Buttons/Collect");
+  EXPECT_EQ(CloseRewardPopup(), std::vector<std::string>{"Diamond 30"});
+  test::TakeMenuNotes();
+  engine::SceneObject& item = *Find("FundPage/Rows/Content/Row/Free/Item/Done")->parent();
+  engine::SceneObject& count = *item.Find("Slot/Diamond/Count/Text");
+  EXPECT_EQ(count.Get<engine::ui::Text>()->text(), "30");
+  EXPECT_TRUE(test::ScreenRectOf(*item.Find("Done")).Intersection(test::ScreenRectOf(count)).empty())
+      << "the tick leaves the count to be read";
 }
 
 TEST_F(Menus, TheTasksCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
