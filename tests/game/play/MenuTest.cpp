@@ -238,6 +238,37 @@ TEST_F(Menus, ATasksButtonCollectsWhenItShowsAndTheTrackCollectsOnlyWhatIsThere)
   EXPECT_FALSE(Find("PassPage/Buttons/Collect")->Get<engine::ui::Button>()->interactable());
 }
 
+TEST_F(Menus, TheTrophiesCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
+  EnterLobby();
+  const auto dressed = [&] {
+    Open("TrophiesButton");
+    const engine::SceneObject* row = TaskRow(*this, "TrophyList/Content", "Well dressed");
+    const std::string shown = row ? row->Find("Progress/Label")->Get<engine::ui::Text>()->text() : "no row";
+    Tap("TrophiesPanel/Window/Close");
+    StepSeconds(0.5f);
+    return shown;
+  };
+  const int worn = std::stoi(dressed());
+
+  // The welcome offer's diamonds buy a bag of gold, and the gold today's piece of gear, of a kind she has not had.
+  OpenShop();
+  TapOnShelf("Welcome/Row/Offer/Buy");
+  Pay();
+  Await("the first gift", [&] { return Find("Popups/Rewards/Window/Body/Cells/Cell/Sunfire"); });
+  CloseRewardPopup();
+  const std::string gear = Find("Today/Row/Ware/Items/Trail Pack") ? "Trail Pack" : "Braided Belt";
+  for (engine::SceneObject* ware :
+       {Find("Today/Row/ForGold"), Find("Today/Row/Ware/Items/" + gear)->parent()->parent()}) {
+    TapOnShelf(*ware->Find("Buy"));
+    TapAndSettle("ConfirmPanel/Window/Body/Pay");
+    Await("the purchase", [&] { return !Find("ConfirmPanel"); });
+    CloseRewardPopup();
+  }
+  test::TakeMenuNotes();
+  Open("LevelsTab");
+  EXPECT_EQ(dressed(), std::to_string(worn + 1));
+}
+
 TEST_F(Menus, ACollectedRewardOfTheFundKeepsItsCountInSight) {
   // The guide's level won reaches the fund's first level.
   ClearStage("play1");

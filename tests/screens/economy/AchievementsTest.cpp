@@ -42,7 +42,7 @@ class Achievements : public Menu {
   Mini_CAchievement* list = nullptr;
 };
 
-TEST_F(Achievements, ShowProgressFromTheBusAtTheNextOpening) {
+TEST_F(Achievements, ShowProgressFromTheBusAtTheNextOpeningAndThenTheServicesAnswer) {
   LogIn();
   SetOpen("Lifetime/Panel", true);
   EXPECT_THAT(Shown(), ElementsAre("Pioneer 9 unfinished", "Scholar 9 unfinished", "Dressed 0 unfinished",
@@ -53,8 +53,11 @@ TEST_F(Achievements, ShowProgressFromTheBusAtTheNextOpening) {
   Mini_EventManager::TriggerEvent(CollectTaskData{Type::AchievementCard, 0});
   EXPECT_THAT(Shown().at(1), "Scholar 9 unfinished") << "drawn only when the list opens";
   SetOpen("Lifetime/Panel", false);
-  SetOpen("Lifetime/Panel", true);
+  At("Lifetime/Panel").SetActive(true);
   EXPECT_THAT(Shown().at(1), "Scholar 9 ready");
+  // The service measures the cards as they stand, and no card here has changed.
+  engine.Step(3);
+  EXPECT_THAT(Shown().at(1), "Scholar 9 unfinished");
 }
 
 TEST_F(Achievements, ShowTheFirstRewardsPictureWhereTheTablesHaveOne) {

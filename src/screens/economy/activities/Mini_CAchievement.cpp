@@ -7,6 +7,7 @@
 #include "screens/services/Mini_Database.h"
 #include "screens/services/Mini_EventManager.h"
 #include "screens/services/Mini_UMain.h"
+#include "startup/lobby/LoginManager.h"
 
 namespace Kestrova {
 
@@ -44,7 +45,11 @@ void Mini_CAchievement::OnStart() {
   // The view may outlive its controller.
   if (view_)
     view_->SetEvent_OnShow([self = engine::Handle<Mini_CAchievement>(this)] {
-      if (self) self->Show();
+      if (!self) return;
+      // The service measures levels, cards and gear as they stand, and the bus brings only some of what changes
+      // them, so an opened list asks it again and shows its answer; until then it shows what it knew.
+      self->Show();
+      if (const std::optional<std::uint32_t> id = LoginManager::userID()) self->OnUserID(*id, true);
     });
   StartTask(WaitForUserID([this](std::uint32_t id) { OnUserID(id); }));
   Mini_EventManager::RegisterListener(this, &Mini_CAchievement::CollectTask);
@@ -52,11 +57,13 @@ void Mini_CAchievement::OnStart() {
 
 void Mini_CAchievement::OnDisable() { Mini_EventManager::RemoveListener(this, &Mini_CAchievement::CollectTask); }
 
-void Mini_CAchievement::OnUserID(std::uint32_t id) {
+void Mini_CAchievement::OnUserID(std::uint32_t id, bool isShown) {
   model_->set_UserId(id);
-  StartTask(CallUserData([this](IUserData& service, std::uint32_t) {
-    return service.QueryAchievements(
-        model_->UserId(), [this](std::vector<UserQuest> quests) { model_->SetUserQuestData(std::move(quests)); });
+  StartTask(CallUserData([this, isShown](IUserData& service, std::uint32_t) {
+    return service.QueryAchievements(model_->UserId(), [this, isShown](std::vector<UserQuest> quests) {
+      model_->SetUserQuestData(std::move(quests));
+      if (isShown) Show();
+    });
   }));
 }
 

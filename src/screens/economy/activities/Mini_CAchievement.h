@@ -73,7 +73,8 @@ class Mini_CAchievement final : public engine::Behaviour {
   void OnStart() override;
   void OnDisable() override;
 
-  void OnUserID(std::uint32_t id);
+  /// Asks the service for the achievements; shown, the list shows its answer.
+  void OnUserID(std::uint32_t id, bool isShown = false);
   void CollectQuest(std::uint32_t questID, engine::SceneObject& row);
   void OnQuestCollected(std::uint32_t questID, const engine::Handle<engine::SceneObject>& row,
                         std::span<const UserReward> granted);
