@@ -107,6 +107,14 @@ TEST_F(Lessons, APlayerWhoPlaysBeforeOpeningTheCardsMeetsTheLevelUpLessonAtTheNe
   EXPECT_FALSE(Find("GrowLesson"));
 }
 
+TEST_F(Lessons, TheTalentPageGivesNoLessonOnLearningWhileTheTalentsAreClosed) {
+  EnterLobby();
+  Open("CardsTab");
+  Open("TalentsTab");
+  EXPECT_TRUE(Find("Learnt/Locked"));
+  EXPECT_FALSE(Find("LearnLesson")) << "there is no Learn to tap";
+}
+
 TEST_F(Lessons, TheTalentsFirstOpeningPointsTheCardPageAtThemAndTheirPageTakesTheLessonOn) {
   EnterLobby();
   CollectTodaysSignIn();
