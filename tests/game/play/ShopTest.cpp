@@ -98,6 +98,20 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_FALSE(Find("Packs/Row/Ware")) << "a pack bought and collected is not offered again";
 }
 
+TEST_F(Shop, TheDiamondPackIsOnSaleAgainAtOnceInItsRegularForm) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Gems/Row/Ware/Buy");
+  Pay();
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 300"));
+  ASSERT_TRUE(Find("Gems/Row/Ware/Buy")) << "not sold out";
+  EXPECT_FALSE(Find("Gems/Row/Ware/Sold"));
+  TapOnShelf("Gems/Row/Ware/Buy");
+  EXPECT_EQ(Pay(), "Diamonds €0.99");
+  EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 150"));
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "450");
+}
+
 TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
   EnterLobby();
   const int gold = purseGold();

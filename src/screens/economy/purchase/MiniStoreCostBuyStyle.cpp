@@ -250,12 +250,15 @@ engine::Task MiniStoreCostBuyStyle::MoneyPurchaseTask(PurchaseType type, int lev
 
 void MiniStoreCostBuyStyle::OnMoneyPurchase(PurchaseType type, int level) {
   SetLodging(true);
-  lastSellTimesValue -= 1;
-  if (lastSellTimesValue <= 0) {
-    SetSold(true);
-  } else {
-    SetValueText(std::to_string(lastSellTimesValue));
-    noBeSellEvent.Invoke();
+  // Diamonds never run out: a pack bought is offered again at once, in its regular form below.
+  if (type != PurchaseType::Diamond) {
+    lastSellTimesValue -= 1;
+    if (lastSellTimesValue <= 0) {
+      SetSold(true);
+    } else {
+      SetValueText(std::to_string(lastSellTimesValue));
+      noBeSellEvent.Invoke();
+    }
   }
   if (MiniPurchaseManager* purchases = Purchases()) purchases->CollectRewardsItem(type, level);
   canCollectEvent.Invoke();

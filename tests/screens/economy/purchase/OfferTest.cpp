@@ -119,18 +119,16 @@ TEST_F(Offers, APackageOfOneShowsNoCount) {
   EXPECT_EQ(At("Offer/Items").childCount(), 0);
 }
 
-TEST_F(Offers, AFirstRechargePackTurnsRegularAndItsNextPurchaseIsTheRegularLevel) {
+TEST_F(Offers, AFirstRechargePackTurnsRegularAndStaysOnSaleForItsNextPurchaseAtTheRegularLevel) {
   offer().SetDiamdData(true, true, 2);
   offer().CostMoneyToBuyDiamd();
   Settle();
-  EXPECT_THAT(test::Notes::Take("offer"),
-              ElementsAre("offer first recharge", "offer sold", "offer token ready", "offer regular"));
+  EXPECT_THAT(test::Notes::Take("offer"), ElementsAre("offer first recharge", "offer token ready", "offer regular"));
   offer().CostMoneyToBuyDiamd();
   Settle();
   EXPECT_EQ(Bought(PurchaseType::Diamond, 2), 1);
   EXPECT_EQ(Bought(PurchaseType::Diamond, 8), 1);
-  EXPECT_LT(offer().lastSellTimesValue, 0);
-  EXPECT_TRUE(offer().hasBeSell);
+  EXPECT_FALSE(offer().hasBeSell);
 }
 
 TEST_F(Offers, AnAdProductIsBoughtAfterTheAdAndWithoutOneForTheAdFreeCard) {
