@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
 #include "tests/support/game/Game.h"
+#include "tests/support/game/MenuNotes.h"
 
 namespace Kestrova {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(Shop, TheDiamondPackIsOnSaleAgainAtOnceInItsRegularForm) {
   EXPECT_EQ(Pay(), "Diamonds €0.99");
   EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 150"));
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "450");
+}
+
+TEST_F(Shop, ASingleDrawShowsItsCardInTheMiddleOfThePanel) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Gems/Row/Ware/Buy");
+  Pay();
+  CloseRewardPopup();
+  TapOnShelf("Pools/Pool/One");
+  Await("the drawn card", [&] { return Find("DrawPanel/Window/Body/OK"); });
+  StepSeconds(0.5f);
+  const std::vector<engine::SceneObject*> drawn = Cells("DrawPanel/Window/Body/Drawn/Content");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(test::ScreenRectOf(*drawn[0]).center().x, test::ScreenRectOf(*Find("DrawPanel/Window")).center().x, 1);
+  test::TakeMenuNotes();
 }
 
 TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
