@@ -19,7 +19,7 @@ TEST_F(TracksScenario, TheTracksGiveTheirFreeRowsAndTheBoughtColumn) {
   EnterLobby();
   Open("PassButton");
   EXPECT_EQ(TextAt("PassPage/Progress/Level/Label"), "1");
-  EXPECT_EQ(TextAt("PassPage/Progress/Bar/Label"), "0/500");
+  EXPECT_EQ(TextAt("PassPage/Progress/Bar/Label"), "0/400") << "the second row is reached at 500 points in all";
   EXPECT_TRUE(Find("PassPage/Rows/Content/Row/Paid/Item/Lock"));
   const int gold = lobby().gold();
   TapAndSettle("PassPage/Buttons/Collect");

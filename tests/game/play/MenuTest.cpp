@@ -289,6 +289,24 @@ TEST_F(Menus, ACollectedRewardOfTheFundKeepsItsCountInSight) {
       << "the tick leaves the count to be read";
 }
 
+TEST_F(Menus, TheFundPaysEachLevelReachedAndShowsItReached) {
+  // The third level is reached, and with it the fund's second row.
+  EnterLevel(3);
+  LeaveTheLevel();
+  AwaitScene("Login");
+  Open("PassButton");
+  Tap("FundTab");
+  StepSeconds(0.5f);
+  EXPECT_EQ(TextAt("FundPage/Progress/Level/Label"), "Max");
+  TapAndSettle("FundPage/Buttons/Collect");
+  EXPECT_EQ(CloseRewardPopup(), std::vector<std::string>{"Diamond 90"}) << "the two rows' 30 and 60";
+  test::TakeMenuNotes();
+  EXPECT_FALSE(Find("FundPage/Buttons/Collect")->Get<engine::ui::Button>()->interactable()) << "both are taken";
+  for (engine::SceneObject* done : FindAll("FundPage/Rows/Content/Row/Free/Item/Done"))
+    EXPECT_TRUE(done->activeInHierarchy());
+  EXPECT_EQ(FindAll("FundPage/Rows/Content/Row/Free/Item/Done").size(), 2u);
+}
+
 TEST_F(Menus, TheTasksCountWhatTheOtherScreensBroughtSinceTheyWereLastOpen) {
   EnterLobby();
   StepSeconds(1);

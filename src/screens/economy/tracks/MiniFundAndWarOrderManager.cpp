@@ -1,5 +1,7 @@
 #include "screens/economy/tracks/MiniFundAndWarOrderManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scenes.h"
@@ -87,17 +89,21 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
   alwExpValue_ = answer.exp;
   maxLevelValue_ = static_cast<int>(answer.values.size());
   bool isReaching = true;
+  // A token's experience is the whole that reaches its row, as the service grants it; a row needs the difference
+  // from the row before, and the bar counts from there.
+  int previousExp = 0;
   for (std::size_t i = 0; i < answer.values.size(); ++i) {
     const UserPurchaseToken& token = answer.values[i];
+    const int need = token.exp - std::exchange(previousExp, token.exp);
     bool isReached = false;
-    if (isReaching && remaining >= token.exp) {
-      remaining -= token.exp;
+    if (isReaching && remaining >= need) {
+      remaining -= need;
       ++levelValue_;
       isReached = true;
     } else if (isReaching) {
       isReaching = false;
       expValue_ = remaining;
-      expTargetValue_ = token.exp;
+      expTargetValue_ = need;
       ShowExp();
       if (i > 0 && i - 1 < lineParentStyleList.size() && lineParentStyleList[i - 1])
         lineParentStyleList[i - 1]->SetLineParentData(true, true, static_cast<int>(i), 0, true);
@@ -114,7 +120,7 @@ void MiniFundAndWarOrderManager::ApplyColumn(int column, const IUserData::Purcha
       row->miniFundAndWarOrderStyles[column]->SetRectStyleData(token.rewards, unlocked,
                                                                token.flag.Has(UserPurchaseToken::Flag::Collected));
     }
-    row->SetLineParentData(isReached, false, static_cast<int>(i) + 1, token.exp, false);
+    row->SetLineParentData(isReached, false, static_cast<int>(i) + 1, need, false);
   }
   ShowLevel();
   if (column == 1 && unlocked) isMidOrderEvent.Invoke();

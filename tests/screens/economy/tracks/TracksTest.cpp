@@ -69,7 +69,7 @@ const std::string kTrack = R"(
             - )" + Column("Free") +
                            "\n            - " + Column("Tier0") + "\n            - " + Column("Tier1") + "\n";
 
-/// A pass of three rows needing `first`, `second` and `third` points, in its free column and two tiers.
+/// A pass of three rows reached at `first`, `second` and `third` points in all, in its free column and two tiers.
 std::string PassTables(int first, int second, int third) {
   std::string tokens;
   for (const char* level : {"-1", "0", "1"}) {
@@ -89,7 +89,7 @@ std::string PassTables(int first, int second, int third) {
 
 class Tracks : public RewardMenu {
  protected:
-  explicit Tracks(int points, int first = 10, int second = 10, int third = 20)
+  explicit Tracks(int points, int first = 10, int second = 20, int third = 40)
       : RewardMenu(kTrack, PassTables(first, second, third)) {
     LogIn();
     Grant(UserRewardType::Active, points, "");
@@ -162,7 +162,7 @@ TEST_F(PassAt25, BuyingATierUnlocksItsColumnAndOneCollectTakesEveryReachedRow) {
 
   track->CollectRewards();
   Settle(3);
-  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 6", "Plain:Gem 6")) << "each name with all of its rows";
+  EXPECT_THAT(Cells(outer()), ElementsAre("Plain:Coin 3", "Plain:Gem 3")) << "each name with its two reached rows";
   EXPECT_THAT(Events(), ElementsAre("track collecting", "track nothing to collect"));
   EXPECT_THAT(Rows(), ElementsAre("1 reached open/taken open/taken", "2 reached current open/taken open/taken",
                                   "3 ahead open/left open/left"));
@@ -193,7 +193,7 @@ TEST_F(PassAt25, EachBoughtTierRaisesItsOwnEvent) {
 
 class PassAt15 : public Tracks {
  protected:
-  PassAt15() : Tracks(15, 10, 20, 30) {}
+  PassAt15() : Tracks(15, 10, 30, 60) {}
 };
 
 TEST_F(PassAt15, AddedExperienceCarriesIntoTheNextRow) {
