@@ -1,5 +1,4 @@
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "playerdata/UserDataMain.h"
 #include "playerdata/rules/Rules.h"
@@ -56,7 +55,7 @@ TEST_F(MenusScenario, ACardIsNewUntilThePageThatShowedItClosesAndAFullLoadoutSay
 
   Open("Tiles/Content/Tile");
   EXPECT_EQ(TextAt("CardDetail/Window/Header/Title"), "Spirit Hawks");
-  EXPECT_FALSE(Find("Actions/Equip")->Get<engine::ui::Button>()->interactable()) << "three cards fill the loadout";
+  EXPECT_TRUE(CanTap(*Find("Actions/Equip/Swap"))) << "three cards fill the loadout, and Swap takes the place of Equip";
   EXPECT_EQ(TextAt("Actions/Equip/Full"), "The loadout is full.");
   Open("CardDetail/Window/Close");
 

@@ -57,6 +57,31 @@ TEST_F(Nest, HawksTakenIntoARunClimbAwayAndStoopOntoTheFoes) {
   EXPECT_LT(low, 1);
 }
 
+TEST_F(Nest, ACardThatCanOnlySwapInShowsItsSwapAsLiveAsAnEquip) {
+  DrawTheFirstCards();
+  Open("CardsTab");
+  // The colour of the button's face, left of its word.
+  const auto face = [&](std::string_view button) {
+    const engine::Rect shown = test::ScreenRectOf(*Find(button));
+    return Capture().At(static_cast<int>(shown.min.x + shown.width() * 0.12f), static_cast<int>(shown.center().y));
+  };
+  finger().Tap(*TileOf("Spirit Hawks"));
+  StepSeconds(0.5f);
+  const engine::Color swap = face("Actions/Equip/Swap");
+  Open("CardDetail/Window/Close");
+
+  Open("P0");
+  TapAndSettle("Actions/Remove");
+  StepSeconds(0.5f);
+  finger().Tap(*TileOf("Spirit Hawks"));
+  StepSeconds(0.5f);
+  ASSERT_FALSE(Find("Actions/Equip/Swap")) << "the loadout has room";
+  const engine::Color equip = face("Actions/Equip");
+  EXPECT_NEAR(swap.r, equip.r, 0.02f);
+  EXPECT_NEAR(swap.g, equip.g, 0.02f);
+  EXPECT_NEAR(swap.b, equip.b, 0.02f);
+}
+
 TEST_F(Nest, ASecondCopyAndTheGiftOfTheDayPayForACardsLevel) {
   DrawTheFirstCards();
   EXPECT_EQ(TextAt("Purse/Gold/Label"), "60");
