@@ -52,7 +52,7 @@ struct SlotMachine : testing::Test, test::Game {
     StepSeconds(0.6f);
     std::vector<std::string> titles;
     for (engine::SceneObject* card : Cells("Prizes/Row")) {
-      if (card->name() == "Card") titles.push_back(card->Find("Body/Title")->Get<engine::ui::Text>()->text());
+      if (card->name() == "Card") titles.push_back(test::TitleOf(*card));
     }
     return titles;
   }
@@ -70,7 +70,7 @@ struct SlotMachine : testing::Test, test::Game {
   }
   void Pick(std::string_view title) {
     for (engine::SceneObject* card : Cells("Prizes/Row")) {
-      if (card->Find("Body/Title")->Get<engine::ui::Text>()->text() == title) return finger().Tap(*card);
+      if (test::TitleOf(*card) == title) return finger().Tap(*card);
     }
     throw engine::Error("no card {} on offer", title);
   }

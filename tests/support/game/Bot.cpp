@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
 
 namespace test {
 namespace {
@@ -146,9 +145,7 @@ void Bot::AnswerCards() {
   const auto cards = TappableAt(game_, "Cards/Card");
   if (cards.empty()) return;
   const auto favourite = std::ranges::find_if(cards, [&](engine::SceneObject* card) {
-    const engine::SceneObject* title = card->Find("Body/Title");
-    const auto* label = title ? title->Get<engine::ui::Text>() : nullptr;
-    return label && std::ranges::find(favourites_, label->text()) != favourites_.end();
+    return std::ranges::find(favourites_, TitleOf(*card)) != favourites_.end();
   });
   game_.finger().Tap(favourite != cards.end() ? **favourite : *cards[random_.NextInt(std::ssize(cards))]);
   game_.StepSeconds(kGlance);

@@ -452,4 +452,10 @@ std::optional<glm::vec3> HeroIn(const Frame& frame) {
   return body.front().position();
 }
 
+std::string TitleOf(const engine::SceneObject& card) {
+  const SceneObject* title = card.Find("Body/Title");
+  const auto* label = title ? title->Get<engine::ui::Text>() : nullptr;
+  return label ? label->text() : "";
+}
+
 }  // namespace test

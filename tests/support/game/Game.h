@@ -196,5 +196,7 @@ class Game {
 
 /// Where the frame shows the hero; absent when it does not.
 std::optional<glm::vec3> HeroIn(const Frame& frame);
+/// The title that a dealt card shows, a level-up card or a prize; empty on a card that shows none.
+std::string TitleOf(const engine::SceneObject& card);
 
 }  // namespace test
