@@ -35,7 +35,7 @@ class Siege {
   void TopUp(const ecs::BasicQuery& flying, std::string_view bullet, float speed, auto mark);
   ecs::Entity Place(std::string_view name, glm::vec3 position);
   void CheckResult() const;
-  /// The level's world: entering the level starts the game anew, with a world of its own.
+  /// The level's world.
   ecs::World& world() const { return game_.world(); }
 
   int enemyCount_;
