@@ -10,8 +10,12 @@ namespace {
 
 using testing::HasSubstr;
 
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-// As in the tests that draw in their own process, Mesa draws on the program's thread alone under a sanitizer.
+#if defined(__SANITIZE_ADDRESS__)
+// Under a sanitizer Mesa draws on the program's own thread, as in the tests that draw in their own process. The leak
+// check at the program's exit is left to those tests, which play the same frames: after Mesa had drawn, it now and
+// then crashed in the sanitizer's own tracer.
+constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=0";
+#elif defined(__SANITIZE_THREAD__)
 constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=0";
 #else
 constexpr char kOffscreen[] = "SDL_VIDEODRIVER=offscreen";
