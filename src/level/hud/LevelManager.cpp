@@ -50,6 +50,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Method("Pause", &LevelManager::Pause)
       .Method("Restart", &LevelManager::Restart)
       .Method("Quit", &LevelManager::Quit)
+      .Method("SubmitResult", &LevelManager::SubmitResult)
       .Method("AbortSkillSelection", &LevelManager::AbortSkillSelection)
       .AfterLoad([](LevelManager& manager) { Nerq::NameHelper::RequireUnique(manager._stages); });
 }
@@ -76,7 +77,11 @@ void LevelManager::Set(int value, int max, int maxExp, int exp, int count, int g
   if (isRestart) {
     dataFlag = {};
     skillSelectionGuideNames_.clear();
+    isResultShown_ = false;
+    submittedResult_.reset();
   }
+  // Gold may still come in after the end shows, as the coins on their way do at a victory.
+  if (isResultShown_) SubmitLevel({});
   const auto analytics = IAnalytics::instance();
   if (hasChanged && analytics) analytics->Set(value, max, maxExp, exp, count, gold, stage);
 }
@@ -191,11 +196,21 @@ void LevelManager::Restart() {
 }
 
 void LevelManager::Quit() {
-  if (const auto& levelData = ILevelData::instance()) {
-    Submit(levelData->SubmitLevel(dataFlag, stage_, count_, gold_, [this](bool) { OnQuit(); }));
-  } else {
-    OnQuit();
-  }
+  if (!SubmitLevel([this](bool) { OnQuit(); })) OnQuit();
+}
+
+void LevelManager::SubmitResult() {
+  isResultShown_ = true;
+  SubmitLevel({});
+}
+
+bool LevelManager::SubmitLevel(std::function<void(bool)> onComplete) {
+  const auto& levelData = ILevelData::instance();
+  const Result result{dataFlag, stage_, count_, gold_};
+  if (!levelData || submittedResult_ == result) return false;
+  submittedResult_ = result;
+  Submit(levelData->SubmitLevel(result.flag, result.stage, result.count, result.gold, std::move(onComplete)));
+  return true;
 }
 
 void LevelManager::OnQuit() { StartTask(CountDownToQuit()); }

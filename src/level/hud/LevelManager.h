@@ -38,6 +38,9 @@ class LevelManager final : public engine::Behaviour {
   void Restart();
   /// Submits the level's result, after any open offer, and then raises `_onQuit`.
   void Quit();
+  /// Submits the level's result as it stands, as leaving does, and again whenever it changes until the run starts over:
+  /// the end of a run that a panel shows is kept even if the game is killed on it, and leaving adds nothing to it.
+  void SubmitResult();
 
   /// Shows a skill in a slot. Level 0 is the slot's root, and each further level holds a skill built on the one below.
   void SetActiveSkill(int index, int level, std::string_view name);
@@ -118,6 +121,14 @@ class LevelManager final : public engine::Behaviour {
     std::vector<engine::Handle<LevelSkillKeyStyle>> styles;
   };
 
+  /// The figures that a level's result is submitted with.
+  struct Result {
+    engine::Flags<ILevelData::Flag> flag;
+    int stage = 0, count = 0, gold = 0;
+
+    friend bool operator==(const Result&, const Result&) = default;
+  };
+
   /// A panel that frames a whole selection.
   struct SkillSelection {
     static void Describe(engine::Type<SkillSelection>& type);
@@ -169,6 +180,8 @@ class LevelManager final : public engine::Behaviour {
   void ShowTime() const;
   void OnStageChanged(int rankMask) const;
   void Submit(engine::Task submission);
+  /// Whether the result went to the service: not without one, nor when it stands as it was last submitted.
+  bool SubmitLevel(std::function<void(bool)> onComplete);
   void OnQuit();
   engine::Task CountDownToQuit();
 
@@ -218,6 +231,9 @@ class LevelManager final : public engine::Behaviour {
   std::vector<SkillSelectionData> _skillSelectionDatas;
 
   int max_ = 0, value_ = 0, exp_ = 0, maxExp_ = 0, count_ = 0, gold_ = 0, stage_ = 0;
+  /// From SubmitResult to the next restart.
+  bool isResultShown_ = false;
+  std::optional<Result> submittedResult_;
   double startTime_ = 0;
   /// The panels that are on.
   std::set<int> stages_;

@@ -130,10 +130,8 @@ void LevelSystemManaged::Restart(ecs::World& world) const {
   LevelStatus& status = world.Singleton<LevelStatus>();
   status.exp = shared.exp;
   status.expMax = shared.expMax;
+  // The run that starts over keeps the gold gathered, which its result then pays once with the rest.
   status.count = 0;
-  // The run starts over with no gold, as the service's record of a run does: the gold of the run given up would
-  // otherwise be paid out with the next one's.
-  status.gold = 0;
   status.stage = shared.stage;
 }
 

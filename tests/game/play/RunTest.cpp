@@ -51,21 +51,80 @@ TEST_F(Runs, ADefeatLeavesNothingToTheLobbyOrTheNextRun) {
   EXPECT_TRUE(Moves("enemies/meshes/", 2)) << "the new run's clock runs";
 }
 
-TEST_F(Runs, TryingAgainAfterADefeatPaysOnlyTheGoldOfTheNewRun) {
-  const auto gauge = [&] { return NumberAt("Top/Gold/Label"); };
-  test::Bot(*this).Play(120, [&] { return gauge() > 0; });
-  ASSERT_GT(gauge(), 0);
+// The gold that a defeat shows is paid once, however the run then ends: trying again goes on with it, as a run that
+// starts over keeps what the one before gathered, and a kill loses nothing that the panel has shown.
+TEST_F(Runs, ADefeatPaysTheGoldThatItShowsOnceHoweverTheRunThenEnds) {
+  // The first defeat also pays the stages that it passed for the first time; the runs after it pay their gold alone.
   ASSERT_NO_FATAL_FAILURE(Fall());
-  ASSERT_GT(NumberAt("Run/Gold/Label"), 0);
-  Tap("Restart");
-  Step(2);
-  EXPECT_EQ(gauge(), 0);
+  ASSERT_TRUE(IsAt("play3"));
+  Quit();
+  EnterLobby();
+  lobbyGold = purseGold();
 
-  test::Bot(*this, 2).Play(120, [&] { return gauge() > 0; });
-  Tap("PauseButton");
-  const int shown = NumberAt("Run/Gold/Label");
-  Tap("Quit");
-  Leave();
+  enum class Then { Leave, BeKilled, TryAgainAndBeKilled, TryAgainAndLeave };
+  const struct {
+    Then then;
+    std::string_view name;
+  } cases[] = {{Then::Leave, "she leaves by the panel's button"},
+               {Then::BeKilled, "the game is killed on the panel"},
+               {Then::TryAgainAndBeKilled, "she tries again, and the game is killed"},
+               {Then::TryAgainAndLeave, "she tries again, and leaves the new run"}};
+  const auto gauge = [&] { return NumberAt("Top/Gold/Label"); };
+  for (const auto& [then, name] : cases) {
+    SCOPED_TRACE(name);
+    Tap("Play");
+    AwaitScene("Level2");
+    ASSERT_NO_FATAL_FAILURE(Fall());
+    int shown = NumberAt("Run/Gold/Label");
+    ASSERT_GT(shown, 0);
+    if (then == Then::TryAgainAndBeKilled || then == Then::TryAgainAndLeave) {
+      Tap("Restart");
+      Step(2);
+      EXPECT_EQ(gauge(), shown) << "the run tried again starts with the gold";
+    }
+    switch (then) {
+      case Then::Leave:
+        Quit();
+        break;
+      case Then::BeKilled:
+      case Then::TryAgainAndBeKilled:
+        Kill();
+        break;
+      case Then::TryAgainAndLeave:
+        test::Bot(*this, 2).Play(120, [&] { return gauge() > shown; });
+        Tap("PauseButton");
+        shown = NumberAt("Run/Gold/Label");
+        Tap("Quit");
+        Leave();
+        break;
+    }
+    EnterLobby();
+    EXPECT_EQ(purseGold(), lobbyGold + shown);
+    lobbyGold = purseGold();
+  }
+}
+
+// A victory counts the gold of the coins still on their way as hers, and pays it also when the game is killed on it.
+TEST_F(Runs, AVictoryPaysTheGoldThatItShowsAlsoWhenTheGameIsKilledOnIt) {
+  constexpr char kShown[] = "Victory/Window/Body/Run/Gold/Label";
+  const auto win = [&] {
+    ASSERT_EQ(test::Bot(*this).Play().end, End::Won);
+    Await("the victory's gold", [&] { return Find(kShown); });
+    StepSeconds(1);
+  };
+  // The first victory also pays the stages' own gold.
+  ASSERT_NO_FATAL_FAILURE(win());
+  Quit();
+  EnterLobby();
+  lobbyGold = purseGold();
+
+  ASSERT_TRUE(ChooseLevel(2));
+  Tap("Play");
+  AwaitScene("Level2");
+  ASSERT_NO_FATAL_FAILURE(win());
+  const int shown = NumberAt(kShown);
+  Kill();
+  EnterLobby();
   EXPECT_EQ(purseGold(), lobbyGold + shown);
 }
 

@@ -147,7 +147,7 @@ engine::Task Services::SubmitLevel(engine::Flags<Flag> flag, int stage, int kill
                                    std::function<void(bool)> onComplete) {
   co_await engine::NextFrame();
   submitted.push_back(fmt::format("level at {}: flag {}, {} kills, {} gold", stage, flag.bits(), killCount, gold));
-  onComplete(false);
+  if (onComplete) onComplete(false);
 }
 
 engine::Task Services::ApplyReward(std::string poolName, std::function<void(const Rewards&)> onComplete) {

@@ -125,6 +125,34 @@ TEST_F(Hud, QuitsInRealTimeWithOrWithoutAService) {
   EXPECT_THAT(services->submitted, SizeIs(1));
 }
 
+TEST_F(Hud, KeepsTheResultThatAnEndShowsUntilTheRunStartsOverAndLeavingThenAddsNothing) {
+  Set({.stage = 1});
+  hud->isRestart = false;
+  Set({.count = 12, .gold = 30, .stage = 1});
+  hud->SubmitResult();
+  arena.Step();
+  Set({.count = 12, .gold = 30, .stage = 1});
+  Set({.count = 12, .gold = 45, .stage = 1});
+  arena.Step();
+  hud->Quit();
+  arena.StepSeconds(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("quit"));
+  EXPECT_THAT(services->submitted,
+              ElementsAre("level at 1: flag 0, 12 kills, 30 gold", "level at 1: flag 0, 12 kills, 45 gold"));
+
+  services->submitted.clear();
+  hud->SubmitResult();
+  hud->Restart();
+  Set({.gold = 45, .stage = 0});
+  hud->isRestart = false;
+  Set({.gold = 60, .stage = 0});
+  arena.Step();
+  EXPECT_THAT(services->submitted, IsEmpty()) << "the run that starts over has no end yet";
+  hud->Quit();
+  arena.StepSeconds(1);
+  EXPECT_THAT(services->submitted, ElementsAre("level at 0: flag 0, 0 kills, 60 gold"));
+}
+
 TEST_F(Hud, GoesOnAfterAFailedSubmissionAndKeepsAReplacedServiceAlive) {
   hud->isRestart = false;
   services->isFailing = true;

@@ -183,14 +183,14 @@ TEST_F(WholeLevel, ARestartSweepsSilentlyAndEarnsNothing) {
   EXPECT_THAT(services->submitted, IsEmpty());
 }
 
-TEST_F(WholeLevel, ARestartTakesTheLobbysValuesAndStartsWithoutGold) {
+TEST_F(WholeLevel, ARestartTakesTheLobbysValuesAndKeepsTheGold) {
   engine::Global<LevelShared>() = {.stage = 1, .exp = 3, .expMax = 100};
   world.Singleton<LevelStatus>() = {.value = 7, .max = 50, .count = 12, .gold = 90};
   hud->Restart();
   TakeAnalytics();
   arena.Step();
   EXPECT_THAT(TakeAnalytics(),
-              ElementsAre("Set 7 50 100 3 0 0 1", "Disable play0", "Disable grow", "Enable boot", "Enable grow"));
+              ElementsAre("Set 7 50 100 3 0 90 1", "Disable play0", "Disable grow", "Enable boot", "Enable grow"));
   AwaitEnemies();
   EXPECT_EQ(enemies.Count(), 1) << "the boss";
   EXPECT_THAT(services->submitted, IsEmpty());

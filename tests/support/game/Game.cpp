@@ -15,6 +15,7 @@
 #include "engine/host/Host.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -92,6 +93,19 @@ Game::~Game() { Quit(); }
 void Game::Relaunch() {
   const bool withDebugPanel = run_->hasDebugPanel;
   Quit();
+  Launch(withDebugPanel);
+}
+
+void Game::Kill() {
+  const bool withDebugPanel = run_->hasDebugPanel;
+  // Each frame ends with its changes in the store's log, which a kill leaves as it is.
+  const std::filesystem::path store = saves_.path() / "save.db", log = saves_.path() / "save.db-wal";
+  const std::string stored = ReadFile(store);
+  const std::optional<std::string> logged = engine::FileExists(log) ? std::optional(ReadFile(log)) : std::nullopt;
+  Quit();
+  engine::ReplaceFile(store, stored);
+  std::filesystem::remove(log);
+  if (logged) engine::ReplaceFile(log, *logged);
   Launch(withDebugPanel);
 }
 

@@ -38,6 +38,9 @@ class Game {
   void Relaunch();
   /// The same, up to the panel that says the game could not get ready, which a launch otherwise takes for a failure.
   void RelaunchUntilError();
+  /// Kills the game between two frames, as a phone may at any time, and starts it again on what that left on the
+  /// device: whatever closing the game would have written is lost.
+  void Kill();
   /// Closes the game, changes the device's store as an earlier player's progress left it, and starts the game again.
   void EditSave(const std::function<void(engine::Preferences&)>& edit);
   /// Moves the wall clock on.
