@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "tests/support/game/Bot.h"
 
 namespace {
@@ -104,7 +105,8 @@ TEST_F(Runs, ADefeatPaysTheGoldThatItShowsOnceHoweverTheRunThenEnds) {
   }
 }
 
-// A victory counts the gold of the coins still on their way as hers, and pays it also when the game is killed on it.
+// A victory counts the gold of the coins still on their way as hers, and pays it and its chest's also when the game
+// is killed on it.
 TEST_F(Runs, AVictoryPaysTheGoldThatItShowsAlsoWhenTheGameIsKilledOnIt) {
   constexpr char kShown[] = "Victory/Window/Body/Run/Gold/Label";
   const auto win = [&] {
@@ -122,7 +124,12 @@ TEST_F(Runs, AVictoryPaysTheGoldThatItShowsAlsoWhenTheGameIsKilledOnIt) {
   Tap("Play");
   AwaitScene("Level2");
   ASSERT_NO_FATAL_FAILURE(win());
-  const int shown = NumberAt(kShown);
+  int shown = NumberAt(kShown);
+  Open("Chest");
+  for (const engine::SceneObject* prize : FindAll("Prize/Reward")) {
+    const auto textOf = [&](std::string_view label) { return prize->Find(label)->Get<engine::ui::Text>()->text(); };
+    if (textOf("Title") == "Gold") shown += std::stoi(textOf("Count"));
+  }
   Kill();
   EnterLobby();
   EXPECT_EQ(purseGold(), lobbyGold + shown);
