@@ -196,7 +196,14 @@ void LevelManager::Restart() {
 }
 
 void LevelManager::Quit() {
-  if (!SubmitLevel([this](bool) { OnQuit(); })) OnQuit();
+  if (!ILevelData::instance()) return OnQuit();
+  // A result kept as it stands is not written again, but the countdown still waits for what is queued before it.
+  if (!SubmitLevel([this](bool) { OnQuit(); })) Submit(QuitInTurn());
+}
+
+engine::Task LevelManager::QuitInTurn() {
+  OnQuit();
+  co_return;
 }
 
 void LevelManager::SubmitResult() {

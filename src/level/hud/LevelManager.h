@@ -183,6 +183,8 @@ class LevelManager final : public engine::Behaviour {
   /// Whether the result went to the service: not without one, nor when it stands as it was last submitted.
   bool SubmitLevel(std::function<void(bool)> onComplete);
   void OnQuit();
+  /// Starts the countdown once the tasks ahead of it on the runner are done.
+  engine::Task QuitInTurn();
   engine::Task CountDownToQuit();
 
   void ReplaceKeys(std::span<const std::string> oldNames, std::vector<std::string> newNames);

@@ -126,11 +126,11 @@ void LevelSystemManaged::Restart(ecs::World& world) const {
   DestroyEntities(world, group_);
   world.Remove<ThirdPersonPlayer>(world.SingletonEntity<ThirdPersonPlayer>());
 
+  // The run that starts over keeps the gold gathered, which its result then pays once with its own.
   const LevelShared& shared = engine::Global<LevelShared>();
   LevelStatus& status = world.Singleton<LevelStatus>();
   status.exp = shared.exp;
   status.expMax = shared.expMax;
-  // The run that starts over keeps the gold gathered, which its result then pays once with the rest.
   status.count = 0;
   status.stage = shared.stage;
 }

@@ -155,6 +155,20 @@ TEST_F(Selection, AnAbortKeepsSubmissionsAndOtherFactorsAndLeavesNoPick) {
   EXPECT_THAT(Collect(), ElementsAre(0));
 }
 
+TEST_F(Selection, AQuitAfterAKeptResultStillWaitsForAnOpenChoice) {
+  Offer(kConfirmedResult, kCards, kThreeCards);
+  hud->SubmitResult();
+  hud->Quit();
+  arena.StepSeconds(1);
+  EXPECT_THAT(TakeEvents(), testing::Not(testing::Contains("quit")));
+  EXPECT_THAT(services->submitted, IsEmpty());
+
+  hud->AbortSkillSelection();
+  ExpectAllOver();
+  EXPECT_THAT(TakeEvents(), ElementsAre("quit"));
+  EXPECT_THAT(services->submitted, ElementsAre("level at 0: flag 0, 0 kills, 0 gold"));
+}
+
 TEST_F(Selection, ReportsAnUnknownPanelOrLayoutAndDoesWithout) {
   Offer(9, 9, kThreeCards);
   EXPECT_THAT(test::TakeErrors("no skill selection"), SizeIs(2));
