@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
@@ -114,7 +116,10 @@ void EventSystem::Drag(Contact& contact) {
 void EventSystem::Release(Contact& contact) {
   const Pointer& pointer = contact.pointer;
   Send(contact.pressed, &PressHandler::OnPointerUp, pointer);
-  if (contact.clickable && contact.clickable.get() == NearestWith<ClickHandler>(pointer.hit)) {
+  // A finger that slid off takes its click back. One that stayed where it went down keeps it when what it pressed
+  // has only moved from under it, as a button of a window that is still popping up does, and nothing came over it.
+  const bool isStillOn = contact.clickable.get() == NearestWith<ClickHandler>(pointer.hit);
+  if (contact.clickable && (isStillOn || (!HasStrayed(pointer) && IsUncovered(*contact.clickable)))) {
     Click(*contact.clickable, pointer);
   }
   if (contact.isDragging) Send(contact.draggable, &DragHandler::OnEndDrag, pointer);
@@ -132,6 +137,15 @@ void EventSystem::Hover(Contact& contact, SceneObject* innermost) {
   sendToThoseNotIn(contact.hovered, hovered, &HoverHandler::OnPointerExit);
   sendToThoseNotIn(hovered, contact.hovered, &HoverHandler::OnPointerEnter);
   contact.hovered = std::move(hovered);
+}
+
+bool EventSystem::IsUncovered(SceneObject& object) const {
+  const auto* rect = object.Get<RectTransform>();
+  if (!rect) return false;
+  const auto corners = rect->worldCorners();
+  const Canvas* canvas = Canvas::Of(object);
+  const glm::vec2 middle = WorldToScreen((corners[0] + corners[2]) * 0.5f, canvas ? canvas->camera() : nullptr);
+  return NearestWith<ClickHandler>(TopmostHit({.position = middle})) == &object;
 }
 
 RaycastHit EventSystem::TopmostHit(const Pointer& pointer) const {

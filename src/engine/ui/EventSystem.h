@@ -43,6 +43,8 @@ class EventSystem {
   void Release(Contact& contact);
   void Hover(Contact& contact, SceneObject* innermost);
   RaycastHit TopmostHit(const Pointer& pointer) const;
+  /// Whether a pointer on the middle of a pressed object would still reach it, with nothing come over it.
+  bool IsUncovered(SceneObject& object) const;
 
   std::vector<Contact> contacts_;
   Handle<SceneObject> selected_;

@@ -46,7 +46,7 @@ class Events : public UiTest {
   Events() { engine.types().Add<Pressable, Draggable, Hoverable>(); }
 };
 
-TEST_F(Events, AClickNeedsBothEndsOnOneObjectButTheReleaseAlwaysArrives) {
+TEST_F(Events, OnlyAFingerThatSlidesOffTakesItsClickBackButTheReleaseAlwaysArrives) {
   Show(R"(
 - {name: A, rect: {size: 100}, Image: {}, Pressable: {}, Hoverable: {}, children: [{rect: {size: 20}, Image: {}}]})");
   finger.Press({160, 200});
@@ -58,6 +58,22 @@ TEST_F(Events, AClickNeedsBothEndsOnOneObjectButTheReleaseAlwaysArrives) {
   finger.MoveTo({10, 10});
   finger.Lift();
   EXPECT_EQ(TakeJournal(), "A enter, A down, A exit, A up");
+
+  // What moves from under a finger that stays put, as a window that pops up does, still takes the tap.
+  finger.Press({200, 200});
+  At<ui::RectTransform>("A").set_anchoredPosition({150, 0});
+  engine.Step();
+  finger.MoveTo({202, 200});
+  finger.Lift();
+  EXPECT_EQ(TakeJournal(), "A enter, A down, A exit, A up, A click");
+
+  // But what comes over it takes the tap away, as a menu that opens at that moment does.
+  Show("\n- {name: A, Image: {}, Pressable: {}}\n- {name: Cover, active: false, Image: {}}");
+  finger.Press({200, 200});
+  At("Cover").SetActive(true);
+  engine.Step();
+  finger.Lift();
+  EXPECT_EQ(TakeJournal(), "A down, A up");
 }
 
 TEST_F(Events, ADragTakesThePressFromAChildAndEachFingerKeepsItsOwn) {

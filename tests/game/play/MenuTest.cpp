@@ -172,6 +172,26 @@ TEST_F(Menus, TheSignInGivesTodaysGiftOnceThroughTheRewardPopup) {
   EXPECT_FALSE(Find("Days/Content/Day/Collect"));
 }
 
+TEST_F(Menus, AWindowTakesATapOnItsButtonsWhileItIsStillPoppingUp) {
+  EnterLobby();
+  const int gold = purseGold();
+  // A quick player taps each button as soon as it is drawn, before its window has grown to its size.
+  Tap("SignInButton");
+  Tap("SignInPanel/Window/Close");
+  Step(2);
+  EXPECT_FALSE(Find("SignInPanel")) << "closed while it popped up";
+
+  Open("SignInButton");
+  TapAndSettle("Days/Content/Day/Collect");
+  const std::string ok = "Popups/Rewards/Window/Body/OK";
+  Await("the reward popup", [&] { return Find(ok); });
+  finger().Tap(*Find(ok));
+  Step(2);
+  EXPECT_FALSE(Find(ok)) << "closed by the tap that landed on its OK";
+  StepSeconds(2);
+  EXPECT_EQ(purseGold(), gold + 200) << "and its gift went to the purse";
+}
+
 /// The row of a task list whose name is this.
 engine::SceneObject* TaskRow(test::Game& game, std::string_view list, std::string_view name) {
   for (engine::SceneObject* row : game.Cells(list)) {

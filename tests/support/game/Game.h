@@ -163,7 +163,7 @@ class Game {
   std::vector<std::string> DrawFromTheNest();
 
  private:
-  /// How long a window takes to pop up, before its buttons take a tap.
+  /// How long a window takes to pop up to its full size.
   static constexpr float kPopUpSeconds = 0.5f;
   /// How long the coins of what was granted take to fly to the purse.
   static constexpr float kCoinFlightSeconds = 2;
