@@ -83,7 +83,7 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   engine::SceneObject& pack = *Find("Gems/Row/Ware");
   EXPECT_TRUE(Find("Gems/Row/Ware/Double"));
   TapOnShelf(ChildOf(pack, "Buy"));
-  EXPECT_EQ(Pay(), "Diamonds €0.99");
+  EXPECT_EQ(Pay(), "300 diamonds €0.99") << "the sheet names what the pack gives in its first form";
   EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 300"));
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "300");
   EXPECT_FALSE(Find("Gems/Row/Ware/Double"));
@@ -108,9 +108,30 @@ TEST_F(Shop, TheDiamondPackIsOnSaleAgainAtOnceInItsRegularForm) {
   ASSERT_TRUE(Find("Gems/Row/Ware/Buy")) << "not sold out";
   EXPECT_FALSE(Find("Gems/Row/Ware/Sold"));
   TapOnShelf("Gems/Row/Ware/Buy");
-  EXPECT_EQ(Pay(), "Diamonds €0.99");
+  EXPECT_EQ(Pay(), "150 diamonds €0.99");
   EXPECT_THAT(CloseRewardPopup(), testing::Contains("Diamond 150"));
   EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "450");
+}
+
+TEST_F(Shop, TheEnergyTopUpSaysWhatItBuysAndWhatItCostsBeforeTheDiamondsGo) {
+  EnterLobby();
+  OpenShop();
+  TapOnShelf("Gems/Row/Ware/Buy");
+  Pay();
+  CloseRewardPopup();
+  Open("LevelsTab");
+  const int energy = purseEnergy();
+  Open("EnergyButton");
+  TapAndSettle("Offers/Diamond/Buy");
+  EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Question"), "Spend 30 diamonds on 15 energy?");
+  EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Choices/Pay/Price"), "30");
+  EXPECT_EQ(purseEnergy(), energy) << "nothing goes before the player says yes";
+  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
+  EXPECT_EQ(purseEnergy(), energy + 15) << "as the question said";
+  Tap("EnergyPanel/Window/Close");
+  StepSeconds(0.5f);
+  OpenShop();
+  EXPECT_EQ(TextAt("ShopPage/Diamonds/Label"), "270");
 }
 
 TEST_F(Shop, ASingleDrawShowsItsCardInTheMiddleOfThePanel) {

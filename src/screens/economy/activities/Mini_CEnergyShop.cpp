@@ -1,5 +1,6 @@
 #include "screens/economy/activities/Mini_CEnergyShop.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "screens/economy/EconomyNeighbours.h"
 #include "screens/economy/purchase/MiniPurchaseManager.h"
@@ -30,7 +31,12 @@ void Mini_VEnergyShop::Show(const std::vector<Data>& rows) {
 void Mini_CEnergyShop::Describe(engine::Type<Mini_CEnergyShop>& type) {
   type.Field("view", &Mini_CEnergyShop::view_)
       .Field("onAskDiamonds", &Mini_CEnergyShop::onAskDiamonds)
-      .Method("BuyForDiamonds", &Mini_CEnergyShop::BuyForDiamonds);
+      .Field("questionFormat", &Mini_CEnergyShop::questionFormat)
+      .Field("onQuestion", &Mini_CEnergyShop::onQuestion)
+      .Method("BuyForDiamonds", &Mini_CEnergyShop::BuyForDiamonds)
+      .AfterLoad([](const Mini_CEnergyShop& shop) {
+        engine::FormatComposite(shop.questionFormat, {0, 0});
+      });
 }
 
 void Mini_CEnergyShop::OnStart() {
@@ -67,7 +73,12 @@ void Mini_CEnergyShop::Show() {
         .canUseCount = offers->buyTimesByDiamond,
         .consumeCount = offers->diamondPerTime,
         .isCanCollect = state(offers->buyTimesByDiamond),
-        .onComplete = [this, price = offers->diamondPerTime] { onAskDiamonds.Invoke(std::to_string(price)); }}});
+        .onComplete = [this, price = offers->diamondPerTime, energy = offers->energyPerTime] { Ask(price, energy); }}});
+}
+
+void Mini_CEnergyShop::Ask(int price, int energy) {
+  onQuestion.Invoke(engine::FormatComposite(questionFormat, {price, energy}));
+  onAskDiamonds.Invoke(std::to_string(price));
 }
 
 void Mini_CEnergyShop::Buy(BuyType type) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/Events.h"
@@ -67,10 +68,14 @@ class Mini_CEnergyShop final : public engine::Behaviour {
   /// Raised with the price, as decimal text, when the diamond offer is tapped: diamonds are spent only once the
   /// player has said yes to it.
   Nerq::UI::StringEvent onAskDiamonds;
+  /// What the player is asked then, with "{0}" the diamonds and "{1}" the energy they buy; raised just before.
+  std::string questionFormat = "Spend {0} diamonds on {1} energy?";
+  Nerq::UI::StringEvent onQuestion;
 
  private:
   void OnStart() override;
   void OnUserID(std::uint32_t id);
+  void Ask(int price, int energy);
   engine::Task BuyTask(BuyType type);
   void OnBought(BuyType type);
 };

@@ -1,6 +1,7 @@
 #include "screens/economy/purchase/MiniStoreCostBuyStyle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "screens/collection/cards/CardNeighbours.h"
 #include "screens/economy/EconomyNeighbours.h"
@@ -67,7 +68,8 @@ void MiniStoreCostBuyStyle::Describe(engine::Type<MiniStoreCostBuyStyle>& type) 
       .Method("CostMoneyToBuyPrivilegeCard", &MiniStoreCostBuyStyle::CostMoneyToBuyPrivilegeCard)
       .Method("CostMoneyToBuyDiamd", &MiniStoreCostBuyStyle::CostMoneyToBuyDiamd)
       .Method("CostMoneyToBuyGoldBank", &MiniStoreCostBuyStyle::CostMoneyToBuyGoldBank)
-      .Method("GetDaliyTokenReward", &MiniStoreCostBuyStyle::GetDaliyTokenReward);
+      .Method("GetDaliyTokenReward", &MiniStoreCostBuyStyle::GetDaliyTokenReward)
+      .AfterLoad([](const MiniStoreCostBuyStyle& card) { engine::FormatComposite(card.moneyTitle, {0}); });
 }
 
 MiniStoreCostBuyStyle::Items MiniStoreCostBuyStyle::ItemsOf(const std::vector<UserRewardData>& rewards) {
@@ -216,28 +218,30 @@ void MiniStoreCostBuyStyle::CostGetRewardBuyLevel() {
   }
 }
 
-void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) {
-  AskToPay(paymentSheet.get(), moneyTitle, moneyPrice,
-           [self = engine::Handle<MiniStoreCostBuyStyle>(this), type, level = levelValue] {
-             if (self) self->StartTask(self->MoneyPurchaseTask(type, level));
+void MiniStoreCostBuyStyle::MoneyPurchase(PurchaseType type) { StartTask(MoneyPurchaseTask(type, levelValue)); }
+
+engine::Task MiniStoreCostBuyStyle::MoneyPurchaseTask(PurchaseType type, int level) {
+  // The sheet names what the purchase gives, so the item is asked for first.
+  std::optional<IUserData::PurchaseItems> item;
+  co_await CallUserData([type, level, &item](IUserData& data, std::uint32_t) {
+    return data.QueryPurchaseItems(type, level, [&item](const IUserData::PurchaseItems& answer) { item = answer; });
+  });
+  // A gold bank or a level package below its threshold would give nothing for its price: it is not sold then.
+  const bool isBelow = item && item->exp < item->expMax;
+  if ((type == PurchaseType::GoldBank || type == PurchaseType::Level) && isBelow) {
+    costMoneyBuyFallEvent.Invoke();
+    co_return;
+  }
+  const int count = item && !item->rewards.empty() ? item->rewards.front().count : 0;
+  AskToPay(paymentSheet.get(), engine::FormatComposite(moneyTitle, {count}), moneyPrice,
+           [self = engine::Handle<MiniStoreCostBuyStyle>(this), type, level] {
+             if (self) self->StartTask(self->BuyWithMoney(type, level));
            });
 }
 
-engine::Task MiniStoreCostBuyStyle::MoneyPurchaseTask(PurchaseType type, int level) {
-  // A gold bank or a level package below its threshold would give nothing for its price: it is not sold then.
-  if (type == PurchaseType::GoldBank || type == PurchaseType::Level) {
-    bool isBelow = false;
-    co_await CallUserData([type, level, &isBelow](IUserData& data, std::uint32_t) {
-      return data.QueryPurchaseItems(
-          type, level, [&isBelow](const IUserData::PurchaseItems& item) { isBelow = item.exp < item.expMax; });
-    });
-    if (isBelow) {
-      costMoneyBuyFallEvent.Invoke();
-      co_return;
-    }
-  }
+engine::Task MiniStoreCostBuyStyle::BuyWithMoney(PurchaseType type, int level) {
   const engine::Handle<MiniStoreCostBuyStyle> self(this);
-  co_await CallPurchaseData([self, type, level](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
+  return CallPurchaseData([self, type, level](IUserData&, IPurchaseData& ledger, std::uint32_t id) {
     return ledger.Buy(id, type, level, [self, type, level](std::optional<std::int64_t> bought) {
       if (!self) return;
       if (bought)

@@ -84,7 +84,9 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
   bool noCaptiySell = false;
   std::uint32_t productId = 0;
   PurchaseType cardType = PurchaseType::FirstCharge;
-  /// What the payment sheet shows before a purchase with money: the sheet, what is bought and its price.
+  /// What the payment sheet shows before a purchase with money: the sheet, what is bought and its price. On a pack,
+  /// a privilege card, the bank or a level package, the title may hold "{0}", the count of the first thing that the
+  /// purchase gives, as in "{0} diamonds".
   engine::Handle<MiniPaymentSheet> paymentSheet;
   std::string moneyTitle, moneyPrice;
 
@@ -98,6 +100,7 @@ class MiniStoreCostBuyStyle : public engine::Behaviour {
  private:
   void MoneyPurchase(PurchaseType type);
   engine::Task MoneyPurchaseTask(PurchaseType type, int level);
+  engine::Task BuyWithMoney(PurchaseType type, int level);
   void OnMoneyPurchase(PurchaseType type, int level);
   void RaiseCurrencyEvent();
   /// Records the watched ad, then buys.
