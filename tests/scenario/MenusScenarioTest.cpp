@@ -105,6 +105,9 @@ TEST_F(MenusScenario, AFullLoadoutTakesACardInPlaceOfOneThePlayerPicks) {
 TEST_F(MenusScenario, TheEnergyShopSellsEnergyForDiamondsOnlyWhileTheyLast) {
   EnterLobby();
   UserDataMain::instance()->rules().rewards.ApplyRewards({{"Diamond", UserRewardType::Diamond, 30}});
+  // The shop reads the diamonds that it shows, and asks against, as the lobby opens.
+  Relaunch();
+  EnterLobby();
   const int energy = purseEnergy();
   Open("EnergyButton");
   EXPECT_EQ(TextAt("Offers/Diamond/Buy/Price"), "30");
@@ -117,8 +120,9 @@ TEST_F(MenusScenario, TheEnergyShopSellsEnergyForDiamondsOnlyWhileTheyLast) {
   EXPECT_EQ(purseEnergy(), energy + 15);
   EXPECT_EQ(TextAt("Purse/Energy/Label"), std::to_string(energy + 15));
   TapAndSettle("Offers/Diamond/Buy");
-  TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
-  EXPECT_EQ(purseEnergy(), energy + 15) << "the diamonds are spent";
+  EXPECT_TRUE(Find("EnergyCheck/Window/Body/Short")) << "the diamonds are spent";
+  TapAndSettle("EnergyCheck/Window/Body/Choices/NotNow");
+  EXPECT_EQ(purseEnergy(), energy + 15);
   Tap("EnergyPanel/Window/Close");
   Step(2);
   EXPECT_TRUE(ShowsTheLevels());

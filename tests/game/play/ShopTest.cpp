@@ -115,6 +115,18 @@ TEST_F(Shop, TheDiamondPackIsOnSaleAgainAtOnceInItsRegularForm) {
 
 TEST_F(Shop, TheEnergyTopUpSaysWhatItBuysAndWhatItCostsBeforeTheDiamondsGo) {
   EnterLobby();
+  const int energyAtFirst = purseEnergy();
+  Open("EnergyButton");
+  TapAndSettle("Offers/Diamond/Buy");
+  EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Short"), "Not enough diamonds") << "there are none yet";
+  finger().Tap(*Find("EnergyCheck/Window/Body/Choices/Pay"));
+  Settle();
+  EXPECT_TRUE(Find("EnergyCheck")) << "the question stays, as its yes cannot be given";
+  EXPECT_EQ(purseEnergy(), energyAtFirst);
+  Tap("EnergyCheck/Window/Body/Choices/NotNow");
+  Tap("EnergyPanel/Window/Close");
+  StepSeconds(0.5f);
+
   OpenShop();
   TapOnShelf("Gems/Row/Ware/Buy");
   Pay();
@@ -125,6 +137,7 @@ TEST_F(Shop, TheEnergyTopUpSaysWhatItBuysAndWhatItCostsBeforeTheDiamondsGo) {
   TapAndSettle("Offers/Diamond/Buy");
   EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Question"), "Spend 30 diamonds on 15 energy?");
   EXPECT_EQ(TextAt("EnergyCheck/Window/Body/Choices/Pay/Price"), "30");
+  EXPECT_FALSE(Find("EnergyCheck/Window/Body/Short"));
   EXPECT_EQ(purseEnergy(), energy) << "nothing goes before the player says yes";
   TapAndSettle("EnergyCheck/Window/Body/Choices/Pay");
   EXPECT_EQ(purseEnergy(), energy + 15) << "as the question said";

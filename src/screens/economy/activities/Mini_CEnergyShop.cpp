@@ -33,6 +33,8 @@ void Mini_CEnergyShop::Describe(engine::Type<Mini_CEnergyShop>& type) {
       .Field("onAskDiamonds", &Mini_CEnergyShop::onAskDiamonds)
       .Field("questionFormat", &Mini_CEnergyShop::questionFormat)
       .Field("onQuestion", &Mini_CEnergyShop::onQuestion)
+      .Field("onEnoughDiamonds", &Mini_CEnergyShop::onEnoughDiamonds)
+      .Field("onTooFewDiamonds", &Mini_CEnergyShop::onTooFewDiamonds)
       .Method("BuyForDiamonds", &Mini_CEnergyShop::BuyForDiamonds)
       .AfterLoad([](const Mini_CEnergyShop& shop) {
         engine::FormatComposite(shop.questionFormat, {0, 0});
@@ -79,6 +81,9 @@ void Mini_CEnergyShop::Show() {
 void Mini_CEnergyShop::Ask(int price, int energy) {
   onQuestion.Invoke(engine::FormatComposite(questionFormat, {price, energy}));
   onAskDiamonds.Invoke(std::to_string(price));
+  // The service would refuse the purchase without a word, so the question says so before the player says yes.
+  const IStoreMirrors* store = FindNeighbour<IStoreMirrors>();
+  (store && store->diamondNum() < price ? onTooFewDiamonds : onEnoughDiamonds).Invoke();
 }
 
 void Mini_CEnergyShop::Buy(BuyType type) {

@@ -71,6 +71,8 @@ class Mini_CEnergyShop final : public engine::Behaviour {
   /// What the player is asked then, with "{0}" the diamonds and "{1}" the energy they buy; raised just before.
   std::string questionFormat = "Spend {0} diamonds on {1} energy?";
   Nerq::UI::StringEvent onQuestion;
+  /// Raised last, by whether the shop's copy of the diamonds covers the price.
+  engine::Event<> onEnoughDiamonds, onTooFewDiamonds;
 
  private:
   void OnStart() override;
