@@ -150,7 +150,9 @@ TEST_F(Lobby, ListsTheStagesAndStaysPutUntilTheLastRunHasBeenPresented) {
 
   Texts paid;
   LoginManager::onAwake().Add([&](std::span<const UserRewardData> rewards) {
-    paid.push_back(fmt::format("{} rewards, {} gold, {} energy", rewards.size(), lobby->gold(), lobby->energy()));
+    std::string shown;
+    for (const UserRewardData& reward : rewards) shown += fmt::format("{} {}, ", reward.name, reward.count);
+    paid.push_back(fmt::format("{}{} gold, {} energy", shown, lobby->gold(), lobby->energy()));
   });
   EXPECT_THAT(Play(2), ElementsAre("hot"));
   EXPECT_THAT(Cells(), ElementsAre("1*", "2<", "1"));
@@ -168,7 +170,8 @@ TEST_F(Lobby, ListsTheStagesAndStaysPutUntilTheLastRunHasBeenPresented) {
   lobby->CollectAndQueryLevels();
   Settle();
   EXPECT_THAT(Cells(), ElementsAre("1*", "2", "1<"));
-  EXPECT_THAT(paid, ElementsAre("4 rewards, 58 gold, 27 energy", "0 rewards, 58 gold, 27 energy"));
+  // The gate's energy and the run's gold come unnamed, and are shown by their kinds.
+  EXPECT_THAT(paid, ElementsAre("Energy 2, Coins 50, Plain 1, Gold 7, 58 gold, 27 energy", "58 gold, 27 energy"));
 }
 
 TEST_F(Lobby, LoadsWhatWasPaidForOnceWhateverIsSelectedMeanwhile) {

@@ -1,6 +1,7 @@
 #include "startup/lobby/LoginManager.h"
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Type.h"
 #include "framework/NameHelper.h"
 #include "framework/TimeSpanFormat.h"
@@ -24,6 +25,15 @@ struct Statics {
 };
 
 Statics& statics() { return engine::Global<Statics>(); }
+
+/// A collected reward as the screens show it. The run's own gold, and any reward that a stage grants unnamed, come
+/// without a name; the pictures of such rewards bear the names of their types. One that came unnamed and paid nothing,
+/// such as the gold of a run that found none, is not shown.
+std::optional<UserRewardData> Shown(const UserReward& reward) {
+  if (!reward.name.empty()) return UserRewardData{reward.name, reward.type, reward.count};
+  if (reward.count == 0) return std::nullopt;
+  return UserRewardData{std::string(engine::EnumName(reward.type)), reward.type, reward.count};
+}
 
 float ToSeconds(std::int64_t ticks) { return static_cast<float>(static_cast<double>(ticks) / engine::kTicksPerSecond); }
 
@@ -179,14 +189,15 @@ void LoginManager::IncreaseEnergy() {
 }
 
 void LoginManager::ApplyRewards(const UserRewards& granted) {
+  const std::vector<UserReward> collected = granted.value_or(std::vector<UserReward>());
   std::vector<UserRewardData> rewards;
-  for (const UserReward& reward : granted.value_or(std::vector<UserReward>())) {
+  for (const UserReward& reward : collected) {
     if (reward.type == UserRewardType::EnergyMax) set_energyMax(energyMax_ + reward.count);
     if (reward.type == UserRewardType::Energy) set_energy(energy_ + reward.count);
     if (reward.type == UserRewardType::Gold) set_gold(gold_ + reward.count);
-    rewards.push_back({reward.name, reward.type, reward.count});
+    if (std::optional<UserRewardData> shown = Shown(reward)) rewards.push_back(std::move(*shown));
   }
-  if (!rewards.empty()) AddPresentation();
+  if (!collected.empty()) AddPresentation();
   onAwake().Invoke(rewards);
 }
 

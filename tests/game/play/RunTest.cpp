@@ -131,8 +131,56 @@ TEST_F(Runs, AVictoryPaysTheGoldThatItShowsAlsoWhenTheGameIsKilledOnIt) {
     if (textOf("Title") == "Gold") shown += std::stoi(textOf("Count"));
   }
   Kill();
-  EnterLobby();
+  EXPECT_THAT(TakeRewards(), testing::ElementsAre("Gold")) << "the lobby says what it paid";
   EXPECT_EQ(purseGold(), lobbyGold + shown);
+}
+
+// However a run ends, the lobby greets her with the popup of what it paid, also after a kill on its panel or in the
+// middle of it, which the next launch pays; and only once.
+TEST_F(Runs, TheLobbyShowsWhatARunPaidOnceHoweverItEnded) {
+  // The first defeat also pays the stages that it passed for the first time; the runs after it pay their gold alone.
+  ASSERT_NO_FATAL_FAILURE(Fall());
+  Quit();
+  EXPECT_THAT(TakeRewards(), testing::Contains("Gold"));
+
+  enum class Then { Leave, BeKilled, BeKilledInTheRun };
+  const struct {
+    Then then;
+    std::string_view name;
+  } cases[] = {{Then::Leave, "she leaves by the defeat's button"},
+               {Then::BeKilled, "the game is killed on the defeat"},
+               {Then::BeKilledInTheRun, "the game is killed in the run, after a stage has kept its gold"}};
+  for (const auto& [then, name] : cases) {
+    SCOPED_TRACE(name);
+    lobbyGold = purseGold();
+    Tap("Play");
+    AwaitScene("Level2");
+    if (then == Then::BeKilledInTheRun) {
+      ClearStage("play1");
+      Await("the second stage", [&] { return IsAt("play2"); });
+      Step(5);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Fall());
+    }
+    ASSERT_GT(NumberAt(then == Then::BeKilledInTheRun ? "Top/Gold/Label" : "Run/Gold/Label"), 0);
+    if (then == Then::Leave)
+      Quit();
+    else
+      Kill();
+    EXPECT_THAT(TakeRewards(), testing::ElementsAre("Gold"));
+    EXPECT_GT(purseGold(), lobbyGold);
+
+    Relaunch();
+    StepSeconds(2);
+    EXPECT_FALSE(Find("LoginRewards/Window/Body/OK")) << "a run is greeted once";
+  }
+
+  // One left before it found any gold paid nothing, and shows nothing.
+  Tap("Play");
+  AwaitScene("Level2");
+  LeaveTheLevel();
+  StepSeconds(2);
+  EXPECT_FALSE(Find("LoginRewards/Window/Body/OK"));
 }
 
 TEST_F(Runs, AContinuedOneHasItsStageExperienceRageAndSkills) {

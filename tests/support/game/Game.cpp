@@ -292,11 +292,6 @@ void Game::AwaitScene(std::string_view name) {
   if (isLobby) Step(5);
 }
 
-void Game::TakeRewards() {
-  Tap("LoginRewards/Window/Body/OK");
-  StepSeconds(kCoinFlightSeconds);
-}
-
 SceneObject* Game::Find(std::string_view path) const {
   const auto all = FindAll(path);
   return all.empty() ? nullptr : all.front();

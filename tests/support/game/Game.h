@@ -68,9 +68,9 @@ class Game {
   void Await(std::string_view what, const std::function<bool()>& condition);
   /// Until the loading screen has gone and the scene shows: in a level, the hero's bar over her head.
   void AwaitScene(std::string_view name);
-  /// In the lobby after a run that won something: closes the popup of those rewards, which covers the lobby, and lets
-  /// their coins fly to the purse.
-  void TakeRewards();
+  /// In the lobby after a run that won something: waits for the popup of those rewards, which covers the lobby, closes
+  /// it and lets their coins fly to the purse: answers its holdings.
+  std::vector<std::string> TakeRewards();
 
   /// The first active widget whose path ends like this, as "Resume" or "PauseMenu/Resume"; null for none.
   engine::SceneObject* Find(std::string_view path) const;
@@ -137,8 +137,8 @@ class Game {
   void OpenAndSettle(std::string_view path);
   /// The widgets shown directly below the one at that path, in their order; none where there is no such widget.
   std::vector<engine::SceneObject*> Cells(std::string_view parent) const;
-  /// What the cells of a grid of rewards or cards show, each as the name of what it holds and the count beside it, as
-  /// "Gold 50".
+  /// What the cells of a grid of rewards or cards show, each as the name of what it holds and the count beside it when
+  /// one shows, as "Gold 50".
   std::vector<std::string> Holdings(std::string_view grid) const;
   /// Waits for the popup of what was just granted, closes it and lets its coins fly to the purse: answers its
   /// holdings.

@@ -7,6 +7,7 @@ namespace test {
 namespace {
 
 constexpr char kRewardPopup[] = "Popups/Rewards/Window/Body";
+constexpr char kRunRewards[] = "LoginRewards/Window/Body";
 constexpr char kPaymentSheet[] = "PaymentSheet/Window/Body";
 constexpr char kDrawPanel[] = "DrawPanel/Window/Body";
 
@@ -61,7 +62,7 @@ std::vector<std::string> Game::Holdings(std::string_view grid) const {
       if (!held.activeInHierarchy()) continue;
       // A piece of gear comes alone, with no count.
       const engine::SceneObject* count = held.Find("Count/Text");
-      const std::string shown = count ? count->Get<engine::ui::Text>()->text() : "";
+      const std::string shown = count && count->activeInHierarchy() ? count->Get<engine::ui::Text>()->text() : "";
       holdings.push_back(shown.empty() ? std::string(held.name()) : fmt::format("{} {}", held.name(), shown));
     }
   }
@@ -69,6 +70,8 @@ std::vector<std::string> Game::Holdings(std::string_view grid) const {
 }
 
 std::vector<std::string> Game::CloseRewardPopup() { return CloseHoldings(kRewardPopup, "Cells"); }
+
+std::vector<std::string> Game::TakeRewards() { return CloseHoldings(kRunRewards, "Cells"); }
 
 std::vector<std::string> Game::CloseHoldings(std::string_view body, std::string_view grid) {
   const std::string ok = fmt::format("{}/OK", body);
