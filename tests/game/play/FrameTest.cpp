@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/support/game/Bot.h"
 #include "tests/support/game/Game.h"
 
 namespace Kestrova {
@@ -45,6 +46,16 @@ TEST(DebugPanel, ShowsOnlyWhenAskedForAndStartsTheLevelOverAtAPickedStage) {
   game.finger().Tap(*game.FindReading("Debug/Panel/Stage", "Stage 3"));
   game.Await("the third stage", [&] { return game.IsAt("play3"); });
   EXPECT_FALSE(game.IsAt("play1"));
+}
+
+TEST(DebugPanel, TimesARunTriedAgainFromNought) {
+  test::Game game({.withDebugPanel = true});
+  game.EnterLevel(2);
+  ASSERT_EQ(test::Bot(game, 1, test::Bot::Style::StandStill).Play().end, test::Outcome::End::Lost);
+  ASSERT_NE(game.TextAt("Debug/Panel/Clock"), "00:00:00");
+  game.Tap("Defeat/Window/Body/Restart");
+  game.StepSeconds(2.5f);
+  EXPECT_EQ(game.TextAt("Debug/Panel/Clock"), "00:00:02");
 }
 
 TEST(DebugPanel, OffersOnlyTheStagesOfTheLevelItRuns) {
