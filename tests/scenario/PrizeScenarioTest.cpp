@@ -32,19 +32,21 @@ struct PrizeScenario : testing::Test, test::Scenario {
 };
 
 // A prize's cards wait for a pick while the battle goes on, and the slot machine hands over no other choice meanwhile,
-// the last stage's final form included. The end of that stage takes them away, and the form and the victory follow.
-TEST_F(PrizeScenario, APrizeLeftUnpickedIsWithdrawnWhenTheLastStageEndsAndTheVictoryFollowsItsFinalForm) {
+// the last stage's final form included. The end of that stage takes the prize for her, and the form and the victory
+// follow.
+TEST_F(PrizeScenario, APrizeLeftLyingIsTakenWhenTheLastStageEndsAndTheVictoryFollowsItsFinalForm) {
   AwaitAPrize();
   ASSERT_TRUE(Find("Prizes/Row/Card")) << "no spin won an upgrade";
   ASSERT_TRUE(IsAt("play2"));
+  const std::vector<int> before = SkillsSheHolds();
 
   status().value = status().max;
   Await("the last stage's end", [&] { return IsAt("crown"); });
-  Step();
-  EXPECT_FALSE(Find("Prizes/Row/Card")) << "the prize is withdrawn";
-  const std::vector<int> held = SkillsSheHolds();
   StepSeconds(0.3f);
   EXPECT_TRUE(Find("Flight/Crown")) << "the final form flies in";
+  EXPECT_FALSE(Find("Prizes/Row/Card")) << "the prize is taken";
+  const std::vector<int> held = SkillsSheHolds();
+  EXPECT_NE(held, before) << "and what it offered is hers";
   StepSeconds(5);
   ASSERT_TRUE(IsAt("win")) << "its arrival ends the level";
   EXPECT_NE(SkillsSheHolds(), held) << "and she holds the form that came";

@@ -52,6 +52,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Method("Quit", &LevelManager::Quit)
       .Method("SubmitResult", &LevelManager::SubmitResult)
       .Method("AbortSkillSelection", &LevelManager::AbortSkillSelection)
+      .Method("TakeRecommendedCard", &LevelManager::TakeRecommendedCard)
       .AfterLoad([](LevelManager& manager) { Nerq::NameHelper::RequireUnique(manager._stages); });
 }
 

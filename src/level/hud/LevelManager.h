@@ -62,6 +62,9 @@ class LevelManager final : public engine::Behaviour {
   std::optional<std::vector<int>> CollectSelectedSkillIndices();
   /// Drops whatever is left of a selection: its panel, cards, picks and hold on the clock.
   void AbortSkillSelection();
+  /// Picks the recommended card of an offer that the battle goes on beside, one without a panel, as a tap on it
+  /// would: a prize left on show is taken, not lost. An offer with a panel waits for the player.
+  void TakeRecommendedCard();
   /// How many selections have been dropped so far: a choice on offer across a rise was withdrawn, and nothing of it
   /// will be picked.
   int abortedSkillSelections() const { return abortedSkillSelections_; }

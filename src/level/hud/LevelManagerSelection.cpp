@@ -103,6 +103,15 @@ void LevelManager::AbortSkillSelection() {
   }
 }
 
+void LevelManager::TakeRecommendedCard() {
+  if (selectedSkillSelectionIndex_ != -1 || clickedSkill_) return;
+  auto selectable = skillStyles_ | std::views::filter([](const OfferedCard& card) {
+                      return card.isSelectable && card.style && card.style->button;
+                    });
+  if (selectable.empty()) return;
+  std::ranges::max_element(selectable, {}, &OfferedCard::priority)->style->button->onClick.Invoke();
+}
+
 void LevelManager::HoldClock(float timeScale) {
   selectionTimeScaleIndices_.push_back(TimeScaleUtility::Add(timeScale));
 }

@@ -202,6 +202,81 @@ TEST(SlotMachineOnTheScreen, AStagesClearShowsItsBannerBesideTheSpinItBrings) {
   }
 }
 
+// The card of a won upgrade flies into the machine, over which its choice is dealt, and never across her.
+TEST_F(SlotMachine, AWonUpgradesCardFliesClearOfHerAndTheBarOverHerHead) {
+  EnterLevel(2);
+  test::Bot bot(*this);
+  int frames = 0;
+  while (const std::optional<Spin> spin = AwaitSpin(bot)) {
+    if (spin->result != "Upgrade!" && spin->result != "Double upgrade!") {
+      AwaitNextSpin(bot);
+      continue;
+    }
+    Await("the won card", [&] { return Find("Slots/Prize") != nullptr; });
+    while (Find("Slots/Prize")) {
+      const std::vector<test::Drawn> body = Look().Of("hero/meshes/body");
+      engine::SceneObject* bar = Find("Field/HeroBar");
+      engine::SceneObject* prize = Find("Slots/Prize");
+      if (body.empty() || !bar || !prize) continue;
+      // Unseen while it is filled, before the reels stop.
+      if (const auto* fade = prize->Get<engine::ui::CanvasGroup>(); fade && fade->alpha == 0) continue;
+      const engine::Rect card = test::ScreenRectOf(*prize);
+      EXPECT_FALSE(card.Contains(body.front().ScreenOf(body.front().position()))) << engine::Time::now() << " s";
+      EXPECT_TRUE(card.Intersection(test::ScreenRectOf(*bar)).empty()) << engine::Time::now() << " s";
+      ++frames;
+    }
+    break;
+  }
+  EXPECT_GT(frames, 20) << "no won card was seen in a whole run";
+}
+
+// A prize left lying is taken, the card it recommends, as the next spin starts, so that the reels show over nothing,
+// and what it offered comes to her bar. The banners that come meanwhile sweep over it.
+TEST_F(SlotMachine, APrizeLeftLyingLiesUnderTheBannersAndIsTakenAsTheNextSpinStarts) {
+  EnterLevel(2);
+  test::Bot bot(*this);
+  bot.LeavePrizes();
+  bot.Play(300, [&] { return Find("Prizes/Row/Card") != nullptr; });
+  ASSERT_TRUE(Find("Prizes/Row/Card")) << "no prize in a whole run";
+  const std::vector<std::string> held = HeldSkills();
+  bot.Play(60, [&] { return !IsSpinning() && !Find("StageStart") && !Find("StageClear"); });
+  ASSERT_TRUE(Find("Prizes/Row/Card")) << "it lies while nothing comes over it";
+
+  // Where the next stage's banner will sweep over the card, as bright as the card is now, and then.
+  const engine::Rect card = test::ScreenRectOf(*Find("Prizes/Row/Card"));
+  const auto brightness = [&](const engine::Rect& where) {
+    const test::Screenshot shot = Capture();
+    float sum = 0;
+    for (int i = 1; i <= 5; ++i) {
+      for (int j = 1; j <= 3; ++j) {
+        const engine::Color color = shot.At(static_cast<int>(where.min.x + where.size().x * i / 6),
+                                            static_cast<int>(where.min.y + where.size().y * j / 4));
+        sum += color.r + color.g + color.b;
+      }
+    }
+    return sum;
+  };
+  const auto isBannerShown = [&] {
+    engine::SceneObject* banner = Find("StageStart");
+    return banner && banner->Get<engine::ui::CanvasGroup>()->alpha == 1;
+  };
+  bot.Play(120, [&] { return isBannerShown() || IsSpinning(); });
+  if (isBannerShown() && Find("Prizes/Row/Card")) {
+    const engine::Rect under = card.Intersection(test::ScreenRectOf(*Find("StageStart/Band")));
+    ASSERT_FALSE(under.empty());
+    const float shown = brightness(under);
+    bot.Play(10, [&] { return !Find("StageStart"); });
+    EXPECT_LT(shown, brightness(under) * 0.8f) << "the banner's dark band lies over the card";
+    bot.Play(120, [&] { return IsSpinning(); });
+  }
+
+  ASSERT_TRUE(IsSpinning()) << "no next spin";
+  Step(2);
+  EXPECT_FALSE(Find("Prizes/Row/Card"));
+  StepSeconds(0.5f);
+  EXPECT_NE(HeldSkills(), held) << "the prize is hers";
+}
+
 // Her fury has no rank to climb, so there is always a skill to crown.
 TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
   test::Bot bot(*this);

@@ -54,6 +54,27 @@ TEST_F(Selection, HoldsTheClockFromTheOfferUntilTheResultIsClosed) {
   EXPECT_THAT(TakeAnalytics(), ElementsAre("Begin", "4 cards", "End"));
 }
 
+TEST_F(Selection, TakesTheRecommendedCardOnlyOfAnOfferThatOpenedNoPanel) {
+  Offer(kConfirmedResult, kCards, kThreeCards);
+  arena.StepSeconds(1);
+  hud->TakeRecommendedCard();
+  arena.StepSeconds(1);
+  EXPECT_FALSE(hud->CollectSelectedSkillIndices()) << "a panel waits for the player's own pick";
+  Tap("Spread");
+  EXPECT_THAT(Collect(), ElementsAre(1));
+  Tap("Close");
+  ExpectAllOver();
+
+  Offer(kNoPanel, kCards, kThreeCards);
+  arena.StepSeconds(1);
+  hud->TakeRecommendedCard();
+  EXPECT_THAT(Collect(), ElementsAre(2)) << "the best";
+  ExpectAllOver();
+  hud->TakeRecommendedCard();
+  arena.StepSeconds(1);
+  EXPECT_FALSE(hud->CollectSelectedSkillIndices()) << "with nothing on offer";
+}
+
 TEST_F(Selection, EndsHoweverLittleThereIsToPickOrClose) {
   const struct {
     int layout;

@@ -100,7 +100,7 @@ const Outcome& Bot::Play(float seconds, const std::function<bool()>& until) {
       Move(frame, *hero);
     }
     // The slot machine deals its prizes under it while the battle goes on.
-    if (const auto prizes = TappableAt(game_, "Prizes/Row/Card"); !prizes.empty()) {
+    if (const auto prizes = TappableAt(game_, "Prizes/Row/Card"); picksPrizes_ && !prizes.empty()) {
       game_.finger().Tap(*prizes[random_.NextInt(std::ssize(prizes))]);
     }
     game_.Step(kFramesPerDecision - 1);

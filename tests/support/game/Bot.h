@@ -30,7 +30,7 @@ struct Outcome {
 
 /// Plays a level as a fair player would: it looks at the drawn field and the HUD, and acts only through fingers and
 /// keys. It keeps enemies at shooting distance, dodges their shots, fetches loot, turns from what it ran into and
-/// picks cards (unless it favours one dealt) and the slot machine's prizes at random.
+/// picks cards (unless it favours one dealt) and, unless told to leave them, the slot machine's prizes at random.
 class Bot {
  public:
   enum class Style { Kite, StandStill };
@@ -40,6 +40,8 @@ class Bot {
 
   /// From now on, whenever a card of one of these titles is dealt, takes it rather than one at random.
   void Favour(std::vector<std::string> titles) { favourites_ = std::move(titles); }
+  /// From now on, lets the slot machine's prizes lie, as a player busy with the battle does.
+  void LeavePrizes() { picksPrizes_ = false; }
   /// Plays until the level is won or lost, the condition holds or the seconds have passed. It can be called again.
   const Outcome& Play(float seconds = 900, const std::function<bool()>& until = {});
   /// How it has gone so far.
@@ -62,6 +64,7 @@ class Bot {
   engine::Random random_;
   Style style_;
   std::vector<std::string> favourites_;
+  bool picksPrizes_ = true;
   glm::vec3 heading_;
   glm::vec3 lastPosition_;
   std::vector<Blocked> blocked_;
