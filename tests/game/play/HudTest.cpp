@@ -305,4 +305,56 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
   EXPECT_GE(count, 40);
 }
 
+// The digits' one is drawn as a stem in the middle of its place, standing on a foot, so that "-11" reads as minus
+// eleven and not as a minus and two bars off to the side. Seen from the screen: up the middle of each one that is
+// drawn, its lit face runs for most of its height, and near the bottom the face spreads to either side.
+TEST_F(Hud, AOneShowsAStemInTheMiddleOfItsPlaceStandingOnAFoot) {
+  PassHours(1);
+  EnterLevel(2);
+  Capture();
+  // The figures glow, so their face shows at full red whatever the light; the ground never does.
+  const auto isFace = [](engine::Color color) { return color.r > 0.98f && color.g > 0.75f; };
+  int ones = 0, stems = 0, feet = 0;
+  test::Bot bot(*this);
+  bot.Play(40, [&] {
+    const test::DrawRecorder recorder;
+    const test::Screenshot shot = Capture();
+    for (const test::Drawn& one : recorder.frame().Of("enemies/glyphs/1")) {
+      // A figure rises as it pops up: its column runs from below its place to above where it rises to.
+      const glm::vec3 up = glm::normalize(glm::vec3(one.model[1]));
+      const glm::vec2 place = one.ScreenOf(one.position());
+      const float metre = glm::distance(place, one.ScreenOf(one.position() + up));
+      const int x = static_cast<int>(std::round(place.x));
+      const int bottom = static_cast<int>(place.y - 0.5f * metre), top = static_cast<int>(place.y + 1.7f * metre);
+      if (x < metre || x > shot.size().x - metre || bottom < 0 || top >= shot.size().y) continue;
+      ++ones;
+      // The longest lit run up the middle column.
+      int runStart = 0, runLength = 0;
+      for (int y = bottom, start = bottom; y <= top; ++y) {
+        if (!isFace(shot.At(x, y))) {
+          start = y + 1;
+        } else if (y - start + 1 > runLength) {
+          runStart = start;
+          runLength = y - start + 1;
+        }
+      }
+      if (runLength < 0.3f * metre) continue;  // A stem at least half as tall as a figure at rest.
+      ++stems;
+      const auto litWidth = [&](int y) {
+        int left = x, right = x;
+        while (left > 0 && isFace(shot.At(left - 1, y))) --left;
+        while (right + 1 < shot.size().x && isFace(shot.At(right + 1, y))) ++right;
+        return right - left + 1;
+      };
+      const int foot = std::max(litWidth(runStart + 1), litWidth(runStart + 2));
+      if (foot >= 2 * litWidth(runStart + runLength / 2)) ++feet;
+    }
+    return false;
+  });
+  // Many are hidden behind enemies or other numbers, or have shrunk as they go; the column of some other figure may
+  // cross a lit run, but no bar of a seven-bar display spreads at its foot.
+  ASSERT_GE(stems, 20) << "too few of " << ones << " ones seen whole";
+  EXPECT_GE(feet, stems * 2 / 3) << stems << " stems";
+}
+
 }  // namespace

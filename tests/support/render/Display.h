@@ -18,6 +18,7 @@ class Screenshot {
   /// From the bottom left. The colour is premultiplied.
   engine::Color At(int x, int y) const;
   engine::Color center() const { return At(picture_.size().x / 2, picture_.size().y / 2); }
+  glm::ivec2 size() const { return picture_.size(); }
 
   /// Writes "screenshots/<name>.png" beside the test program.
   void Save(const std::string& name) const;
