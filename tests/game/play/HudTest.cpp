@@ -305,6 +305,23 @@ TEST_F(Hud, HitsShowTheirDamageAsFiguresThatStandApart) {
   EXPECT_GE(count, 40);
 }
 
+// The news of a key's rank that a pick brings comes before the pick's result, on its own, so that no tap on the
+// result's Continue can cut it short.
+TEST_F(Hud, AKeysRankThatAPickBringsIsAnnouncedOnItsOwnBeforeThePicksResult) {
+  test::Bot bot(*this);
+  bot.Favour({"Quill Fan", "Spirit Hawks", "Wing Blades", "Whirlwind"});
+  bot.Play(300, [&] { return Find("RankUp") != nullptr; });
+  ASSERT_TRUE(Find("RankUp")) << "no key reached a rank";
+  ASSERT_TRUE(Find("Choice")) << "the rank came with a pick";
+  float shown = 0;
+  for (; Find("RankUp"); Step()) {
+    if (Find("RankUp")->Get<engine::ui::CanvasGroup>()->alpha == 1) shown += engine::Time::realDelta();
+    EXPECT_FALSE(Find("Picked")) << "the result waits for it";
+  }
+  EXPECT_GE(shown, 1.2f) << "long enough to be read";
+  Await("the pick's result", [&] { return Find("Picked/Continue") != nullptr; });
+}
+
 // The digits' one is drawn as a stem in the middle of its place, standing on a foot, so that "-11" reads as minus
 // eleven and not as a minus and two bars off to the side. Seen from the screen: up the middle of each one that is
 // drawn, its lit face runs for most of its height, and near the bottom the face spreads to either side.
