@@ -25,9 +25,12 @@ TEST(GoldCounter, CoinsFlyToWhereTheCounterIsOnEveryScreen) {
       float last = engine::kInfinity;
       for (int frame = 0; !bot.seen().Of(kCoin).empty() && frame < 300; ++frame) {
         const auto coins = game.Look().Of(kCoin);
+        // A coin already gone by the first look was not followed on its way, and tells nothing.
+        if (coins.empty()) {
+          hasArrived = frame > 0;
+          break;
+        }
         wasDrawn = true;
-        hasArrived = coins.empty();
-        if (hasArrived) break;
         float closest = engine::kInfinity;
         for (const test::Drawn& coin : coins) {
           closest = std::min(closest, glm::distance(coin.ScreenOf(coin.position()), counter));
