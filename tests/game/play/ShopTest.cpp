@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
@@ -20,6 +22,25 @@ struct Shop : testing::Test, test::Game {
       if (child.name() == name) return child;
     }
     throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
+  }
+  /// A card of today's products with the title over it: an empty text and no widget for a card that names nothing.
+  struct Titled {
+    engine::SceneObject* card;
+    std::string text;
+    engine::SceneObject* title = nullptr;
+  };
+  /// The cards of today's products, in their order on the shelf.
+  std::vector<Titled> TodaysTitles() {
+    std::vector<Titled> titles;
+    for (engine::SceneObject* card : Cells("Today/Row")) {
+      Titled titled{card, ""};
+      for (engine::SceneObject& display : ChildOf(*card, "Face").children()) {
+        if (engine::SceneObject* shown = display.Find("Title"); shown && shown->activeInHierarchy())
+          titled = {card, shown->Get<engine::ui::Text>()->text(), shown};
+      }
+      titles.push_back(titled);
+    }
+    return titles;
   }
 };
 
@@ -73,6 +94,8 @@ TEST_F(Shop, PacksAndDiamondsPayForDrawsWhoseCardsJoinTheCollection) {
   EXPECT_EQ(test::TakeErrors("Card"), std::vector<std::string>{"Card3"}) << "the shop notes each draw";
   EXPECT_EQ(Cells("DrawPanel/Window/Body/Drawn/Content").size(), 3u);
   EXPECT_EQ(TextAt("DrawPanel/Window/Body/Gold/Label"), "60") << "the draws' gold is shown with their cards";
+  // The purse takes the draws' gold as the cards are shown, with the panel that names it still open, and only once.
+  EXPECT_EQ(purseGold(), gold + NumberAt("DrawPanel/Window/Body/Gold/Label"));
   Tap("DrawPanel/Window/Body/OK");
   StepSeconds(0.5f);
   EXPECT_EQ(purseGold(), gold + 3 * 20) << "each draw gives the pool's gold";
@@ -160,6 +183,26 @@ TEST_F(Shop, ASingleDrawShowsItsCardInTheMiddleOfThePanel) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_NEAR(test::ScreenRectOf(*drawn[0]).center().x, test::ScreenRectOf(*Find("DrawPanel/Window")).center().x, 1);
   test::TakeMenuNotes();
+}
+
+TEST_F(Shop, EveryProductOfTheDayIsTitledAsTheBagOfGoldIs) {
+  EnterLobby();
+  OpenShop();
+  const std::vector<Titled> titles = TodaysTitles();
+  std::vector<std::string> texts;
+  for (const Titled& titled : titles) texts.push_back(titled.text);
+  EXPECT_THAT(texts, testing::UnorderedElementsAre("Gift of the day", "Diamond pouch", "Bag of gold", "Plume bundle",
+                                                   testing::AnyOf("Braided Belt", "Trail Pack")));
+  // Each title stands as high on its card as the bag of gold's does on its own.
+  const auto below = [](const Titled& titled) {
+    return test::ScreenRectOf(*titled.card).max.y - test::ScreenRectOf(*titled.title).max.y;
+  };
+  const auto bag = std::ranges::find(titles, std::string("Bag of gold"), &Titled::text);
+  ASSERT_NE(bag, titles.end());
+  for (const Titled& titled : titles) {
+    if (!titled.title) continue;
+    EXPECT_NEAR(below(titled), below(*bag), 1) << titled.text;
+  }
 }
 
 TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {
