@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestEngine.h"
@@ -22,25 +20,6 @@ struct Shop : testing::Test, test::Game {
       if (child.name() == name) return child;
     }
     throw std::runtime_error(fmt::format("{} has no {}", card.name(), name));
-  }
-  /// A card of today's products with the title over it: an empty text and no widget for a card that names nothing.
-  struct Titled {
-    engine::SceneObject* card;
-    std::string text;
-    engine::SceneObject* title = nullptr;
-  };
-  /// The cards of today's products, in their order on the shelf.
-  std::vector<Titled> TodaysTitles() {
-    std::vector<Titled> titles;
-    for (engine::SceneObject* card : Cells("Today/Row")) {
-      Titled titled{card, ""};
-      for (engine::SceneObject& display : ChildOf(*card, "Face").children()) {
-        if (engine::SceneObject* shown = display.Find("Title"); shown && shown->activeInHierarchy())
-          titled = {card, shown->Get<engine::ui::Text>()->text(), shown};
-      }
-      titles.push_back(titled);
-    }
-    return titles;
   }
 };
 
@@ -183,26 +162,6 @@ TEST_F(Shop, ASingleDrawShowsItsCardInTheMiddleOfThePanel) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_NEAR(test::ScreenRectOf(*drawn[0]).center().x, test::ScreenRectOf(*Find("DrawPanel/Window")).center().x, 1);
   test::TakeMenuNotes();
-}
-
-TEST_F(Shop, EveryProductOfTheDayIsTitledAsTheBagOfGoldIs) {
-  EnterLobby();
-  OpenShop();
-  const std::vector<Titled> titles = TodaysTitles();
-  std::vector<std::string> texts;
-  for (const Titled& titled : titles) texts.push_back(titled.text);
-  EXPECT_THAT(texts, testing::UnorderedElementsAre("Gift of the day", "Diamond pouch", "Bag of gold", "Plume bundle",
-                                                   testing::AnyOf("Braided Belt", "Trail Pack")));
-  // Each title stands as high on its card as the bag of gold's does on its own.
-  const auto below = [](const Titled& titled) {
-    return test::ScreenRectOf(*titled.card).max.y - test::ScreenRectOf(*titled.title).max.y;
-  };
-  const auto bag = std::ranges::find(titles, std::string("Bag of gold"), &Titled::text);
-  ASSERT_NE(bag, titles.end());
-  for (const Titled& titled : titles) {
-    if (!titled.title) continue;
-    EXPECT_NEAR(below(titled), below(*bag), 1) << titled.text;
-  }
 }
 
 TEST_F(Shop, TodaysProductsAndThePrivilegeCardsPayOutOnce) {

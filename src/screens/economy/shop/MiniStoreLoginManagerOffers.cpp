@@ -157,9 +157,7 @@ void MiniStoreLoginManager::ApplyProducts(const std::vector<UserProduct>& produc
     if (!style) continue;
     MiniStoreCostBuyStyle::Items items = MiniStoreCostBuyStyle::ItemsOf(product.rewards);
     if (isDaily) {
-      // A product of the day shows its display as the others do, so that every card on the shelf says what it is.
       MiniStoreCostBuyStyle& card = CloneCard(*style, style->object().parent());
-      PlaceDisplay(DisplayNamed(product.name), card);
       card.SetDaliyProductData(false, product.price, product.flag.Has(UserProduct::Flag::Collected), std::move(items),
                                product.id, product.currencyType);
     } else {
