@@ -116,11 +116,13 @@ void EventSystem::Drag(Contact& contact) {
 void EventSystem::Release(Contact& contact) {
   const Pointer& pointer = contact.pointer;
   Send(contact.pressed, &PressHandler::OnPointerUp, pointer);
-  // A finger that slid off takes its click back. One that stayed where it went down keeps it when what it pressed
-  // has only moved from under it, as a button of a window that is still popping up does, and nothing came over it.
-  const bool isStillOn = contact.clickable.get() == NearestWith<ClickHandler>(pointer.hit);
-  if (contact.clickable && (isStillOn || (!HasStrayed(pointer) && IsUncovered(*contact.clickable)))) {
-    Click(*contact.clickable, pointer);
+  // A finger that slid off takes its click back. One that never dragged keeps it when what it pressed has only moved
+  // from under it, as a button of a window that is still popping up does, with nothing else to click come under the
+  // finger (as a cell of a list that glides on would) nor over the button.
+  if (SceneObject* clickable = contact.clickable.get()) {
+    const SceneObject* under = NearestWith<ClickHandler>(pointer.hit);
+    const bool hasMovedAway = !contact.isDragging && !HasStrayed(pointer) && !under && IsUncovered(*clickable);
+    if (clickable == under || hasMovedAway) Click(*clickable, pointer);
   }
   if (contact.isDragging) Send(contact.draggable, &DragHandler::OnEndDrag, pointer);
   Hover(contact, nullptr);

@@ -74,6 +74,17 @@ TEST_F(Events, OnlyAFingerThatSlidesOffTakesItsClickBackButTheReleaseAlwaysArriv
   engine.Step();
   finger.Lift();
   EXPECT_EQ(TakeJournal(), "A down, A up");
+
+  // And so does another button that comes under the finger, as the next cell of a list that glides on does.
+  Show(R"(
+- {name: A, rect: {size: 100}, Image: {}, Pressable: {}}
+- {name: B, rect: {size: 100, position: [0, -100]}, Image: {}, Pressable: {}})");
+  finger.Press({200, 200});
+  At<ui::RectTransform>("A").set_anchoredPosition({0, 100});
+  At<ui::RectTransform>("B").set_anchoredPosition({0, 0});
+  engine.Step();
+  finger.Lift();
+  EXPECT_EQ(TakeJournal(), "A down, A up");
 }
 
 TEST_F(Events, ADragTakesThePressFromAChildAndEachFingerKeepsItsOwn) {
