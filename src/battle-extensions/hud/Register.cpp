@@ -1,5 +1,6 @@
 #include "battle-extensions/hud/Register.h"
 
+#include "battle-extensions/hud/MiniEntityDamageNumInstance.h"
 #include "battle-extensions/hud/MiniGoldMoveInstance.h"
 #include "battle-extensions/hud/MiniUIBouncerShow.h"
 #include "battle-extensions/hud/MiniUISlotsInstance.h"
@@ -15,7 +16,9 @@ namespace Kestrova {
 void RegisterBattleExtensionsHud(engine::Engine& engine) {
   engine.Install(RegisterLevelHud);
 
-  engine.types().Add<MiniGoldMoveInstance, Mini_USettlementStyle, Mini_USettlement, Mini_UMainInside>();
+  engine.types()
+      .Add<MiniGoldMoveInstance, MiniEntityDamageNumInstance, Mini_USettlementStyle, Mini_USettlement,
+           Mini_UMainInside>();
   engine.types().Add<Mini_UCombo, MiniUIComboColor>();
   engine.types().Add<WorldRectTransformStyle, WorldRectTransformManager, WorldRectTransformController>();
   engine.types().Add<MiniUISlotsInstance, MiniUISlotsStyle, MiniUISlotsActive>();

@@ -4,11 +4,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "battle-extensions/hud/MiniEntityDamageNumInstance.h"
 #include "character/components/MainCamera.h"
 #include "combat/components/EffectTarget.h"
 #include "combat/components/PrefabLoader.h"
 #include "engine/core/Math.h"
+#include "engine/ecs/Scratch.h"
 #include "engine/physics/dynamics/Motion.h"
 
 namespace Kestrova {
@@ -202,7 +205,14 @@ void MiniEntityDamageSystem::OnUpdate(ecs::Context& context) {
     job.Execute(marked, messages, parameters, transform.position, pending_, held_);
   });
 
-  CheckAndCreateNum(pending_, *table, engine::Get<PrefabLoader>(), context.DeferredCommands());
+  const auto* hud = MiniEntityDamageNumInstance::instance().get();
+  const bool isShown = !hud || hud->shown;
+  if (std::exchange(isShown_, isShown) != isShown) {
+    ecs::ScratchVector<ecs::Entity> digits;
+    digits_.ForEach([&](ecs::Entity entity) { digits.push_back(entity); });
+    for (const ecs::Entity digit : digits) world.SetEnabled(digit, isShown);
+  }
+  if (isShown) CheckAndCreateNum(pending_, *table, engine::Get<PrefabLoader>(), context.DeferredCommands());
 }
 
 }  // namespace Kestrova

@@ -12,7 +12,8 @@
 namespace Kestrova {
 
 /// Shows the damage of each hit on a marked entity as a row of digit entities turned along the camera's view. The hit
-/// message is taken out of the entity's buffer, so its scene object never hears of it.
+/// message is taken out of the entity's buffer, so its scene object never hears of it. While the HUD hides the numbers,
+/// those shown are switched off and new ones wait for their turn.
 class MiniEntityDamageSystem final : public ecs::System {
  public:
   /// One piece of a number waiting for its templates. A number's pieces lie together, its leading piece first.
@@ -43,8 +44,10 @@ class MiniEntityDamageSystem final : public ecs::System {
  private:
   RunStart runStart_;
   ecs::Query<MiniParticalDamageShowComponent, Message, ecs::LocalTransform> marked_;
+  ecs::Query<MiniEntityDamageTargetComponent, ecs::WithDisabled> digits_;
   std::vector<MiniDamageNumData> pending_;
   std::vector<Held> held_;
+  bool isShown_ = true;
 };
 
 }  // namespace Kestrova

@@ -95,17 +95,33 @@ float ShownAlpha(const engine::SceneObject& widget) {
   return alpha;
 }
 
+// Neither the bars over the hero and the boss nor the damage numbers in the air show under the cards and the pick's
+// result; both are back once the battle goes on.
 TEST_F(Hud, NoFigureOfTheBattleShowsThroughALevelUp) {
   engine::SceneObject* health = nullptr;
   Await("the hero's bar", [&] { return (health = Find("HeroBar/Number")) != nullptr; });
   ASSERT_EQ(ShownAlpha(*health), 1);
-  test::Bot(*this).Play(120, [&] { return Find("Offer") != nullptr; });
-  ASSERT_TRUE(Find("Offer"));
+  const auto digitsDrawn = [&] { return Look().Of("enemies/glyphs/").size(); };
+  std::size_t digitsBefore = 0;
+  test::Bot bot(*this);
+  bot.Play(120, [&] {
+    if (Find("Choice")) return true;
+    digitsBefore = digitsDrawn();
+    return false;
+  });
+  ASSERT_TRUE(Find("Choice"));
+  ASSERT_GT(digitsBefore, 0u) << "the hits just before the level-up show their damage";
+  Await("the cards", [&] { return Find("Cards/Card") != nullptr; });
   EXPECT_EQ(ShownAlpha(*health), 0);
+  EXPECT_EQ(digitsDrawn(), 0u) << "under the cards";
   Tap("Cards/Card");
+  Await("the pick's result", [&] { return Find("Picked/Continue") != nullptr; });
+  EXPECT_EQ(digitsDrawn(), 0u) << "under the pick's result";
   Tap("Picked/Continue");
   Await("the battle", [&] { return !Find("Choice"); });
   EXPECT_EQ(ShownAlpha(*health), 1);
+  bot.Play(10, [&] { return digitsDrawn() > 0; });
+  EXPECT_GT(digitsDrawn(), 0u) << "the battle's hits show their damage again";
 }
 
 // The guide level's win brings the cards that she takes into every later run: the pause menu's row of her skills, and
