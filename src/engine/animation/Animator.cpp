@@ -14,6 +14,7 @@ void Animator::Describe(Type<Animator>& type) {
       .Method("SetTrigger", &Animator::SetTriggerNamed)
       .Method("ResetTrigger", &Animator::ResetTriggerNamed)
       .Method("Play", &Animator::Play)
+      .Method("speed", &Animator::set_speed)
       .Method("Rebind", &Animator::Rebind)
       .AfterLoad(&Animator::Prepare);
 }

@@ -47,6 +47,8 @@ class Animator final : public Behaviour, public IAnimated {
   void Rebind();
   /// Whether a track whose target is missing is reported.
   void set_logWarnings(bool value) { rig_.logWarnings = value; }
+  /// 0 holds every layer where it is, on either clock, until the speed is given back.
+  void set_speed(float value) { speed = value; }
 
   Clock clock = Clock::Scaled;
   float speed = 1;

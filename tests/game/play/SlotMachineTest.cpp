@@ -294,5 +294,30 @@ TEST_F(SlotMachine, TheLastStageEndsWhenAFinalFormHasFlownIntoTheSkillBar) {
   EXPECT_LT(engine::Time::now() - start, 5) << "the form's arrival ends the stage, not the wait without one";
 }
 
+// A level-up's choice hides the machine with the rest of the battle's display. A spin that it cuts into waits under it,
+// and its reels stop where she sees them once the battle shows again.
+TEST_F(SlotMachine, ASpinThatALevelUpCutsIntoStopsItsReelsOnceTheChoiceIsOver) {
+  bool isCaught = false;
+  for (std::uint32_t run = 1; run <= 12 && !isCaught; ++run) {
+    EnterLevel(2);
+    test::Bot bot(*this, run);
+    bot.Play(300, [&] { return isCaught = Find("Offer") && IsSpinning() && !Find("Slots/Result"); });
+  }
+  ASSERT_TRUE(isCaught) << "no level-up came as the reels turned";
+  // As long as a whole spin lasts, spent on the cards.
+  bool isStoppedUnseen = false;
+  for (const double end = engine::Time::realNow() + 4; engine::Time::realNow() < end; Step()) {
+    isStoppedUnseen |= Find("Slots/Result") != nullptr;
+  }
+  EXPECT_FALSE(isStoppedUnseen) << "the reels stopped under the cards";
+  Tap("Cards/Card");
+  Tap("Picked/Continue");
+  Await("the battle", [&] { return !Find("Choice"); });
+  ASSERT_TRUE(IsSpinning()) << "the spin is still to be seen";
+  Await("the reels' stop", [&] { return Find("Slots/Result") != nullptr; });
+  EXPECT_TRUE(IsSpinning());
+  EXPECT_FALSE(Find("Choice"));
+}
+
 }  // namespace
 }  // namespace Kestrova
