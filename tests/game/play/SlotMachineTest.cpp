@@ -239,7 +239,12 @@ TEST_F(SlotMachine, APrizeLeftLyingLiesUnderTheBannersAndIsTakenAsTheNextSpinSta
   bot.Play(300, [&] { return Find("Prizes/Row/Card") != nullptr; });
   ASSERT_TRUE(Find("Prizes/Row/Card")) << "no prize in a whole run";
   const std::vector<std::string> held = HeldSkills();
-  bot.Play(60, [&] { return !IsSpinning() && !Find("StageStart") && !Find("StageClear"); });
+  // A stage's banner stays in place, unseen, for as long as the stage: only one on its way across comes over it.
+  const auto isSweeping = [&](std::string_view banner) {
+    const engine::SceneObject* shown = Find(banner);
+    return shown && shown->Get<engine::ui::CanvasGroup>()->alpha > 0;
+  };
+  bot.Play(60, [&] { return !IsSpinning() && !isSweeping("StageStart") && !isSweeping("StageClear"); });
   ASSERT_TRUE(Find("Prizes/Row/Card")) << "it lies while nothing comes over it";
 
   // Where the next stage's banner will sweep over the card, as bright as the card is now, and then.
