@@ -324,5 +324,35 @@ TEST_F(SlotMachine, ASpinThatALevelUpCutsIntoStopsItsReelsOnceTheChoiceIsOver) {
   EXPECT_FALSE(Find("Choice"));
 }
 
+// The pause menu hides the machine as a level-up's choice does. A spin that the pause cuts into waits under the menu,
+// and goes on once the battle shows again: the same run's, or that of the run started over.
+TEST_F(SlotMachine, ASpinThatThePauseCutsIntoWaitsUnderTheMenuAndGoesOnAfterIt) {
+  for (const char* end : {"Resume", "Restart"}) {
+    SCOPED_TRACE(end);
+    bool isCaught = false;
+    for (std::uint32_t run = 1; run <= 6 && !isCaught; ++run) {
+      EnterLevel(2);
+      test::Bot bot(*this, run);
+      bot.Play(300, [&] { return isCaught = IsSpinning() && !Find("Slots/Result") && !Find("Choice"); });
+    }
+    ASSERT_TRUE(isCaught) << "no spin turned in the battle";
+    Tap("PauseButton");
+    ASSERT_TRUE(Find("Pause"));
+    const std::string gold = TextAt("Pause/Gold/Label");
+    bool isStoppedUnseen = false;
+    for (const double stop = engine::Time::realNow() + 4; engine::Time::realNow() < stop; Step()) {
+      isStoppedUnseen |= Find("Slots/Result") != nullptr;
+    }
+    EXPECT_FALSE(isStoppedUnseen) << "the reels stopped under the menu";
+    EXPECT_EQ(TextAt("Pause/Gold/Label"), gold) << "no gold came in under the menu";
+    Tap(end);
+    Await("the battle", [&] { return !Find("Pause"); });
+    ASSERT_TRUE(IsSpinning()) << "the spin is still to be seen";
+    // A level-up's choice would let the machine go too, so its reels must stop before one comes.
+    Await("the reels' stop", [&] { return Find("Slots/Result") || Find("Choice"); });
+    EXPECT_TRUE(Find("Slots/Result") && !Find("Choice")) << "the machine waited for a choice to end";
+  }
+}
+
 }  // namespace
 }  // namespace Kestrova
