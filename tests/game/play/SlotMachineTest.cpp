@@ -354,5 +354,44 @@ TEST_F(SlotMachine, ASpinThatThePauseCutsIntoWaitsUnderTheMenuAndGoesOnAfterIt) 
   }
 }
 
+// A pause tapped in the last frame before a level-up's cards, as the reels turn: the level-up waits for the pause, and
+// the machine for both of them, whichever ends first.
+TEST(SlotMachineRace, APauseJustBeforeALevelUpHoldsTheSpinUntilBothAreOver) {
+  const auto isSpinning = [](const test::Game& game) {
+    return game.Find("Slots")->Get<engine::ui::CanvasGroup>()->alpha > 0 && !game.Find("Slots/Result");
+  };
+  // The same run, frame for frame, up to the tap.
+  const auto playTo = [&](test::Game& game, int frames) {
+    int frame = 0;
+    game.EnterLevel(2);
+    test::Bot(game).Play(300,
+                         [&] { return ++frame == frames || (!frames && game.Find("Choice") && isSpinning(game)); });
+    return frame;
+  };
+  int arrival = 0;
+  {
+    test::Game game;
+    arrival = playTo(game, 0);
+    ASSERT_TRUE(game.Find("Choice") && isSpinning(game)) << "no level-up came as the reels turned";
+  }
+  test::Game game;
+  playTo(game, arrival - 1);
+  ASSERT_TRUE(isSpinning(game));
+  game.finger().Tap(*game.Find("PauseButton"));
+  ASSERT_TRUE(game.Find("Pause") && !game.Find("Choice"));
+
+  bool isStoppedUnseen = false;
+  const auto watch = [&] { isStoppedUnseen |= game.Find("Slots/Result") != nullptr; };
+  for (const double stop = engine::Time::realNow() + 3; engine::Time::realNow() < stop; game.Step()) watch();
+  game.Tap("Resume");
+  game.Await("the cards", [&] { return watch(), game.Find("Cards/Card") != nullptr; });
+  game.Tap("Cards/Card");
+  game.Await("the picked card", [&] { return watch(), game.Find("Picked/Continue") != nullptr; });
+  game.Tap("Picked/Continue");
+  game.Await("the battle", [&] { return watch(), !game.Find("Choice"); });
+  EXPECT_FALSE(isStoppedUnseen) << "the reels stopped under the pause or the cards";
+  game.Await("the reels' stop", [&] { return game.Find("Slots/Result") != nullptr; });
+}
+
 }  // namespace
 }  // namespace Kestrova
