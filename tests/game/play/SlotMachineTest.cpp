@@ -10,6 +10,15 @@
 namespace Kestrova {
 namespace {
 
+/// Plays on for so many seconds of the real clock, doing nothing else: whether the reels stopped meanwhile.
+bool StopsWithin(test::Game& game, double seconds) {
+  bool hasStopped = false;
+  for (const double end = engine::Time::realNow() + seconds; engine::Time::realNow() < end; game.Step()) {
+    hasStopped |= game.Find("Slots/Result") != nullptr;
+  }
+  return hasStopped;
+}
+
 /// The slot machine over the battle, as the player sees it spin at each stage's clear and now and then in play.
 struct SlotMachine : testing::Test, test::Game {
   struct Spin {
@@ -56,17 +65,18 @@ struct SlotMachine : testing::Test, test::Game {
     }
     return titles;
   }
+  /// Whether this part of the screen covers her, or the bar over her head, in a frame that draws her.
+  bool CoversHer(const test::Frame& frame, const engine::Rect& shown) const {
+    const test::Drawn body = frame.Of("hero/meshes/body").front();
+    return shown.Contains(body.ScreenOf(body.position())) ||
+           !shown.Intersection(test::ScreenRectOf(*Find("Field/HeroBar"))).empty();
+  }
   /// Whether the bar over her head, and she below it, show clear of the cards on offer.
   bool CardsLeaveHerInView() {
     const test::Frame frame = Look();
-    const std::vector<test::Drawn> body = frame.Of("hero/meshes/body");
-    if (body.empty()) return false;
-    const glm::vec2 hero = body.front().ScreenOf(body.front().position());
-    const engine::Rect bar = test::ScreenRectOf(*Find("Field/HeroBar"));
-    return std::ranges::none_of(Cells("Prizes/Row"), [&](engine::SceneObject* card) {
-      const engine::Rect shown = test::ScreenRectOf(*card);
-      return shown.Contains(hero) || !shown.Intersection(bar).empty();
-    });
+    if (frame.Of("hero/meshes/body").empty()) return false;
+    return std::ranges::none_of(Cells("Prizes/Row"),
+                                [&](engine::SceneObject* card) { return CoversHer(frame, test::ScreenRectOf(*card)); });
   }
   void Pick(std::string_view title) {
     for (engine::SceneObject* card : Cells("Prizes/Row")) {
@@ -214,15 +224,12 @@ TEST_F(SlotMachine, AWonUpgradesCardFliesClearOfHerAndTheBarOverHerHead) {
     }
     Await("the won card", [&] { return Find("Slots/Prize") != nullptr; });
     while (Find("Slots/Prize")) {
-      const std::vector<test::Drawn> body = Look().Of("hero/meshes/body");
-      engine::SceneObject* bar = Find("Field/HeroBar");
+      const test::Frame frame = Look();
       engine::SceneObject* prize = Find("Slots/Prize");
-      if (body.empty() || !bar || !prize) continue;
+      if (frame.Of("hero/meshes/body").empty() || !Find("Field/HeroBar") || !prize) continue;
       // Unseen while it is filled, before the reels stop.
       if (const auto* fade = prize->Get<engine::ui::CanvasGroup>(); fade && fade->alpha == 0) continue;
-      const engine::Rect card = test::ScreenRectOf(*prize);
-      EXPECT_FALSE(card.Contains(body.front().ScreenOf(body.front().position()))) << engine::Time::now() << " s";
-      EXPECT_TRUE(card.Intersection(test::ScreenRectOf(*bar)).empty()) << engine::Time::now() << " s";
+      EXPECT_FALSE(CoversHer(frame, test::ScreenRectOf(*prize))) << engine::Time::now() << " s";
       ++frames;
     }
     break;
@@ -310,11 +317,7 @@ TEST_F(SlotMachine, ASpinThatALevelUpCutsIntoStopsItsReelsOnceTheChoiceIsOver) {
   }
   ASSERT_TRUE(isCaught) << "no level-up came as the reels turned";
   // As long as a whole spin lasts, spent on the cards.
-  bool isStoppedUnseen = false;
-  for (const double end = engine::Time::realNow() + 4; engine::Time::realNow() < end; Step()) {
-    isStoppedUnseen |= Find("Slots/Result") != nullptr;
-  }
-  EXPECT_FALSE(isStoppedUnseen) << "the reels stopped under the cards";
+  EXPECT_FALSE(StopsWithin(*this, 4)) << "the reels stopped under the cards";
   Tap("Cards/Card");
   Tap("Picked/Continue");
   Await("the battle", [&] { return !Find("Choice"); });
@@ -339,11 +342,7 @@ TEST_F(SlotMachine, ASpinThatThePauseCutsIntoWaitsUnderTheMenuAndGoesOnAfterIt) 
     Tap("PauseButton");
     ASSERT_TRUE(Find("Pause"));
     const std::string gold = TextAt("Pause/Gold/Label");
-    bool isStoppedUnseen = false;
-    for (const double stop = engine::Time::realNow() + 4; engine::Time::realNow() < stop; Step()) {
-      isStoppedUnseen |= Find("Slots/Result") != nullptr;
-    }
-    EXPECT_FALSE(isStoppedUnseen) << "the reels stopped under the menu";
+    EXPECT_FALSE(StopsWithin(*this, 4)) << "the reels stopped under the menu";
     EXPECT_EQ(TextAt("Pause/Gold/Label"), gold) << "no gold came in under the menu";
     Tap(end);
     Await("the battle", [&] { return !Find("Pause"); });
@@ -380,9 +379,8 @@ TEST(SlotMachineRace, APauseJustBeforeALevelUpHoldsTheSpinUntilBothAreOver) {
   game.finger().Tap(*game.Find("PauseButton"));
   ASSERT_TRUE(game.Find("Pause") && !game.Find("Choice"));
 
-  bool isStoppedUnseen = false;
+  bool isStoppedUnseen = StopsWithin(game, 3);
   const auto watch = [&] { isStoppedUnseen |= game.Find("Slots/Result") != nullptr; };
-  for (const double stop = engine::Time::realNow() + 3; engine::Time::realNow() < stop; game.Step()) watch();
   game.Tap("Resume");
   game.Await("the cards", [&] { return watch(), game.Find("Cards/Card") != nullptr; });
   game.Tap("Cards/Card");
